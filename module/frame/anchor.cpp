@@ -1,0 +1,1 @@
+// Anchor for the module object library.

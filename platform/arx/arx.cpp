@@ -1,0 +1,1 @@
+// Anchor for the SDK stand-in library.

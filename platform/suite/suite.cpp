@@ -1,0 +1,1 @@
+// Anchor for the suite stand-in library.
