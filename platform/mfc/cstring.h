@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "win/wide_crt.h"
 #include "win/wintypes.h"
 
 // UTF-8 <-> wide conversions used wherever text leaves or enters the process.
@@ -86,8 +87,10 @@ class CString {
   int Compare(const wchar_t* other) const;
   int CompareNoCase(const wchar_t* other) const;
 
-  // Loads string-table entry `id` through the current resource handle.
+  // Loads string-table entry `id` through the current resource handle (AfxGetResourceHandle),
+  // so a module's strings are found only inside its resource scope. Unchanged when missing.
   BOOL LoadString(UINT id);
+  BOOL LoadString(HINSTANCE instance, UINT id);
 
   CString& operator+=(const CString& other) { s_ += other.s_; return *this; }
   CString& operator+=(const wchar_t* other) { if (other) s_ += other; return *this; }
