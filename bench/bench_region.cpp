@@ -1,0 +1,108 @@
+// The region kernel on floor-plan-sized inputs: faces of a grid of rooms, the face round one
+// point among many borders, and unions of slab outlines with true arcs against the same as chords.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "suite/QzCadCore/geom_engine.h"
+
+using namespace qzgeo;
+
+namespace {
+
+constexpr double kRoom = 3000;
+
+// n x n rooms on wall centre lines. Every wall is two borders; on every other wall they leave a
+// 0.5 mm opening between them (below the gap tolerance, so the rooms still close).
+std::vector<Seg> RoomGrid(int n) {
+  std::vector<Seg> b;
+  auto wall = [&](Pt a, Pt c, bool opening) {
+    Pt m = (a + c) * 0.5;
+    Pt u = Unit(c - a);
+    Pt m1 = opening ? m - u * 0.25 : m, m2 = opening ? m + u * 0.25 : m;
+    b.push_back(Seg{a, m1, 0, static_cast<SrcKey>(b.size())});
+    b.push_back(Seg{m2, c, 0, static_cast<SrcKey>(b.size())});
+  };
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i < n; ++i) {
+      wall({i * kRoom, j * kRoom}, {(i + 1) * kRoom, j * kRoom}, (i + j) % 2 == 1);
+      wall({j * kRoom, i * kRoom}, {j * kRoom, (i + 1) * kRoom}, (i + j) % 2 == 0);
+    }
+  return b;
+}
+
+int GridFor(int64_t borders) { return std::max(1, static_cast<int>(std::floor((-2 + std::sqrt(4 + 4.0 * borders)) / 4))); }
+
+void BM_FacesOfRoomGrid(benchmark::State& state) {
+  int n = GridFor(state.range(0));
+  std::vector<Seg> b = RoomGrid(n);
+  size_t faces = 0;
+  for (auto _ : state) {
+    std::vector<Shape> out;
+    OpStatus st = Faces(b, out);
+    if (!st.ok) state.SkipWithError(st.error.c_str());
+    faces = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["borders"] = static_cast<double>(b.size());
+  state.counters["faces"] = static_cast<double>(faces);
+  state.SetComplexityN(static_cast<int64_t>(b.size()));
+}
+BENCHMARK(BM_FacesOfRoomGrid)->Arg(1000)->Arg(3000)->Arg(10200)->Arg(30000)->Arg(100000)
+    ->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_FaceAroundOnePoint(benchmark::State& state) {
+  int n = GridFor(state.range(0));
+  std::vector<Seg> b = RoomGrid(n);
+  Pt p{(n / 2 + 0.4) * kRoom, (n / 2 + 0.3) * kRoom};
+  for (auto _ : state) {
+    Shape f;
+    bool found = false;
+    OpStatus st = FaceAt(b, p, f, found);
+    if (!st.ok || !found) state.SkipWithError("no face");
+    benchmark::DoNotOptimize(f.outer.data());
+  }
+  state.counters["borders"] = static_cast<double>(b.size());
+}
+BENCHMARK(BM_FaceAroundOnePoint)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Slabs 4000 x 2000 with a semicircular end, in overlapping rows; or the same drawn as chords.
+std::vector<Shape> Slabs(int count, bool chords) {
+  std::vector<Shape> v;
+  int perRow = 25;
+  for (int k = 0; k < count; ++k) {
+    double x = (k % perRow) * 4500.0, y = (k / perRow) * 1800.0;
+    Loop l = {{x, y, 0, 4 * k}, {x + 4000, y, 1, 4 * k + 1}, {x + 4000, y + 2000, 0, 4 * k + 2}, {x, y + 2000, 0, 4 * k + 3}};
+    if (chords) {
+      Loop c;
+      for (size_t i = 0; i < l.size(); ++i) {
+        Seg s = EdgeOf(l, i);
+        std::vector<Pt> pts;
+        Tessellate(s, tol::kSagitta, pts);
+        for (const Pt& p : pts) c.push_back(Vtx{p.x, p.y, 0, s.src});
+      }
+      l = c;
+    }
+    v.push_back(Shape{l, {}});
+  }
+  return v;
+}
+
+void BM_UnionOfSlabs(benchmark::State& state) {
+  bool chords = state.range(0) != 0;
+  std::vector<Shape> slabs = Slabs(1000, chords);
+  size_t vertices = 0;
+  for (auto _ : state) {
+    std::vector<Shape> out;
+    OpStatus st = Union(slabs, out);
+    if (!st.ok) state.SkipWithError(st.error.c_str());
+    vertices = 0;
+    for (const Shape& s : out) vertices += s.outer.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel(chords ? "outlines as chords" : "outlines with arcs");
+  state.counters["out_vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_UnionOfSlabs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The command-methods object. The methods' bodies arrive with the commands'
+// own behaviour; until then a method does nothing, and those that answer
+// report failure rather than success.
+#include "frame/CmdsBanCommands.h"
+
+#include "arx/acad.h"
+#include "suite/QzProjectDb/component_manager.h"
+
+CCmdsBanCommands* g_pCmdsBanCommands = nullptr;
+
+CCmdsBanCommands::~CCmdsBanCommands() = default;
+
+CCmdsBanCommands* CCmdsBanCommands::Instance() {
+  if (g_pCmdsBanCommands == nullptr) g_pCmdsBanCommands = new CCmdsBanCommands();
+  return g_pCmdsBanCommands;
+}
+
+void CCmdsBanCommands::ReleaseInstance() {
+  delete g_pCmdsBanCommands;
+  g_pCmdsBanCommands = nullptr;
+}
+
+int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
+
+int CCmdsBanCommands::TestBan() { return Acad::eNotImplemented; }
+void CCmdsBanCommands::DrawBanAuto() {}
+void CCmdsBanCommands::DrawBanFree() {}
+void CCmdsBanCommands::BanDrawPt() {}
+void CCmdsBanCommands::DrawBanArea() {}
+void CCmdsBanCommands::DrawBanRect() {}
+void CCmdsBanCommands::DrawBanCircle() {}
+void CCmdsBanCommands::DrawYzBan() {}
+void CCmdsBanCommands::DrawYzBan2Pt() {}
+void CCmdsBanCommands::JoinBan() {}
+void CCmdsBanCommands::SplitBan(int /*type*/) {}
+void CCmdsBanCommands::DrawBanHole() {}
+void CCmdsBanCommands::DrawBanHoleDirectRect() {}
+void CCmdsBanCommands::DrawBanHoleRotateRect() {}
+void CCmdsBanCommands::DrawBanHoleCircle() {}
+void CCmdsBanCommands::DrawBanHoleYx() {}
+void CCmdsBanCommands::SetXBan() {}
+void CCmdsBanCommands::DrawGBan() {}
+void CCmdsBanCommands::DrawQBan() {}
+void CCmdsBanCommands::DrawStair() {}
+void CCmdsBanCommands::BanDrawTiBan() {}
+void CCmdsBanCommands::PBan2GBan() {}
+void CCmdsBanCommands::MtjcDrawFree() {}
+void CCmdsBanCommands::MtjcDrawRect() {}
+void CCmdsBanCommands::MtjcDrawPt() {}
+void CCmdsBanCommands::MtjcGenAuto() {}
+void CCmdsBanCommands::LeanMtjc() {}
+void CCmdsBanCommands::MtjcJoin() {}
+void CCmdsBanCommands::MtjcSplitByLine() {}
+void CCmdsBanCommands::DrawWmEdgeAuto() {}
+int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
+void CCmdsBanCommands::DrawWmSingleSlope() {}
+void CCmdsBanCommands::DrawWmTwoSlope() {}
+void CCmdsBanCommands::DrawWmMultiSlope() {}
+int CCmdsBanCommands::MtjcBjsz() { return 0; }
+void CCmdsBanCommands::JcTfpp() {}
+void CCmdsBanCommands::MtjcQj() {}
+void CCmdsBanCommands::BanSetMtjcBjm() {}
+void CCmdsBanCommands::DrawStjsjFree() {}
+void CCmdsBanCommands::GenerateStjsj() {}
+void CCmdsBanCommands::SplitStjsj() {}
+void CCmdsBanCommands::MergeStjsj() {}
+void CCmdsBanCommands::SetStjsj() {}
+void CCmdsBanCommands::CorrectMtjcBjm() {}
+void CCmdsBanCommands::DkwDrawFree() {}
+void CCmdsBanCommands::DkwDrawRect() {}
+void CCmdsBanCommands::DkwGenMtjc() {}
+void CCmdsBanCommands::DkwGenDljc() {}
+void CCmdsBanCommands::DkwGenTxjc() {}
+void CCmdsBanCommands::DkwGenJiChuLiang() {}
+void CCmdsBanCommands::DkwSetFp() {}
+void CCmdsBanCommands::BaseRoomDrawFree() {}
+void CCmdsBanCommands::BaseRoomGenAuto() {}
+void CCmdsBanCommands::WjxGenAuto() {}
+void CCmdsBanCommands::WjxGenByBanEdge() {}
+int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }
+void CCmdsBanCommands::DrawBanJiaYeFree() {}
+void CCmdsBanCommands::DrawBanJiaYeAuto() {}

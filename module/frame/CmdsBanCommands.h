@@ -1,0 +1,78 @@
+// The command-methods object: one method per command, each running its command
+// from input to built entity. Stateless; one instance while the module is loaded.
+#pragma once
+
+class CCmdsBanCommands;
+// Module-global pointer behind Instance; null until the first command reaches its method.
+extern CCmdsBanCommands* g_pCmdsBanCommands;
+
+class CCmdsBanCommands {
+ public:
+  virtual ~CCmdsBanCommands();
+
+  static CCmdsBanCommands* Instance();
+  static void ReleaseInstance();
+
+  // 1 when the project has a current component, else 0.
+  static int HasCurComponent();
+
+  int TestBan();
+  void DrawBanAuto();
+  void DrawBanFree();
+  void BanDrawPt();
+  void DrawBanArea();
+  void DrawBanRect();
+  void DrawBanCircle();
+  void DrawYzBan();
+  void DrawYzBan2Pt();
+  void JoinBan();
+  // type: 0 along beams, 1 along walls, 3 along a line the user draws.
+  void SplitBan(int type);
+  void DrawBanHole();
+  void DrawBanHoleDirectRect();
+  void DrawBanHoleRotateRect();
+  void DrawBanHoleCircle();
+  void DrawBanHoleYx();
+  void SetXBan();
+  void DrawGBan();
+  void DrawQBan();
+  void DrawStair();
+  void BanDrawTiBan();
+  void PBan2GBan();
+  void MtjcDrawFree();
+  void MtjcDrawRect();
+  void MtjcDrawPt();
+  void MtjcGenAuto();
+  void LeanMtjc();
+  void MtjcJoin();
+  void MtjcSplitByLine();
+  void DrawWmEdgeAuto();
+  int DrawWmEdgeFree();
+  void DrawWmSingleSlope();
+  void DrawWmTwoSlope();
+  void DrawWmMultiSlope();
+  int MtjcBjsz();
+  void JcTfpp();
+  void MtjcQj();
+  void BanSetMtjcBjm();
+  void DrawStjsjFree();
+  void GenerateStjsj();
+  void SplitStjsj();
+  void MergeStjsj();
+  void SetStjsj();
+  void CorrectMtjcBjm();
+  void DkwDrawFree();
+  void DkwDrawRect();
+  void DkwGenMtjc();
+  void DkwGenDljc();
+  void DkwGenTxjc();
+  void DkwGenJiChuLiang();
+  void DkwSetFp();
+  void BaseRoomDrawFree();
+  void BaseRoomGenAuto();
+  void WjxGenAuto();
+  void WjxGenByBanEdge();
+  int DrawWmEdgeRect();
+  void DrawBanJiaYeFree();
+  void DrawBanJiaYeAuto();
+};

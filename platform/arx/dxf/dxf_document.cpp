@@ -1,0 +1,289 @@
+// Splits the tag stream into sections and records and checks what every record
+// shares: its handle, its 102 groups and its extended data.
+#include "arx/dxf/dxf_document.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace dxf {
+
+const Tag* Record::Find(int code, size_t from) const {
+  for (size_t k = from; k < tags.size(); ++k)
+    if (tags[k].code == code) return &tags[k];
+  return nullptr;
+}
+
+size_t Record::FindSubclass(std::string_view marker) const {
+  for (size_t k = 0; k < tags.size(); ++k)
+    if (tags[k].code == 100 && TrimSpaces(tags[k].value) == marker) return k;
+  return tags.size();
+}
+
+const HeaderVar* Document::Header(std::string_view name) const {
+  for (const HeaderVar& v : header)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+const Table* Document::FindTable(std::string_view name) const {
+  for (const Table& t : tables)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+namespace {
+
+std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+std::string Show(const Tag& t) { return std::to_string(t.code) + " " + std::string(TrimSpaces(t.value).substr(0, 40)); }
+
+class Parser {
+ public:
+  Parser(const Tags& tags, Document& doc, std::string& error, std::vector<std::string>& warnings)
+      : tags_(tags), doc_(doc), error_(error), warnings_(warnings) {}
+
+  bool Run() {
+    while (i_ < tags_.size()) {
+      if (!Is(0, "SECTION")) return Fail(At(tags_[i_].line, "expected \"0 SECTION\", found \"" + Show(tags_[i_]) + "\""));
+      const int section_line = tags_[i_].line;
+      ++i_;
+      if (i_ >= tags_.size() || tags_[i_].code != 2)
+        return Fail(At(section_line, "the section has no \"2\" name group"));
+      const std::string name(TrimSpaces(tags_[i_].value));
+      ++i_;
+      bool ok;
+      if (name == "HEADER") ok = ReadHeader();
+      else if (name == "CLASSES") ok = ReadRecords(doc_.classes);
+      else if (name == "TABLES") ok = ReadTables();
+      else if (name == "BLOCKS") ok = ReadBlocks();
+      else if (name == "ENTITIES") ok = ReadRecords(doc_.entities);
+      else if (name == "OBJECTS") ok = ReadRecords(doc_.objects);
+      else ok = ReadRaw(name);
+      if (!ok) return false;
+      if (i_ >= tags_.size())
+        return Fail(At(section_line, "the " + name + " section is not closed by \"0 ENDSEC\""));
+      ++i_;  // ENDSEC
+    }
+    CheckReferences();
+    return true;
+  }
+
+ private:
+  bool Is(int code, std::string_view value) const {
+    return i_ < tags_.size() && tags_[i_].code == code && TrimSpaces(tags_[i_].value) == value;
+  }
+  bool AtEndSec() const { return Is(0, "ENDSEC"); }
+  bool Fail(std::string message) {
+    error_ = std::move(message);
+    return false;
+  }
+
+  bool ReadHeader() {
+    while (i_ < tags_.size() && !AtEndSec()) {
+      const Tag& t = tags_[i_];
+      if (t.code == 0) return Fail(At(t.line, "\"" + Show(t) + "\" inside the HEADER section"));
+      if (t.code == 9) {
+        doc_.header.push_back({std::string(TrimSpaces(t.value)), {}, t.line});
+      } else {
+        if (doc_.header.empty()) return Fail(At(t.line, "header value before any \"9\" variable name"));
+        doc_.header.back().values.push_back(t);
+      }
+      ++i_;
+    }
+    return true;
+  }
+
+  bool ReadRaw(const std::string& name) {
+    RawSection s{name, {}};
+    while (i_ < tags_.size() && !AtEndSec()) s.tags.push_back(tags_[i_++]);
+    doc_.other_sections.push_back(std::move(s));
+    return true;
+  }
+
+  // Reads one record at i_ (which holds its 0 tag) and checks it.
+  bool ReadRecord(Record& r) {
+    r.type = std::string(TrimSpaces(tags_[i_].value));
+    r.line = tags_[i_].line;
+    ++i_;
+    while (i_ < tags_.size() && tags_[i_].code != 0) r.tags.push_back(tags_[i_++]);
+    return Scan(r);
+  }
+
+  bool ReadRecords(std::vector<Record>& into) {
+    while (i_ < tags_.size() && !AtEndSec()) {
+      if (tags_[i_].code != 0) return Fail(At(tags_[i_].line, "\"" + Show(tags_[i_]) + "\" outside any record"));
+      Record r;
+      if (!ReadRecord(r)) return false;
+      into.push_back(std::move(r));
+    }
+    return true;
+  }
+
+  bool ReadTables() {
+    while (i_ < tags_.size() && !AtEndSec()) {
+      if (!Is(0, "TABLE")) return Fail(At(tags_[i_].line, "expected \"0 TABLE\", found \"" + Show(tags_[i_]) + "\""));
+      Table t;
+      if (!ReadRecord(t.head)) return false;
+      const Tag* name = t.head.Find(2);
+      if (!name) return Fail(At(t.head.line, "the table has no \"2\" name group"));
+      t.name = std::string(TrimSpaces(name->value));
+      while (i_ < tags_.size() && !Is(0, "ENDTAB") && !AtEndSec()) {
+        Record e;
+        if (!ReadRecord(e)) return false;
+        t.entries.push_back(std::move(e));
+      }
+      if (!Is(0, "ENDTAB")) return Fail(At(t.head.line, "the " + t.name + " table is not closed by \"0 ENDTAB\""));
+      ++i_;
+      doc_.tables.push_back(std::move(t));
+    }
+    return true;
+  }
+
+  bool ReadBlocks() {
+    while (i_ < tags_.size() && !AtEndSec()) {
+      if (!Is(0, "BLOCK")) return Fail(At(tags_[i_].line, "expected \"0 BLOCK\", found \"" + Show(tags_[i_]) + "\""));
+      BlockDef b;
+      if (!ReadRecord(b.begin)) return false;
+      while (i_ < tags_.size() && !Is(0, "ENDBLK") && !AtEndSec()) {
+        if (Is(0, "BLOCK")) return Fail(At(tags_[i_].line, "a block starts inside the block at line " + std::to_string(b.begin.line)));
+        Record e;
+        if (!ReadRecord(e)) return false;
+        b.entities.push_back(std::move(e));
+      }
+      if (!Is(0, "ENDBLK")) return Fail(At(b.begin.line, "the block is not closed by \"0 ENDBLK\""));
+      if (!ReadRecord(b.end)) return false;
+      doc_.blocks.push_back(std::move(b));
+    }
+    return true;
+  }
+
+  // The checks every record gets, and its handle, owner and extension dictionary.
+  bool Scan(Record& r) {
+    bool seen_subclass = false, in_group = false, in_xdata = false;
+    const Tag* group = nullptr;
+    const Tag* app = nullptr;
+    int braces = 0;
+    std::unordered_set<std::string> apps;
+    const int handle_code = r.type == "DIMSTYLE" ? 105 : 5;
+    r.xdata_at = r.tags.size();
+    for (size_t k = 0; k < r.tags.size(); ++k) {
+      const Tag& t = r.tags[k];
+      if (in_xdata) {
+        if (t.code < 1000) return Fail(At(t.line, "group " + std::to_string(t.code) + " after the extended data"));
+        if (t.code == 1001) {
+          if (braces != 0) return Fail(At(app->line, "the 1002 braces of application " + app->value + " do not balance"));
+          if (!NewApp(t, apps)) return false;
+          app = &t;
+        } else if (t.code == 1002) {
+          std::string_view v = TrimSpaces(t.value);
+          if (v == "{") ++braces;
+          else if (v == "}" && braces > 0) --braces;
+          else if (v == "}") return Fail(At(t.line, "1002 \"}\" closes no brace"));
+          else return Fail(At(t.line + 1, "1002 holds \"" + std::string(v) + "\", not a brace"));
+        }
+        continue;
+      }
+      if (t.code == 1001) {
+        if (in_group) return Fail(At(group->line, "102 group " + group->value + " is not closed"));
+        if (!NewApp(t, apps)) return false;
+        in_xdata = true;
+        app = &t;
+        r.xdata_at = k;
+        continue;
+      }
+      if (t.code >= 1000) return Fail(At(t.line, "extended data group " + std::to_string(t.code) + " before any 1001 application name"));
+      if (!seen_subclass && t.code == 102) {
+        std::string_view v = TrimSpaces(t.value);
+        if (!v.empty() && v[0] == '{') {
+          if (in_group) return Fail(At(t.line, "102 group opens inside the group at line " + std::to_string(group->line)));
+          in_group = true;
+          group = &t;
+        } else if (v == "}") {
+          if (!in_group) return Fail(At(t.line, "102 \"}\" closes no group"));
+          in_group = false;
+        } else {
+          return Fail(At(t.line + 1, "102 holds \"" + std::string(v) + "\", neither \"{name\" nor \"}\""));
+        }
+        continue;
+      }
+      if (t.code == 100) {
+        if (in_group) return Fail(At(group->line, "102 group " + group->value + " is not closed"));
+        seen_subclass = true;
+        continue;
+      }
+      if (seen_subclass) continue;
+      if (t.code == handle_code && r.handle == 0 && !in_group) {
+        uint64_t h;
+        if (!ParseHandle(t.value, h) || h == 0)
+          return Fail(At(t.line + 1, "\"" + std::string(TrimSpaces(t.value).substr(0, 40)) + "\" is not a valid handle"));
+        auto [it, fresh] = handles_.emplace(h, t.line);
+        if (!fresh)
+          return Fail(At(t.line, "handle " + FormatHandle(h) + " is already used by the record at line " +
+                                     std::to_string(it->second)));
+        r.handle = h;
+      } else if (t.code == 330 && !in_group && r.owner == 0) {
+        ParseHandle(t.value, r.owner);
+      } else if (t.code == 360 && in_group && TrimSpaces(group->value) == "{ACAD_XDICTIONARY") {
+        ParseHandle(t.value, r.xdict);
+      }
+    }
+    if (in_group) return Fail(At(group->line, "102 group " + group->value + " is not closed"));
+    if (braces != 0) return Fail(At(app->line, "the 1002 braces of application " + app->value + " do not balance"));
+    return true;
+  }
+
+  bool NewApp(const Tag& t, std::unordered_set<std::string>& apps) {
+    std::string name(TrimSpaces(t.value));
+    if (name.empty()) return Fail(At(t.line + 1, "1001 names no application"));
+    if (!apps.insert(name).second)
+      return Fail(At(t.line, "application " + name + " has a second set of extended data in one record"));
+    return true;
+  }
+
+  // Owner, hard-owner and dictionary-entry pointers to records the file does
+  // not hold are reported; the layer that builds objects must not follow them.
+  void CheckReferences() {
+    if (handles_.empty()) return;  // a file without handles
+    std::vector<const Record*> all;
+    for (const Record& r : doc_.classes) all.push_back(&r);
+    for (const Table& t : doc_.tables) {
+      all.push_back(&t.head);
+      for (const Record& r : t.entries) all.push_back(&r);
+    }
+    for (const BlockDef& b : doc_.blocks) {
+      all.push_back(&b.begin);
+      for (const Record& r : b.entities) all.push_back(&r);
+      all.push_back(&b.end);
+    }
+    for (const Record& r : doc_.entities) all.push_back(&r);
+    for (const Record& r : doc_.objects) all.push_back(&r);
+    for (const Record* r : all) {
+      for (size_t k = 0; k < r->xdata_at; ++k) {
+        const Tag& t = r->tags[k];
+        const bool entry = t.code == 350 && r->type == "DICTIONARY";
+        if (t.code != 330 && t.code != 360 && !entry) continue;
+        uint64_t h;
+        if (ParseHandle(t.value, h) && h != 0 && !handles_.count(h))
+          warnings_.push_back(At(t.line, "handle " + FormatHandle(h) + " (group " + std::to_string(t.code) +
+                                             ") of the " + r->type + " points at no record"));
+      }
+    }
+  }
+
+  const Tags& tags_;
+  Document& doc_;
+  std::string& error_;
+  std::vector<std::string>& warnings_;
+  size_t i_ = 0;
+  std::unordered_map<uint64_t, int> handles_;
+};
+
+}  // namespace
+
+bool ParseDocument(const Tags& tags, Document& doc, std::string& error, std::vector<std::string>& warnings) {
+  doc = Document{};
+  error.clear();
+  return Parser(tags, doc, error, warnings).Run();
+}
+
+}  // namespace dxf

@@ -1,0 +1,597 @@
+// Reads a drawing file into a new database: known records become objects of
+// their classes under their file handles, the rest is kept raw. Nothing from
+// the file is trusted: counts, handles and values are checked first.
+#include <unordered_map>
+#include <unordered_set>
+
+#include "arx/db/database.h"
+#include "arx/db/dictionary.h"
+#include "arx/db/polyline.h"
+#include "arx/db/tables.h"
+#include "arx/db/xrecord.h"
+#include "arx/dxf/dxf_file.h"
+#include "arx/dxf/raw_records.h"
+#include "arx/dxf/tag_filer.h"
+#include "arx/rx/registry.h"
+
+namespace dxf {
+namespace {
+
+std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+std::string StatusText(Acad::ErrorStatus es) { return WideToUtf8(acadErrorStatusText(es)); }
+
+// Closes an object that is in the database, deletes one that never got there.
+struct Opened {
+  AcDbObject* obj = nullptr;
+  ~Opened() { reset(); }
+  void reset() {
+    if (!obj) return;
+    if (obj->objectId().isNull()) delete obj;
+    else obj->close();
+    obj = nullptr;
+  }
+};
+
+class Reader {
+ public:
+  Reader(const Document& doc, AcDbDatabase* db, Status& st) : doc_(doc), db_(db), st_(st) {}
+
+  bool Run() {
+    CollectHandles();
+    FindClasses();
+    for (const Table& t : doc_.tables)
+      if (!ReadTable(t)) return false;
+    if (!EnsureTables()) return false;
+    for (const BlockDef& b : doc_.blocks)
+      if (!ReadBlock(b)) return false;
+    for (const Record& r : doc_.entities)
+      if (!ReadEntity(r, EntityOwner(r))) return false;
+    for (size_t k = 0; k < doc_.objects.size(); ++k)
+      if (!ReadObject(doc_.objects[k], k == 0)) return false;
+    if (!LinkExtensionDictionaries()) return false;
+    if (db_->completeDefaults() != Acad::eOk) return Fail("the drawing's default tables cannot be made");
+    SetCurrentLayer();
+    return KeepLeftovers();
+  }
+
+ private:
+  bool Fail(std::string message) {
+    st_.error = std::move(message);
+    return false;
+  }
+  void Warn(std::string message) { st_.warnings.push_back(std::move(message)); }
+
+  void CollectHandles() {
+    uint64_t top = 0;
+    auto add = [&](const Record& r) {
+      if (r.handle) {
+        handles_.emplace(r.handle, &r);
+        top = std::max(top, r.handle);
+      }
+    };
+    for (const Table& t : doc_.tables) {
+      add(t.head);
+      for (const Record& r : t.entries) add(r);
+    }
+    for (const BlockDef& b : doc_.blocks) {
+      add(b.begin);
+      for (const Record& r : b.entities) add(r);
+      add(b.end);
+    }
+    for (const Record& r : doc_.entities) add(r);
+    for (const Record& r : doc_.objects) add(r);
+    // New handles start above the file's; $HANDSEED is only a hint, never lowered.
+    uint64_t seed = top + 1;
+    if (const HeaderVar* v = doc_.Header("$HANDSEED")) {
+      uint64_t h;
+      if (!v->values.empty() && ParseHandle(v->values[0].value, h) && h > seed && h < (uint64_t{1} << 62)) seed = h;
+    }
+    db_->setHandseed(AcDbHandle(static_cast<Adesk::UInt64>(seed)));
+  }
+
+  // Classes made from file records: the standard kinds this platform files
+  // itself, and every custom class registered with a DXF name.
+  void FindClasses() {
+    static const std::unordered_set<std::string> kStandard = {"LINE", "ARC", "CIRCLE", "LWPOLYLINE",
+                                                             "DICTIONARY", "XRECORD"};
+    AcRxDictionary* classes = acrxClassDictionary;
+    if (!classes) return;
+    AcRxDictionaryIterator* it = classes->newIterator();
+    for (; !it->done(); it->next()) {
+      AcRxClass* cls = AcRxClass::cast(it->object());
+      if (!cls || cls->isRetired() || !cls->dxfName() || !*cls->dxfName()) continue;
+      std::string name = WideToUtf8(cls->dxfName());
+      if (cls->isStandardClass() && !kStandard.count(name)) continue;
+      if (!cls->isStandardClass()) custom_.insert(name);
+      auto [pos, fresh] = classes_.emplace(name, cls);
+      // An application's class takes its name over from the platform's.
+      if (!fresh && pos->second->isStandardClass() && !cls->isStandardClass()) pos->second = cls;
+    }
+    delete it;
+  }
+
+  AcRxClass* ClassOf(const std::string& type) const {
+    auto it = classes_.find(type);
+    return it == classes_.end() ? nullptr : it->second;
+  }
+
+  AcDbObjectId IdOf(uint64_t handle) {
+    AcDbObjectId id;
+    if (handle) db_->getAcDbObjectId(id, true, AcDbHandle(static_cast<Adesk::UInt64>(handle)));
+    return id;
+  }
+
+  AcDbHandle HandleFor(const Record& r) {
+    return r.handle ? AcDbHandle(static_cast<Adesk::UInt64>(r.handle)) : db_->allocateHandle();
+  }
+
+  // Index of the first field after the record's head (handle, 102 groups, owner).
+  static size_t FieldsStart(const Record& r, bool tableHead) {
+    const int handleCode = r.type == "DIMSTYLE" ? 105 : 5;
+    size_t k = 0;
+    bool ownerSeen = false;
+    while (k < r.xdata_at) {
+      const Tag& t = r.tags[k];
+      if (t.code == handleCode || (tableHead && t.code == 2 && k == 0)) {
+        ++k;
+      } else if (t.code == 102) {
+        while (k < r.xdata_at && !(r.tags[k].code == 102 && TrimSpaces(r.tags[k].value) == "}")) ++k;
+        ++k;
+      } else if (t.code == 330 && !ownerSeen) {
+        ownerSeen = true;
+        ++k;
+      } else {
+        break;
+      }
+    }
+    return k;
+  }
+
+  // Files older than the subclass markers (AC1009) spell the same fields
+  // without them; the markers are put in so each class reads its own part.
+  static const Record& WithMarkers(const Record& r, bool tableHead, Record& scratch) {
+    for (size_t k = 0; k < r.xdata_at; ++k)
+      if (r.tags[k].code == 100) return r;
+    static const std::unordered_set<int> kEntityCodes = {6, 8, 48, 60, 62, 67, 284, 347, 370, 390, 420, 440};
+    const size_t start = FieldsStart(r, tableHead);
+    std::vector<std::string> markers;
+    if (tableHead) markers = {"AcDbSymbolTable"};
+    else if (r.type == "LAYER") markers = {"AcDbSymbolTableRecord", "AcDbLayerTableRecord"};
+    else if (r.type == "APPID") markers = {"AcDbSymbolTableRecord", "AcDbRegAppTableRecord"};
+    else if (r.type == "BLOCK_RECORD") markers = {"AcDbSymbolTableRecord", "AcDbBlockTableRecord"};
+    scratch = r;
+    scratch.tags.assign(r.tags.begin(), r.tags.begin() + static_cast<long>(start));
+    auto marker = [&](const char* name) { scratch.tags.emplace_back(100, name, r.line); };
+    if (!markers.empty()) {
+      for (const std::string& m : markers) marker(m.c_str());
+      scratch.tags.insert(scratch.tags.end(), r.tags.begin() + static_cast<long>(start), r.tags.end());
+    } else if (r.type == "LINE" || r.type == "CIRCLE" || r.type == "ARC") {
+      auto part = [&](auto&& keep) {
+        for (size_t k = start; k < r.xdata_at; ++k)
+          if (keep(r.tags[k].code)) scratch.tags.push_back(r.tags[k]);
+      };
+      const bool arc = r.type == "ARC";
+      marker("AcDbEntity");
+      part([&](int c) { return kEntityCodes.count(c) > 0; });
+      marker(r.type == "LINE" ? "AcDbLine" : "AcDbCircle");
+      part([&](int c) { return !kEntityCodes.count(c) && !(arc && (c == 50 || c == 51)); });
+      if (arc) {
+        marker("AcDbArc");
+        part([&](int c) { return c == 50 || c == 51; });
+      }
+      scratch.tags.insert(scratch.tags.end(), r.tags.begin() + static_cast<long>(r.xdata_at), r.tags.end());
+    } else {
+      return r;
+    }
+    scratch.xdata_at = r.xdata_at + (scratch.tags.size() - r.tags.size());
+    return scratch;
+  }
+
+  // Runs the object's dxfInFields over the record's fields.
+  bool ReadFields(AcDbObject* obj, const Record& record, bool tableHead = false) {
+    Record scratch;
+    const Record& r = WithMarkers(record, tableHead, scratch);
+    AcDbDxfTagFiler filer(db_, r.tags, FieldsStart(r, tableHead), r.xdata_at);
+    Acad::ErrorStatus es = obj->dxfInFields(&filer);
+    if (es == Acad::eOk) es = filer.filerStatus();
+    if (es == Acad::eOk) {
+      if (!filer.atEOF())
+        Warn(At(filer.currentLine(), "the " + r.type + " record goes on with groups its class does not read; they are dropped"));
+      return true;
+    }
+    std::string why = WideToUtf8(filer.errorMessage());
+    // Messages from the tag layer name their line already.
+    if (why.rfind("line ", 0) == 0) return Fail(why + " (in the " + r.type + " at line " + std::to_string(r.line) + ")");
+    while (!why.empty() && (why[0] == '\n' || why[0] == ' ')) why.erase(0, 1);
+    if (why.empty()) why = StatusText(es);
+    return Fail(At(filer.currentLine(), "the " + r.type + " record cannot be read: " + why));
+  }
+
+  // The xdata, applications registered on the way; then closes nothing.
+  bool ReadXData(AcDbObject* obj, const Record& r, std::string* form = nullptr) {
+    if (r.xdata_at >= r.tags.size()) return true;
+    std::string error;
+    resbuf* chain = DxfTagsToChain(db_, r.tags, r.xdata_at, r.tags.size(), error);
+    if (!chain) return Fail(error);
+    AcRbHolder hold(chain);
+    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+      if (rb->restype != 1001 || db_->isAppRegistered(rb->resval.rstring)) continue;
+      const std::string app = WideToUtf8(rb->resval.rstring);
+      if (db_->registerApp(rb->resval.rstring) != Acad::eOk)
+        return Fail(At(r.tags[r.xdata_at].line, "the application name \"" + app + "\" of the extended data is not valid"));
+      Warn(At(r.tags[r.xdata_at].line, "application " + app + " was not in the APPID table; it is registered now"));
+    }
+    Acad::ErrorStatus es = obj->setXData(chain);
+    if (es != Acad::eOk)
+      return Fail(At(r.tags[r.xdata_at].line, "the extended data of the " + r.type + " is refused: " + StatusText(es)));
+    if (form) {
+      TagWriter w(*form);
+      for (const resbuf* rb = chain; rb; rb = rb->rbnext) AcDbDxfTagFiler::ItemToTags(*rb, w);
+    }
+    return true;
+  }
+
+  bool Add(AcDbObject* obj, const Record& r, AcDbObjectId owner, AcDbObjectId& id) {
+    Acad::ErrorStatus es = db_->addObjectWithHandle(obj, HandleFor(r), owner, id);
+    if (es == Acad::eOk) {
+      if (r.xdict) xdicts_.push_back({id, &r});
+      return true;
+    }
+    std::string what = StatusText(es);
+    if (es == Acad::eDuplicateRecordName) what = "a record of that name is already in its table";
+    if (es == Acad::eInvalidSymbolTableName) what = "the name is not valid for a table record";
+    return Fail(At(r.line, "the " + r.type + " cannot be added: " + what));
+  }
+
+  RawRecord MakeRaw(const Record& r) {
+    RawRecord raw;
+    raw.type = r.type;
+    const size_t start = FieldsStart(r, false);
+    for (size_t k = 0; k < start; ++k) {
+      const Tag& t = r.tags[k];
+      if (t.code != 102) continue;
+      // Copy each 102 group but the extension dictionary's, which the object carries.
+      size_t end = k;
+      while (end < start && !(r.tags[end].code == 102 && TrimSpaces(r.tags[end].value) == "}")) ++end;
+      if (TrimSpaces(t.value) != "{ACAD_XDICTIONARY")
+        for (size_t j = k; j <= end && j < start; ++j) raw.app_groups.push_back(r.tags[j]);
+      k = end;
+    }
+    raw.body.assign(r.tags.begin() + static_cast<long>(start), r.tags.begin() + static_cast<long>(r.xdata_at));
+    raw.xdata.assign(r.tags.begin() + static_cast<long>(r.xdata_at), r.tags.end());
+    return raw;
+  }
+
+  // ---- tables ----
+  bool ReadTable(const Table& t) {
+    AcDbSymbolTable* table = nullptr;
+    AcRxClass* recordClass = nullptr;
+    if (t.name == "LAYER") table = new AcDbLayerTable();
+    else if (t.name == "APPID") table = new AcDbRegAppTable();
+    else if (t.name == "BLOCK_RECORD") table = new AcDbBlockTable();
+    if (!table) {
+      rawTables_.push_back(&t);
+      return true;
+    }
+    if (!seenTables_.insert(t.name).second) {
+      delete table;
+      return Fail(At(t.head.line, "a second " + t.name + " table"));
+    }
+    recordClass = table->recordClass();
+    AcDbObjectId tableId;
+    {
+      Opened o{table};
+      if (!ReadFields(table, t.head, true) || !Add(table, t.head, AcDbObjectId::kNull, tableId) ||
+          !ReadXData(table, t.head))
+        return false;
+    }
+    for (const Record& r : t.entries) {
+      if (r.type != t.name)
+        return Fail(At(r.line, "a " + r.type + " record inside the " + t.name + " table"));
+      Opened o{static_cast<AcDbObject*>(recordClass->create())};
+      AcDbObjectId id;
+      if (!o.obj) return Fail(At(r.line, "no " + r.type + " record can be made"));
+      if (!ReadFields(o.obj, r) || !Add(o.obj, r, tableId, id) || !ReadXData(o.obj, r)) return false;
+    }
+    return true;
+  }
+
+  // Tables a file may lack (older versions have no BLOCK_RECORD table), made
+  // before any entity needs them.
+  bool EnsureTables() {
+    auto table = [&](AcDbObjectId current, AcDbObject* fresh) {
+      if (!current.isNull()) {
+        delete fresh;
+        return current;
+      }
+      AcDbObjectId id;
+      db_->addObjectWithHandle(fresh, db_->allocateHandle(), AcDbObjectId::kNull, id);
+      fresh->close();
+      return id;
+    };
+    auto record = [&](AcDbObjectId tableId, AcDbSymbolTableRecord* rec, const ACHAR* name) {
+      rec->setName(name);
+      AcDbObjectId id;
+      if (db_->addObjectWithHandle(rec, db_->allocateHandle(), tableId, id) == Acad::eOk) rec->close();
+      else delete rec;
+    };
+    AcDbObjectId bt = table(db_->blockTableId(), new AcDbBlockTable());
+    AcDbObjectId lt = table(db_->layerTableId(), new AcDbLayerTable());
+    table(db_->regAppTableId(), new AcDbRegAppTable());
+    if (db_->modelSpaceId().isNull()) record(bt, new AcDbBlockTableRecord(), ACDB_MODEL_SPACE);
+    if (db_->paperSpaceId().isNull()) record(bt, new AcDbBlockTableRecord(), ACDB_PAPER_SPACE);
+    if (db_->layerZero().isNull()) record(lt, new AcDbLayerTableRecord(), L"0");
+    if (db_->modelSpaceId().isNull() || db_->layerZero().isNull())
+      return Fail("the drawing's model space and layer 0 cannot be made");
+    return true;
+  }
+
+  // ---- blocks and entities ----
+  AcDbObjectId BlockRecordNamed(const std::string& name) {
+    AcDbBlockTable* bt = nullptr;
+    AcDbObjectId id;
+    if (db_->getBlockTable(bt) == Acad::eOk) {
+      bt->getAt(Utf8ToWide(name).c_str(), id);
+      bt->close();
+    }
+    return id;
+  }
+
+  bool ReadBlock(const BlockDef& b) {
+    AcDbObjectId btr;
+    if (b.begin.owner && handles_.count(b.begin.owner)) btr = IdOf(b.begin.owner);
+    const Tag* name = b.begin.Find(2);
+    const std::string blockName = name ? DecodeControlChars(TrimSpaces(name->value)) : std::string();
+    if (btr.isNull() && !blockName.empty()) btr = BlockRecordNamed(blockName);
+    if (btr.isNull() && !blockName.empty()) {
+      // Older files have blocks but no BLOCK_RECORD table: the record is made here.
+      auto* rec = new AcDbBlockTableRecord();
+      if (rec->setName(Utf8ToWide(blockName).c_str()) == Acad::eOk &&
+          db_->addObjectWithHandle(rec, db_->allocateHandle(), db_->blockTableId(), btr) == Acad::eOk) {
+        rec->close();
+      } else {
+        delete rec;
+        btr.setNull();
+      }
+    }
+    if (btr.isNull() || btr.objectClass() != AcDbBlockTableRecord::desc())
+      return Fail(At(b.begin.line, "the block has no record in the BLOCK_RECORD table"));
+    // The markers are kept for writing back; their owner is the record found.
+    Record begin = b.begin, end = b.end;
+    EnsureHead(begin, btr.handle().value(), false);
+    EnsureHead(end, btr.handle().value(), false);
+    begin.owner = end.owner = btr.handle().value();
+    markers_.push_back(std::move(begin));
+    markers_.push_back(std::move(end));
+    for (const Record& r : b.entities)
+      if (!ReadEntity(r, btr)) return false;
+    return true;
+  }
+
+  AcDbObjectId EntityOwner(const Record& r) {
+    if (r.owner && handles_.count(r.owner)) {
+      AcDbObjectId id = IdOf(r.owner);
+      if (id.objectClass() == AcDbBlockTableRecord::desc()) return id;
+    }
+    return db_->modelSpaceId();
+  }
+
+  // Counts that later groups must match, checked before any class reads them.
+  bool CheckCounts(const Record& r, AcRxClass* cls) {
+    if (!cls->isDerivedFrom(AcDbPolyline::desc())) return true;
+    size_t k = r.FindSubclass("AcDbPolyline");
+    if (k == r.tags.size()) k = 0;
+    const Tag* count = nullptr;
+    int64_t vertices = 0;
+    for (++k; k < r.xdata_at && r.tags[k].code != 100; ++k) {
+      if (r.tags[k].code == 90 && !count) count = &r.tags[k];
+      if (r.tags[k].code == 10) ++vertices;
+    }
+    int64_t n = 0;
+    if (count && ParseInt(count->value, 0, INT32_MAX, n) && n == vertices) return true;
+    if (!count) return Fail(At(r.line, "the " + r.type + " has no 90 vertex count"));
+    return Fail(At(count->line, "the " + r.type + " says " + std::string(TrimSpaces(count->value)) +
+                                    " vertices but holds " + std::to_string(vertices)));
+  }
+
+  bool ReadEntity(const Record& r, AcDbObjectId owner) {
+    AcRxClass* cls = ClassOf(r.type);
+    if (cls && !cls->isDerivedFrom(AcDbEntity::desc()))
+      return Fail(At(r.line, r.type + " is not an entity"));
+    if (!cls) return ReadRawEntity(r, owner);
+    if (!CheckCounts(r, cls)) return false;
+    NoteMissingLayer(r);
+    Opened o{static_cast<AcDbObject*>(cls->create())};
+    if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
+    AcDbObjectId id;
+    return ReadFields(o.obj, r) && Add(o.obj, r, owner, id) && ReadXData(o.obj, r);
+  }
+
+  std::string LayerNamed(const Record& r) {
+    size_t k = r.FindSubclass("AcDbEntity");
+    for (k = k == r.tags.size() ? FieldsStart(r, false) : k + 1; k < r.xdata_at && r.tags[k].code != 100; ++k)
+      if (r.tags[k].code == 8) return DecodeControlChars(TrimSpaces(r.tags[k].value));
+    return {};
+  }
+
+  void NoteMissingLayer(const Record& r) {
+    std::string name = LayerNamed(r);
+    if (name.empty() || !reportedLayers_.insert(name).second) return;
+    AcDbLayerTable* lt = nullptr;
+    if (db_->getLayerTable(lt) != Acad::eOk) return;
+    bool has = lt->has(Utf8ToWide(name).c_str());
+    lt->close();
+    if (!has) Warn(At(r.line, "layer " + name + " is not in the LAYER table; it is made with default properties"));
+  }
+
+  bool ReadRawEntity(const Record& r, AcDbObjectId owner) {
+    auto* e = new AcDbRawEntity();
+    Opened o{e};
+    RawRecord raw = MakeRaw(r);
+    AcDbObjectId id;
+    if (!Add(e, r, owner, id) || !ReadXData(e, r, &raw.xdata_form)) return false;
+    e->setRecord(std::move(raw));
+    // Layer, colour and visibility, so selection and pictures treat it as the others.
+    std::string layer = LayerNamed(r);
+    if (layer.empty()) layer = "0";
+    NoteMissingLayer(r);
+    std::wstring wlayer = Utf8ToWide(layer);
+    AcDbLayerTable* lt = nullptr;
+    bool has = false;
+    if (db_->getLayerTable(lt) == Acad::eOk) {
+      has = lt->has(wlayer.c_str());
+      lt->close();
+    }
+    if (!has && acdbIsValidSymbolName(wlayer.c_str())) {
+      if (db_->getLayerTable(lt, AcDb::kForWrite) == Acad::eOk) {
+        auto* rec = new AcDbLayerTableRecord();
+        rec->setName(wlayer.c_str());
+        if (lt->add(rec) == Acad::eOk) rec->close();
+        else delete rec;
+        lt->close();
+      }
+    }
+    if (e->setLayer(wlayer.c_str(), false, true) != Acad::eOk) e->setLayer(db_->layerZero(), false, true);
+    size_t k = r.FindSubclass("AcDbEntity");
+    k = k == r.tags.size() ? FieldsStart(r, false) : k + 1;
+    for (; k < r.xdata_at && r.tags[k].code != 100; ++k) {
+      int64_t v;
+      if (r.tags[k].code == 62 && ParseInt(r.tags[k].value, 0, 256, v))
+        e->setColorIndex(static_cast<Adesk::UInt16>(v), false);
+      if (r.tags[k].code == 60 && ParseInt(r.tags[k].value, 0, 1, v) && v == 1)
+        e->setVisibility(AcDb::kInvisible, false);
+    }
+    return true;
+  }
+
+  // ---- objects ----
+  bool ReadObject(const Record& r, bool first) {
+    AcRxClass* cls = ClassOf(r.type);
+    if (cls && cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;  // an entity has no place here
+    const AcDbObjectId owner = IdOf(r.owner);
+    AcDbObjectId id;
+    if (!cls) {
+      auto* o = new AcDbRawObject();
+      Opened hold{o};
+      RawRecord raw = MakeRaw(r);
+      if (!Add(o, r, owner, id) || !ReadXData(o, r, &raw.xdata_form)) return false;
+      o->setRecord(std::move(raw));
+      return true;
+    }
+    Opened o{static_cast<AcDbObject*>(cls->create())};
+    if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
+    if (!ReadFields(o.obj, r) || !Add(o.obj, r, owner, id) || !ReadXData(o.obj, r)) return false;
+    // The first object is the named objects dictionary, as every writer puts it.
+    if (first && AcDbDictionary::cast(o.obj)) db_->setNamedObjectsDictionaryId(id);
+    return true;
+  }
+
+  bool LinkExtensionDictionaries() {
+    for (const auto& [id, r] : xdicts_) {
+      auto it = handles_.find(r->xdict);
+      if (it == handles_.end()) continue;  // reported as dangling by the parser
+      if (it->second->type != "DICTIONARY") {
+        Warn(At(r->line, "the extension dictionary of the " + r->type + " is a " + it->second->type +
+                             "; the link is dropped"));
+        continue;
+      }
+      db_->setExtensionDictionaryId(id, IdOf(r->xdict));
+    }
+    return true;
+  }
+
+  void SetCurrentLayer() {
+    const HeaderVar* v = doc_.Header("$CLAYER");
+    if (!v || v->values.empty()) return;
+    AcDbLayerTable* lt = nullptr;
+    if (db_->getLayerTable(lt) != Acad::eOk) return;
+    AcDbObjectId id;
+    lt->getAt(Utf8ToWide(DecodeControlChars(TrimSpaces(v->values[0].value))).c_str(), id);
+    lt->close();
+    if (!id.isNull()) db_->setClayer(id);
+  }
+
+  // A kept record is written into a current file, where every record has a
+  // handle and an owner; records of older files get them here.
+  void EnsureHead(Record& r, uint64_t owner, bool tableHead) {
+    const int handleCode = r.type == "DIMSTYLE" ? 105 : 5;
+    size_t at = tableHead && !r.tags.empty() && r.tags[0].code == 2 ? 1 : 0;
+    if (!r.handle) {
+      r.handle = db_->allocateHandle().value();
+      r.tags.insert(r.tags.begin() + static_cast<long>(at), Tag(handleCode, FormatHandle(r.handle), r.line));
+    }
+    while (at < r.tags.size() && r.tags[at].code != handleCode) ++at;
+    bool hasOwner = false;
+    for (size_t k = 0; k < FieldsStart(r, tableHead); ++k) hasOwner |= r.tags[k].code == 330;
+    if (!hasOwner) {
+      r.owner = owner;
+      r.tags.insert(r.tags.begin() + static_cast<long>(at + 1), Tag(330, FormatHandle(owner), r.line));
+    }
+    r.xdata_at = r.tags.size();
+    for (size_t k = 0; k < r.tags.size(); ++k)
+      if (r.tags[k].code == 1001) {
+        r.xdata_at = k;
+        break;
+      }
+  }
+
+  Table WithHandles(const Table& t) {
+    Table out = t;
+    EnsureHead(out.head, 0, true);
+    for (Record& r : out.entries) EnsureHead(r, out.head.handle, false);
+    return out;
+  }
+
+  bool KeepLeftovers() {
+    auto* lo = new AcDbDxfLeftovers();
+    lo->header = doc_.header;
+    for (const Record& r : doc_.classes) {
+      const Tag* name = r.Find(1);
+      if (name && custom_.count(std::string(TrimSpaces(name->value)))) continue;  // written from its class
+      lo->classes.push_back(r);
+    }
+    for (const Table* t : rawTables_) lo->tables.push_back(WithHandles(*t));
+    lo->block_markers = std::move(markers_);
+    lo->sections = doc_.other_sections;
+    AcDbObjectId id;
+    if (db_->addAcDbObject(id, lo) != Acad::eOk) {
+      delete lo;
+      return Fail("the file's remaining records cannot be kept");
+    }
+    lo->close();
+    return true;
+  }
+
+  const Document& doc_;
+  AcDbDatabase* db_;
+  Status& st_;
+  std::unordered_map<uint64_t, const Record*> handles_;
+  std::unordered_map<std::string, AcRxClass*> classes_;
+  std::unordered_set<std::string> custom_;
+  std::unordered_set<std::string> seenTables_;
+  std::unordered_set<std::string> reportedLayers_;
+  std::vector<const Table*> rawTables_;
+  std::vector<Record> markers_;
+  std::vector<std::pair<AcDbObjectId, const Record*>> xdicts_;
+};
+
+}  // namespace
+
+Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
+  out.reset();
+  Status st;
+  Tags tags;
+  if (!TokenizeDrawing(text, tags, st.error)) return st;
+  Document doc;
+  if (!ParseDocument(tags, doc, st.error, st.warnings)) return st;
+  tags.clear();
+  tags.shrink_to_fit();
+  auto db = std::make_unique<AcDbDatabase>(false);
+  if (!Reader(doc, db.get(), st).Run()) return st;
+  st.ok = true;
+  out = std::move(db);
+  return st;
+}
+
+}  // namespace dxf

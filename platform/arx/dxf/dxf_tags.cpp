@@ -1,0 +1,484 @@
+// Group-code typing, the line tokenizer with its text decoding, and the tag writer.
+#include "arx/dxf/dxf_tags.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <cctype>
+
+namespace dxf {
+
+bool TypeOfCode(int code, ValueType& type) {
+  struct Range { int lo, hi; ValueType type; };
+  // The ranges the file format defines; codes between them are refused.
+  static constexpr Range kRanges[] = {
+      {0, 4, ValueType::kString},      {5, 5, ValueType::kHandle},
+      {6, 9, ValueType::kString},      {10, 59, ValueType::kDouble},
+      {60, 79, ValueType::kInt16},     {90, 99, ValueType::kInt32},
+      {100, 102, ValueType::kString},  {105, 105, ValueType::kHandle},
+      {110, 149, ValueType::kDouble},  {160, 169, ValueType::kInt64},
+      {170, 179, ValueType::kInt16},   {210, 239, ValueType::kDouble},
+      {270, 299, ValueType::kInt16},   {300, 309, ValueType::kString},
+      {310, 319, ValueType::kBinary},  {320, 369, ValueType::kHandle},
+      {370, 389, ValueType::kInt16},   {390, 399, ValueType::kHandle},
+      {400, 409, ValueType::kInt16},   {410, 419, ValueType::kString},
+      {420, 429, ValueType::kInt32},   {430, 439, ValueType::kString},
+      {440, 459, ValueType::kInt32},   {460, 469, ValueType::kDouble},
+      {470, 479, ValueType::kString},  {480, 481, ValueType::kHandle},
+      {999, 999, ValueType::kComment}, {1000, 1003, ValueType::kString},
+      {1004, 1004, ValueType::kBinary}, {1005, 1005, ValueType::kHandle},
+      {1006, 1009, ValueType::kString}, {1010, 1059, ValueType::kDouble},
+      {1060, 1070, ValueType::kInt16}, {1071, 1071, ValueType::kInt32},
+  };
+  for (const Range& r : kRanges) {
+    if (code < r.lo) return false;
+    if (code <= r.hi) {
+      type = r.type;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+  text = TrimSpaces(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
+  // Infinities and NaNs are not coordinates; a file holding them is damaged.
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out) {
+  text = TrimSpaces(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end && out >= min && out <= max;
+}
+
+bool ParseHandle(std::string_view text, uint64_t& out) {
+  text = TrimSpaces(text);
+  if (text.empty() || text.size() > 16) return false;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out, 16);
+  return ec == std::errc() && p == end;
+}
+
+bool IsHexBytes(std::string_view text) {
+  if (text.size() % 2 != 0) return false;
+  for (char c : text)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+std::string FormatDouble(double v) {
+  char buf[64];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  std::string s(buf, ec == std::errc() ? p : buf);
+  // Readers take "1" as well, but a decimal point keeps the column readable as a real.
+  if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+  return s;
+}
+
+std::string FormatHandle(uint64_t h) {
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, h, 16);
+  std::string s(buf, p);
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void TagWriter::Raw(int code, std::string_view value) {
+  char buf[16];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, code);
+  size_t n = static_cast<size_t>(p - buf);
+  if (n < 3) out_.append(3 - n, ' ');
+  out_.append(buf, n);
+  out_ += '\n';
+  out_.append(value);
+  out_ += '\n';
+}
+
+void TagWriter::Int(int code, int64_t v) {
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  Raw(code, std::string_view(buf, static_cast<size_t>(p - buf)));
+}
+
+bool IsValidUtf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  size_t n = text.size(), i = 0;
+  while (i < n) {
+    unsigned c = s[i];
+    if (c < 0x80) { ++i; continue; }
+    size_t len;
+    uint32_t cp;
+    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+    else return false;
+    if (i + len > n) return false;
+    for (size_t k = 1; k < len; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+std::string EncodeControlChars(std::string_view s) {
+  size_t special = 0;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '^') ++special;
+  if (special == 0) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + special);
+  for (char c : s) {
+    if (c == '^') {
+      out += "^ ";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += '^';
+      out += static_cast<char>(c + 0x40);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string DecodeControlChars(std::string_view s) {
+  if (s.find('^') == std::string_view::npos) return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '^' && i + 1 < s.size()) {
+      char n = s[i + 1];
+      if (n == ' ') {
+        out += '^';
+        ++i;
+        continue;
+      }
+      if (n >= 0x40 && n <= 0x5F) {
+        out += static_cast<char>(n - 0x40);
+        ++i;
+        continue;
+      }
+    }
+    out += s[i];
+  }
+  return out;
+}
+
+namespace {
+
+void AppendUtf8(uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The iconv name of a $DWGCODEPAGE value: ANSI_936 -> CP936, DOS850 -> CP850.
+std::string IconvName(std::string_view page) {
+  std::string p(TrimSpaces(page));
+  for (char& c : p) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (p.rfind("ANSI_", 0) == 0) return "CP" + p.substr(5);
+  if (p.rfind("DOS", 0) == 0) return "CP" + p.substr(3);
+  return p;
+}
+
+// One iconv descriptor for every string of a file.
+class Converter {
+ public:
+  explicit Converter(const std::string& from) : cd_(iconv_open("UTF-8", from.c_str())) {}
+  ~Converter() { if (ok()) iconv_close(cd_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  bool Convert(std::string_view in, std::string& out) {
+    out.clear();
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string buf(in);
+    char* src = buf.data();
+    size_t left = buf.size();
+    char chunk[512];
+    while (left > 0) {
+      char* dst = chunk;
+      size_t room = sizeof chunk;
+      size_t r = iconv(cd_, &src, &left, &dst, &room);
+      out.append(chunk, static_cast<size_t>(dst - chunk));
+      if (r == static_cast<size_t>(-1) && errno != E2BIG) return false;
+    }
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool Hex4(std::string_view s, size_t at, uint32_t& v) {
+  if (at + 4 > s.size()) return false;
+  v = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    int d = HexDigit(s[at + k]);
+    if (d < 0) return false;
+    v = (v << 4) | static_cast<uint32_t>(d);
+  }
+  return true;
+}
+
+// The multibyte pages that \M+n names: 1 Japanese, 2 traditional Chinese,
+// 3 Korean, 4 Korean Johab, 5 simplified Chinese.
+const char* MultibytePage(char n) {
+  switch (n) {
+    case '1': return "CP932";
+    case '2': return "CP950";
+    case '3': return "CP949";
+    case '4': return "CP1361";
+    case '5': return "CP936";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool CodePageToUtf8(std::string_view codepage, std::string_view bytes, std::string& out) {
+  Converter conv(IconvName(codepage));
+  return conv.ok() && conv.Convert(bytes, out);
+}
+
+std::string DecodeEscapes(std::string_view s) {
+  if (s.find('\\') == std::string_view::npos) return std::string(s);
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    uint32_t cp;
+    if (s[i] == '\\' && i + 2 < s.size() && (s[i + 1] == 'U' || s[i + 1] == 'u') && s[i + 2] == '+' &&
+        Hex4(s, i + 3, cp)) {
+      size_t next = i + 7;
+      uint32_t lo;
+      if (cp >= 0xD800 && cp <= 0xDBFF && next + 2 < s.size() && s[next] == '\\' &&
+          (s[next + 1] == 'U' || s[next + 1] == 'u') && s[next + 2] == '+' && Hex4(s, next + 3, lo) &&
+          lo >= 0xDC00 && lo <= 0xDFFF) {
+        AppendUtf8(0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00), out);
+        i = next + 7;
+        continue;
+      }
+      if (cp < 0xD800 || cp > 0xDFFF) {
+        AppendUtf8(cp, out);
+        i = next;
+        continue;
+      }
+    }
+    if (s[i] == '\\' && i + 3 < s.size() && (s[i + 1] == 'M' || s[i + 1] == 'm') && s[i + 2] == '+' &&
+        MultibytePage(s[i + 3]) && Hex4(s, i + 4, cp)) {
+      char bytes[2] = {static_cast<char>(cp >> 8), static_cast<char>(cp & 0xFF)};
+      std::string text;
+      if (CodePageToUtf8(MultibytePage(s[i + 3]), std::string_view(bytes, 2), text) && !text.empty()) {
+        out += text;
+        i += 8;
+        continue;
+      }
+    }
+    out += s[i++];
+  }
+  return out;
+}
+
+bool VersionIsUtf8(std::string_view version) {
+  version = TrimSpaces(version);
+  // AC1021 (2007) and every later version store text as UTF-8.
+  return version.size() == 6 && version.substr(0, 2) == "AC" && version.substr(2) >= "1021";
+}
+
+namespace {
+
+std::string LineError(int line, const std::string& what) {
+  return "line " + std::to_string(line) + ": " + what;
+}
+
+bool CheckValue(const Tag& t, ValueType type, std::string& error) {
+  const int vline = t.line + 1;
+  int64_t i;
+  uint64_t h;
+  double d;
+  auto bad = [&](const char* kind) {
+    error = LineError(vline, "group " + std::to_string(t.code) + " needs " + kind + ", not \"" +
+                                 std::string(t.value.substr(0, 40)) + "\"");
+    return false;
+  };
+  switch (type) {
+    case ValueType::kDouble:
+      return ParseDouble(t.value, d) || bad("a real number");
+    case ValueType::kInt16:
+      return ParseInt(t.value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), i) ||
+             bad("a 16-bit integer");
+    case ValueType::kInt32:
+      return ParseInt(t.value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i) ||
+             bad("a 32-bit integer");
+    case ValueType::kInt64:
+      return ParseInt(t.value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), i) ||
+             bad("a 64-bit integer");
+    case ValueType::kHandle:
+      return ParseHandle(t.value, h) || bad("a hexadecimal handle");
+    case ValueType::kBinary:
+      return IsHexBytes(t.value) || bad("hexadecimal bytes");
+    case ValueType::kString:
+    case ValueType::kComment:
+      return true;
+  }
+  return true;
+}
+
+// $ACADVER and $DWGCODEPAGE from the HEADER section, if the file opens with one.
+void FindEncoding(const Tags& tags, std::string& version, std::string& codepage) {
+  if (tags.size() < 2 || !(tags[0].code == 0 && tags[0].value == "SECTION") ||
+      !(tags[1].code == 2 && TrimSpaces(tags[1].value) == "HEADER"))
+    return;
+  for (size_t k = 2; k + 1 < tags.size(); ++k) {
+    if (tags[k].code == 0) return;
+    if (tags[k].code != 9) continue;
+    std::string_view name = TrimSpaces(tags[k].value);
+    if (name == "$ACADVER") version = std::string(TrimSpaces(tags[k + 1].value));
+    if (name == "$DWGCODEPAGE") codepage = std::string(TrimSpaces(tags[k + 1].value));
+  }
+}
+
+}  // namespace
+
+bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
+  out.clear();
+  error.clear();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  size_t pos = 0;
+  int line = 0;
+  auto next_line = [&](std::string_view& l) {
+    if (pos >= text.size()) return false;
+    size_t nl = text.find('\n', pos);
+    size_t end = nl == std::string_view::npos ? text.size() : nl;
+    l = text.substr(pos, end - pos);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    pos = nl == std::string_view::npos ? text.size() : nl + 1;
+    ++line;
+    return true;
+  };
+
+  std::vector<ValueType> types;
+  bool saw_eof = false;
+  std::string_view code_line, value_line;
+  while (next_line(code_line)) {
+    const int code_at = line;
+    std::string_view code_text = TrimSpaces(code_line);
+    int64_t code;
+    if (!ParseInt(code_text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), code)) {
+      error = LineError(code_at, "group code \"" + std::string(code_text.substr(0, 40)) + "\" is not a number");
+      return false;
+    }
+    ValueType type;
+    if (!TypeOfCode(static_cast<int>(code), type)) {
+      error = LineError(code_at, "group code " + std::to_string(code) + " is not a valid code");
+      return false;
+    }
+    if (!next_line(value_line)) {
+      error = LineError(code_at, "group code " + std::to_string(code) + " has no value line");
+      return false;
+    }
+    if (type == ValueType::kComment) continue;
+    if (code == 0 && TrimSpaces(value_line) == "EOF") {
+      saw_eof = true;
+      break;
+    }
+    out.emplace_back(static_cast<int>(code), std::string(value_line), code_at);
+    types.push_back(type);
+  }
+  if (!saw_eof) {
+    error = LineError(line + 1, "the file ends before \"0 EOF\" (truncated?)");
+    return false;
+  }
+
+  std::string version, codepage;
+  FindEncoding(out, version, codepage);
+  const bool utf8 = VersionIsUtf8(version);
+  std::unique_ptr<Converter> conv;
+  if (!utf8 && !codepage.empty()) {
+    conv = std::make_unique<Converter>(IconvName(codepage));
+    if (!conv->ok()) {
+      error = "the code page \"" + codepage + "\" of the file is not known";
+      return false;
+    }
+  }
+  std::string converted;
+  for (size_t k = 0; k < out.size(); ++k) {
+    Tag& t = out[k];
+    if (types[k] != ValueType::kString) {
+      // Code 5 is a handle everywhere but in old dimension styles (a block
+      // name there), so the record reader checks it where it is a handle.
+      if (t.code != 5 && !CheckValue(t, types[k], error)) return false;
+      continue;
+    }
+    bool ascii = true;
+    for (char c : t.value)
+      if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+    if (!ascii) {
+      if (conv) {
+        if (!conv->Convert(t.value, converted)) {
+          error = LineError(t.line + 1, "text is not valid in the code page " + codepage);
+          return false;
+        }
+        t.value = converted;
+      } else if (!IsValidUtf8(t.value)) {
+        if (utf8) {
+          error = LineError(t.line + 1, "text is not valid UTF-8");
+          return false;
+        }
+        // An old file that names no code page: take its bytes as Windows Latin-1.
+        if (!CodePageToUtf8("ANSI_1252", t.value, converted)) {
+          error = LineError(t.line + 1, "text is in an unknown encoding");
+          return false;
+        }
+        t.value = converted;
+      }
+    }
+    if (!utf8) t.value = DecodeEscapes(t.value);
+  }
+  return true;
+}
+
+}  // namespace dxf

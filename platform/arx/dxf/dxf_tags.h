@@ -1,0 +1,103 @@
+// Group-code tags of an ASCII drawing file: the value type of each code, a
+// tokenizer that checks every line, and a writer in the host's column layout.
+// Real stand-in: the drawing reader and writer are built on these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxf {
+
+// What the value line of a group code holds; decided by the code's range.
+enum class ValueType {
+  kString,   // text (UTF-8 inside the process)
+  kDouble,   // real number
+  kInt16,    // 16-bit integer (also the 8-bit 280-289 and boolean 290-299 groups)
+  kInt32,    // 32-bit integer
+  kInt64,    // 64-bit integer
+  kHandle,   // hexadecimal handle, at most 16 digits
+  kBinary,   // hexadecimal bytes, an even number of digits
+  kComment,  // 999: ignored by readers
+};
+
+// The type of a group code, or false for a code no drawing file may hold.
+bool TypeOfCode(int code, ValueType& type);
+
+// One group: its code, the value exactly as the file spells it (UTF-8), and
+// the line of the code in the source (0 for tags built in memory).
+struct Tag {
+  int code = 0;
+  std::string value;
+  int line = 0;
+
+  Tag() = default;
+  Tag(int c, std::string v, int l = 0) : code(c), value(std::move(v)), line(l) {}
+  bool operator==(const Tag& o) const { return code == o.code && value == o.value; }
+};
+
+using Tags = std::vector<Tag>;
+
+// Value parsing shared by the tokenizer and the record readers. Each returns
+// false when the text is not a value of that type; spaces around it are allowed.
+bool ParseDouble(std::string_view text, double& out);
+bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out);
+bool ParseHandle(std::string_view text, uint64_t& out);
+bool IsHexBytes(std::string_view text);
+std::string_view TrimSpaces(std::string_view text);
+
+// Value formatting for the writer.
+std::string FormatDouble(double v);  // shortest text that reads back to the same double
+std::string FormatHandle(uint64_t h);  // upper-case hex, no leading zeros
+
+// Splits a file into tags. Checks every group code (an integer of a known
+// range) and every value against its code's type, and decodes the text:
+// AC1021 and later files are UTF-8; older ones are converted from their
+// $DWGCODEPAGE and their \U+XXXX and \M+nXXXX escapes are decoded. Comments
+// (999) are dropped. On failure `error` names the line, e.g.
+// "line 12: group code \"abc\" is not a number".
+bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error);
+
+// True when `version` ($ACADVER, e.g. "AC1021") stores its text as UTF-8.
+bool VersionIsUtf8(std::string_view version);
+
+// Decodes \U+XXXX (and surrogate pairs of them) and \M+nXXXX escapes in text
+// that is already UTF-8; unknown or malformed escapes are left as they are.
+std::string DecodeEscapes(std::string_view utf8);
+
+// Converts text of a $DWGCODEPAGE code page (e.g. "ANSI_936") to UTF-8;
+// false when the page is unknown or the bytes are not valid in it.
+bool CodePageToUtf8(std::string_view codepage, std::string_view bytes, std::string& out);
+
+bool IsValidUtf8(std::string_view text);
+
+// A value line cannot hold a line break, so text going into the file writes
+// control characters as ^ and the character 64 above (^J for a line feed) and
+// a caret as "^ "; reading text into an object undoes it. Raw records keep
+// their text as the file spells it and need neither.
+std::string EncodeControlChars(std::string_view utf8);
+std::string DecodeControlChars(std::string_view text);
+
+// Appends tags to a text buffer: codes right-aligned in three columns, one
+// line each, '\n' line ends.
+class TagWriter {
+ public:
+  explicit TagWriter(std::string& out) : out_(out) {}
+
+  void Raw(int code, std::string_view value);
+  void Raw(const Tag& tag) { Raw(tag.code, tag.value); }
+  void String(int code, std::string_view utf8) { Raw(code, utf8); }
+  void Double(int code, double v) { Raw(code, FormatDouble(v)); }
+  void Int(int code, int64_t v);
+  void Handle(int code, uint64_t h) { Raw(code, FormatHandle(h)); }
+  void Point(int code, double x, double y) { Double(code, x); Double(code + 10, y); }
+  void Point(int code, double x, double y, double z) {
+    Double(code, x); Double(code + 10, y); Double(code + 20, z);
+  }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace dxf

@@ -1,0 +1,158 @@
+// Layer records, the current-layer scope and QzLayer's helpers over the drawing's layer table.
+#include "suite/QzArxCore/layer.h"
+
+#include "arx/db/entity.h"
+#include "arx/db/tables.h"
+
+namespace QzCls::cad {
+
+LayerParam_T::LayerParam_T() { color.setColorIndex(7); }
+
+}  // namespace QzCls::cad
+
+namespace QzLayer {
+
+namespace {
+
+AcDbDatabase* Db(AcDbDatabase* db) { return db ? db : acdbHostApplicationServices()->workingDatabase(); }
+
+// Opens the layer record `name` for read; null when the database or the layer is missing.
+AcDbLayerTableRecord* OpenLayer(AcDbDatabase* db, const CString& name, AcDb::OpenMode mode) {
+  db = Db(db);
+  if (!db || name.IsEmpty()) return nullptr;
+  AcDbLayerTable* table = nullptr;
+  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return nullptr;
+  AcDbLayerTableRecord* record = nullptr;
+  Acad::ErrorStatus es = table->getAt(name, record, mode);
+  table->close();
+  return es == Acad::eOk ? record : nullptr;
+}
+
+// Names of every live layer, optionally only the hidden ones.
+void Collect(AcDbDatabase* db, CStringArray& names, bool hiddenOnly) {
+  db = Db(db);
+  if (!db) return;
+  AcDbLayerTable* table = nullptr;
+  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return;
+  AcDbLayerTableIterator* it = nullptr;
+  if (table->newIterator(it) == Acad::eOk) {
+    for (; !it->done(); it->step()) {
+      AcDbLayerTableRecord* record = nullptr;
+      if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+      bool hidden = record->isOff() || record->isFrozen();
+      if (!hiddenOnly || hidden) names.Add(CString(record->name()));
+      record->close();
+    }
+    delete it;
+  }
+  table->close();
+}
+
+}  // namespace
+
+bool HasLayer(const CString& name, AcDbDatabase* db) {
+  AcDbLayerTableRecord* record = OpenLayer(db, name, AcDb::kForRead);
+  if (!record) return false;
+  record->close();
+  return true;
+}
+
+AcDbObjectId CreateNewLayer(const CString& name, const QzCls::cad::LayerParam_T& appearance, AcDbDatabase* db) {
+  db = Db(db);
+  if (!db || !acdbIsValidSymbolName(name)) return AcDbObjectId::kNull;
+  AcDbLayerTable* table = nullptr;
+  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+  AcDbObjectId id;
+  if (table->getAt(name, id) == Acad::eOk) {
+    table->close();
+    return id;
+  }
+  if (table->upgradeOpen() != Acad::eOk) {
+    table->close();
+    return AcDbObjectId::kNull;
+  }
+  auto* record = new AcDbLayerTableRecord;
+  record->setName(name);
+  // A colour a layer cannot take (ByLayer, ByBlock) leaves the record's white.
+  record->setColor(appearance.color);
+  if (!appearance.lineType.IsEmpty()) record->setLinetype(appearance.lineType);
+  if (table->add(id, record) != Acad::eOk) {
+    delete record;
+    table->close();
+    return AcDbObjectId::kNull;
+  }
+  record->close();
+  table->close();
+  return id;
+}
+
+CString GetEntLayer(AcDbObjectId id) {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return CString();
+  CString layer = entity->layerName();
+  entity->close();
+  return layer;
+}
+
+bool SetLayer(AcDbObjectId id, const CString& layer) {
+  if (CreateNewLayer(layer, QzCls::cad::LayerParam_T(), id.database()).isNull()) return false;
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
+  bool done = entity->setLayer(layer, true, true) == Acad::eOk;
+  entity->close();
+  return done;
+}
+
+bool IsLayerHide(const CString& name, AcDbDatabase* db) {
+  AcDbLayerTableRecord* record = OpenLayer(db, name, AcDb::kForRead);
+  if (!record) return false;
+  bool hidden = record->isOff() || record->isFrozen();
+  record->close();
+  return hidden;
+}
+
+bool HideLayer(const CString& name, bool hide, AcDbDatabase* db) {
+  AcDbLayerTableRecord* record = OpenLayer(db, name, AcDb::kForWrite);
+  if (!record) return false;
+  record->setIsOff(hide);
+  record->close();
+  return true;
+}
+
+bool IsQzLayer(const CString& name) { return name.Left(3).CompareNoCase(L"QZ_") == 0; }
+
+void GetLayersAll(AcDbDatabase* db, CStringArray& names) { Collect(db, names, false); }
+void GetLayersHide(AcDbDatabase* db, CStringArray& names) { Collect(db, names, true); }
+
+CString GetCurLayer(AcDbDatabase* db) {
+  db = Db(db);
+  if (!db) return CString();
+  AcDbLayerTableRecord* record = nullptr;
+  if (acdbOpenObject(record, db->clayer(), AcDb::kForRead) != Acad::eOk) return CString();
+  CString name(record->name());
+  record->close();
+  return name;
+}
+
+}  // namespace QzLayer
+
+namespace TKPubCls {
+
+CSetMyLayer::CSetMyLayer(const GjLayerParam_T& record) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db || record.layerName.IsEmpty()) return;
+  AcDbObjectId layer = QzLayer::CreateNewLayer(record.layerName, record.param, db);
+  if (layer.isNull()) return;
+  AcDbObjectId previous = db->clayer();
+  if (db->setClayer(layer) != Acad::eOk) return;
+  db_ = db;
+  previous_ = previous;
+  set_ = true;
+}
+
+CSetMyLayer::~CSetMyLayer() {
+  // The previous layer may have gone with its database or been erased while the scope was open.
+  if (set_ && previous_.database() == db_ && !previous_.isErased()) db_->setClayer(previous_);
+}
+
+}  // namespace TKPubCls

@@ -1,0 +1,280 @@
+// Entity geometry for the kernel (standard curves built in, other classes registered), and the
+// kernel functions of the shared namespaces.
+#include "suite/QzCadCore/region_funcs.h"
+
+#include <map>
+#include <mutex>
+
+#include "arx/db/curves.h"
+#include "arx/db/polyline.h"
+#include "suite/QzCadCore/geom_bridge.h"
+#include "suite/QzCadCore/geom_engine.h"
+#include "suite/QzCadCore/geom_index.h"
+#include "suite/QzCadCore/geom_offset.h"
+
+using qzgeo::Pt;
+
+namespace qzcad {
+
+namespace {
+std::mutex& RegistryLock() {
+  static std::mutex m;
+  return m;
+}
+std::map<AcRxClass*, EntityGeometry>& Registry() {
+  static std::map<AcRxClass*, EntityGeometry> r;
+  return r;
+}
+
+// The registration of the nearest class the entity belongs to.
+bool Lookup(const AcDbEntity* ent, EntityGeometry& out) {
+  std::lock_guard<std::mutex> g(RegistryLock());
+  const AcRxClass* best = nullptr;
+  for (const auto& [cls, geo] : Registry()) {
+    if (!ent->isKindOf(cls)) continue;
+    if (!best || cls->isDerivedFrom(best)) {
+      best = cls;
+      out = geo;
+    }
+  }
+  return best != nullptr;
+}
+
+void Attach(CGeBorderArray& list, INT_PTR from, const AcDbObjectId& id) {
+  for (INT_PTR i = from; i < list.GetSize(); ++i) list[i].SetAttachObj(id);
+}
+
+int StandardOutline(const AcDbEntity* ent, CGeBorderArray& borders) {
+  if (const AcDbPolyline* pl = AcDbPolyline::cast(ent)) {
+    qzgeo::Loop l = LoopOf(*pl);
+    if (l.size() < 2) return 0;
+    for (size_t i = 0; i < l.size(); ++i) {
+      CGeBorder b = FromSeg(qzgeo::EdgeOf(l, i));
+      borders.Add(b);
+    }
+    return 1;
+  }
+  if (const AcDbCircle* c = AcDbCircle::cast(ent)) {
+    AcGePoint3d o = c->center();
+    double r = c->radius();
+    CGeBorder a(AcGePoint3d(o.x + r, o.y, 0), AcGePoint3d(o.x - r, o.y, 0), 1.0);
+    CGeBorder b(AcGePoint3d(o.x - r, o.y, 0), AcGePoint3d(o.x + r, o.y, 0), 1.0);
+    borders.Add(a);
+    borders.Add(b);
+    return 1;
+  }
+  return 0;
+}
+
+int StandardBorders(const AcDbEntity* ent, CGeBorderArray& borders) {
+  if (const AcDbLine* l = AcDbLine::cast(ent)) {
+    CGeBorder b(l->startPoint(), l->endPoint());
+    borders.Add(b);
+    return 1;
+  }
+  if (const AcDbArc* a = AcDbArc::cast(ent)) {
+    CGeBorder b = CGeBorder::FromArc(a->center(), a->radius(), a->startAngle(), a->startAngle() + a->totalAngle());
+    borders.Add(b);
+    return 1;
+  }
+  if (const AcDbPolyline* pl = AcDbPolyline::cast(ent)) {
+    int n = 0;
+    for (const qzgeo::Seg& s : SegsOf(*pl)) {
+      if (qzgeo::Length(s) <= 0) continue;
+      CGeBorder b = FromSeg(s);
+      borders.Add(b);
+      ++n;
+    }
+    return n > 0;
+  }
+  return StandardOutline(ent, borders);
+}
+
+int StandardLine(const AcDbEntity* ent, CGeBorder& border) {
+  CGeBorderArray list;
+  if ((AcDbLine::cast(ent) || AcDbArc::cast(ent)) && StandardBorders(ent, list)) {
+    border = list[0];
+    return 1;
+  }
+  return 0;
+}
+
+template <class F>
+int WithEntity(const AcDbObjectId& id, F&& f) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  int r = 0;
+  if (const AcDbEntity* ent = AcDbEntity::cast(obj)) r = f(ent);
+  obj->close();
+  return r;
+}
+}  // namespace
+
+void RegisterEntityGeometry(AcRxClass* cls, const EntityGeometry& geometry) {
+  if (!cls) return;
+  std::lock_guard<std::mutex> g(RegistryLock());
+  Registry()[cls] = geometry;
+}
+
+void UnregisterEntityGeometry(AcRxClass* cls) {
+  std::lock_guard<std::mutex> g(RegistryLock());
+  Registry().erase(cls);
+}
+
+int EntityOutline(const AcDbEntity* ent, CGeBorderArray& borders) {
+  if (!ent) return 0;
+  INT_PTR from = borders.GetSize();
+  EntityGeometry geo;
+  int r = Lookup(ent, geo) && geo.outline ? geo.outline(ent, borders) : StandardOutline(ent, borders);
+  if (!r) {
+    while (borders.GetSize() > from) borders.RemoveAt(borders.GetSize() - 1);
+    return 0;
+  }
+  Attach(borders, from, ent->objectId());
+  return 1;
+}
+
+int EntityBorders(const AcDbEntity* ent, CGeBorderArray& borders) {
+  if (!ent) return 0;
+  INT_PTR from = borders.GetSize();
+  EntityGeometry geo;
+  bool known = Lookup(ent, geo);
+  int r = 0;
+  if (known && geo.borders) r = geo.borders(ent, borders);
+  else if (known && geo.outline) r = geo.outline(ent, borders);
+  else r = StandardBorders(ent, borders);
+  if (!r) {
+    while (borders.GetSize() > from) borders.RemoveAt(borders.GetSize() - 1);
+    return 0;
+  }
+  Attach(borders, from, ent->objectId());
+  return static_cast<int>(borders.GetSize() - from);
+}
+
+int EntityLineBorder(const AcDbEntity* ent, CGeBorder& border) {
+  if (!ent) return 0;
+  EntityGeometry geo;
+  int r = Lookup(ent, geo) && geo.line ? geo.line(ent, border) : StandardLine(ent, border);
+  if (r) border.SetAttachObj(ent->objectId());
+  return r ? 1 : 0;
+}
+
+int EntityOutline(const AcDbObjectId& id, CGeBorderArray& borders) {
+  return WithEntity(id, [&](const AcDbEntity* e) { return EntityOutline(e, borders); });
+}
+int EntityBorders(const AcDbObjectId& id, CGeBorderArray& borders) {
+  return WithEntity(id, [&](const AcDbEntity* e) { return EntityBorders(e, borders); });
+}
+int EntityLineBorder(const AcDbObjectId& id, CGeBorder& border) {
+  return WithEntity(id, [&](const AcDbEntity* e) { return EntityLineBorder(e, border); });
+}
+
+namespace {
+qzgeo::Shape ShapeOf(const CGeArea& a) {
+  qzgeo::Shape s{LoopOf(a), {}};
+  qzgeo::MakeCCW(s.outer);
+  return s;
+}
+
+bool Meet(const qzgeo::Shape& a, const qzgeo::Shape& b, const qzgeo::Shape* bShrunk, double tol) {
+  if (tol >= 0) {
+    std::vector<std::vector<int>> groups;
+    if (!qzgeo::TouchGroups({a, b}, std::max(tol, qzgeo::tol::kGrid), groups).ok) return false;
+    return groups.size() == 1;
+  }
+  if (!bShrunk) return false;
+  std::vector<qzgeo::Shape> common;
+  if (!qzgeo::Intersection({a}, {*bShrunk}, common).ok) return false;
+  return qzgeo::Area(common) > qzgeo::tol::kGrid * qzgeo::tol::kGrid;
+}
+
+bool Shrunk(const qzgeo::Shape& s, double by, qzgeo::Shape& out) {
+  std::vector<double> d(s.outer.size(), -by);
+  qzgeo::Loop l;
+  if (!qzgeo::OffsetRegion(s.outer, d, l)) return false;
+  out = qzgeo::Shape{l, {}};
+  return true;
+}
+}  // namespace
+
+bool OutlinesMeet(const CGeArea& a, const CGeArea& b, double tol) {
+  qzgeo::Shape sa = ShapeOf(a), sb = ShapeOf(b);
+  if (sa.outer.size() < 2 || sb.outer.size() < 2) return false;
+  qzgeo::Shape shrunk;
+  bool haveShrunk = tol < 0 && Shrunk(sb, -tol, shrunk);
+  return Meet(sa, sb, haveShrunk ? &shrunk : nullptr, tol);
+}
+
+void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& b, double tol, bool sameList,
+                     std::vector<std::vector<int>>& hits) {
+  hits.assign(a.size(), {});
+  std::vector<qzgeo::Shape> sb;
+  std::vector<qzgeo::Box> boxes;
+  for (const CGeArea& x : b) {
+    sb.push_back(ShapeOf(x));
+    qzgeo::Box bx = qzgeo::BoxOf(sb.back().outer);
+    bx.Grow(std::max(tol, 0.0) + qzgeo::tol::kGrid);
+    boxes.push_back(bx);
+  }
+  std::vector<qzgeo::Shape> shrunk(sb.size());
+  std::vector<char> haveShrunk(sb.size(), 0);
+  if (tol < 0)
+    for (size_t j = 0; j < sb.size(); ++j) haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]);
+  qzgeo::BoxIndex index;
+  index.Build(boxes);
+  for (size_t i = 0; i < a.size(); ++i) {
+    qzgeo::Shape sa = ShapeOf(a[i]);
+    if (sa.outer.size() < 2) continue;
+    qzgeo::Box q = qzgeo::BoxOf(sa.outer);
+    std::vector<int> cand;
+    index.Query(q, [&](int j) {
+      cand.push_back(j);
+      return true;
+    });
+    std::sort(cand.begin(), cand.end());
+    for (int j : cand) {
+      if (sameList && static_cast<size_t>(j) == i) continue;
+      if (sb[static_cast<size_t>(j)].outer.size() < 2) continue;
+      if (Meet(sa, sb[static_cast<size_t>(j)], haveShrunk[static_cast<size_t>(j)] ? &shrunk[static_cast<size_t>(j)] : nullptr, tol))
+        hits[i].push_back(j);
+    }
+  }
+}
+
+}  // namespace qzcad
+
+int QzFun::GetArea(const AcDbObjectId& id, CGeArea& area) {
+  CGeBorderArray list;
+  if (!qzcad::EntityOutline(id, list)) return 0;
+  area.Set(list);
+  return 1;
+}
+
+int QzFun::GetArea(const AcDbObjectId& id, CGeArea* area) { return area ? GetArea(id, *area) : 0; }
+
+int QzFun::GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders) {
+  return qzcad::EntityOutline(id, borders) ? 1 : 0;
+}
+
+int QzFun::ent::MovePoly(const AcDbPolyline& pl, const AcGeDoubleArray& dists, AcDbPolyline& moved) {
+  qzgeo::Loop l = qzcad::LoopOf(pl);
+  if (l.size() < 2 || static_cast<size_t>(dists.length()) < l.size()) return 0;
+  double sa = qzgeo::SignedArea(l);
+  if (sa == 0) return 0;
+  std::vector<double> outward(l.size());
+  for (size_t i = 0; i < l.size(); ++i) outward[i] = -dists[static_cast<int>(i)];
+  qzgeo::Loop out;
+  if (!qzgeo::OffsetRegion(l, outward, out)) return 0;
+  if (sa < 0) out = qzgeo::ReversedLoop(out);  // keep the caller's winding
+  qzcad::PolyFromLoop(out, moved);
+  moved.setElevation(pl.elevation());
+  return 1;
+}
+
+int TKPubFun::IsPtInBound(const AcGePoint3d& pt, const AcDbObjectIdArray& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    CGeArea a;
+    if (QzFun::GetArea(ids[i], a) && a.IsPtIn(pt, 1e-6)) return 1;
+  }
+  return 0;
+}

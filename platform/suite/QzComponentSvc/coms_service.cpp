@@ -1,0 +1,72 @@
+// The components service's layer records, read from the current project.
+#include "suite/QzComponentSvc/coms_service.h"
+
+#include "suite/QzProjectDb/component_manager.h"
+
+namespace {
+
+struct TypeName {
+  int type;
+  const wchar_t* name;
+};
+
+// The component types whose entities the suite draws, with the names their layers take.
+constexpr TypeName kTypeNames[] = {
+    {401, L"现浇板"},   {402, L"预制板"},     {403, L"楼梯"},       {404, L"拱板"},
+    {405, L"球板"},     {406, L"LX板"},       {407, L"板洞"},       {408, L"梯板"},
+    {409, L"屋脊线"},   {410, L"梁板加腋"},   {507, L"满堂基础"},   {510, L"井坑"},
+    {511, L"集水井"},   {1003, L"屋面板边线"}, {1301, L"大开挖"},    {1302, L"地下室范围"},
+};
+
+}  // namespace
+
+CComsService* CComsService::Instance() {
+  static CComsService service;
+  return &service;
+}
+
+CString CComsService::ComTypeName(int comType) {
+  for (const TypeName& t : kTypeNames)
+    if (t.type == comType) return CString(t.name);
+  return CString();
+}
+
+CString CComsService::DefaultLayerName(int comType) {
+  CString name = ComTypeName(comType);
+  return name.IsEmpty() ? name : CString(L"QZ_") + name;
+}
+
+int CComsService::GetCurGjLayerParam(TKPubCls::GjLayerParam_T& record, int floor) {
+  int comId = CTKComponentManager::Instance()->GetCurComID();
+  if (comId == -1) return 0;
+  return GetGjLayerParamByComId(comId, record, floor);
+}
+
+int CComsService::GetGjLayerParamByComType(int comType, TKPubCls::GjLayerParam_T& record, int floor) {
+  CTKComponentManager* project = CTKComponentManager::Instance();
+  std::vector<int> ids;
+  if (floor == -1000) {
+    int current = project->GetCurFloorID();
+    ids = current == -1 ? project->GetComponentIdsOfType(comType) : project->GetComponentIds(current, comType);
+  } else {
+    ids = project->GetComponentIds(floor, comType);
+  }
+  if (!ids.empty()) return GetGjLayerParamByComId(ids.front(), record, floor);
+  CString name = DefaultLayerName(comType);
+  if (name.IsEmpty()) return 0;
+  record.layerName = name;
+  record.param = QzCls::cad::LayerParam_T();
+  return 1;
+}
+
+int CComsService::GetGjLayerParamByComId(int comId, TKPubCls::GjLayerParam_T& record, int) {
+  QzComponentInfo info;
+  if (!CTKComponentManager::Instance()->GetComponent(comId, info)) return 0;
+  CString name = info.layer;
+  name.Trim();
+  if (name.IsEmpty()) name = DefaultLayerName(info.type);
+  if (name.IsEmpty()) return 0;
+  record.layerName = name;
+  record.param = QzCls::cad::LayerParam_T();
+  return 1;
+}

@@ -1,0 +1,136 @@
+// Entities of the suite's other modules that this module reads: the wall CQzAcWall, the beam
+// CQzAcLiang with its kinds (hidden beam, lintel, coupling beam, ring beam), the column
+// CQzAcPole, the outer-wall outline CQzAcWQWBX and the slab rebar CQzAcBanJin.
+// REAL: their geometry (faces, widths, outlines, end elevations) is what boundary searches,
+// haunches and basement ranges are built from.
+#pragma once
+
+#include "arx/db/resbuf.h"
+#include "suite/QzEntBase/dot_ent.h"
+#include "suite/QzEntBase/line_ent.h"
+
+// A wall along its centre line: thickness GetQH, part of it on the left of the centre line.
+// Its faces run beside the centre line; an end that joins another wall has no cap.
+class CQzAcWall : public CQzAcTrimableEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcWall);
+  CQzAcWall() = default;
+  // leftWidth < 0: the centre line runs down the middle.
+  CQzAcWall(const AcGePoint3d& start, const AcGePoint3d& end, double thickness, double leftWidth = -1.0,
+            double bulge = 0.0);
+  CQzAcWall(const CQzAcWall&) = default;
+  ~CQzAcWall() override;
+
+  double GetQH() const { return GetWidth(); }
+  // The faces (a null border when the wall has no centre line).
+  CGeBorder GetLeftBorder() const;
+  CGeBorder GetRightBorder() const;
+  // The caps across the ends, from face to face; a null border at an end without a cap.
+  CGeBorder GetBeginBorder() const;
+  CGeBorder GetEndBorder() const;
+  bool HasBeginCap() const { return beginCap_; }
+  bool HasEndCap() const { return endCap_; }
+  int SetCaps(bool begin, bool end);
+  // 1 when the wall leans: angle (radians from vertical) and side (1 towards its left).
+  int GetLeanAng(double& angle, int& side) const;
+  int SetLeanAng(double angle, int side);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ protected:
+  int DefaultBGMode() const override { return OdBGData::kBGDi; }
+
+ private:
+  bool beginCap_ = true;
+  bool endCap_ = true;
+  double leanAngle_ = 0.0;
+  int leanSide_ = 1;
+};
+
+// A beam along its centre line: width (part of it left of the line) and section height.
+class CQzAcLiang : public CQzAcTrimableEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcLiang);
+  CQzAcLiang() = default;
+  CQzAcLiang(const AcGePoint3d& start, const AcGePoint3d& end, double width, double height,
+             double leftWidth = -1.0, double bulge = 0.0);
+  CQzAcLiang(const CQzAcLiang&) = default;
+  ~CQzAcLiang() override;
+
+  double GetHeight() const { return height_; }
+  int SetHeight(double height);
+  // A sloped beam (its ends at different heights).
+  int IsXLiang() const { return sloped_ ? 1 : 0; }
+  int SetXLiang(int sloped);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ private:
+  double height_ = 0.0;
+  bool sloped_ = false;
+};
+
+class CQzAcAnLiang : public CQzAcLiang {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcAnLiang);
+  using CQzAcLiang::CQzAcLiang;
+  ~CQzAcAnLiang() override;
+};
+
+class CQzAcGuoLiang : public CQzAcLiang {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcGuoLiang);
+  using CQzAcLiang::CQzAcLiang;
+  ~CQzAcGuoLiang() override;
+};
+
+class CQzAcLianLiang : public CQzAcLiang {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcLianLiang);
+  using CQzAcLiang::CQzAcLiang;
+  ~CQzAcLianLiang() override;
+};
+
+class CQzAcQuanLiang : public CQzAcLiang {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcQuanLiang);
+  using CQzAcLiang::CQzAcLiang;
+  ~CQzAcQuanLiang() override;
+};
+
+// A column: its outline given in its axes about the insertion point.
+class CQzAcPole : public CQzAcDotEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcPole);
+  CQzAcPole() = default;
+  // A rectangular column centred on the point.
+  CQzAcPole(const AcGePoint3d& centre, double width, double length);
+  CQzAcPole(const CQzAcPole&) = default;
+  ~CQzAcPole() override;
+};
+
+// The outline of the outer walls' outer faces, a line entity of width 0.
+class CQzAcWQWBX : public CQzAcLineEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcWQWBX);
+  CQzAcWQWBX() = default;
+  explicit CQzAcWQWBX(const AcDbPolyline& line);
+  CQzAcWQWBX(const CQzAcWQWBX&) = default;
+  ~CQzAcWQWBX() override;
+};
+
+// A slab rebar drawn as a line, linked to its slab through the slab's "BanOfGjModel" store.
+class CQzAcBanJin : public CQzAcLineEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcBanJin);
+  CQzAcBanJin() = default;
+  explicit CQzAcBanJin(const AcDbPolyline& line);
+  CQzAcBanJin(const CQzAcBanJin&) = default;
+  ~CQzAcBanJin() override;
+};

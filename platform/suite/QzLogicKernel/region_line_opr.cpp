@@ -1,0 +1,151 @@
+// CGeLineOpr on the region kernel and the entity-geometry registry.
+#include "suite/QzLogicKernel/region_line_opr.h"
+
+#include "arx/db/polyline.h"
+#include "suite/QzCadCore/geom_bridge.h"
+#include "suite/QzCadCore/geom_engine.h"
+#include "suite/QzCadCore/poly_ops.h"
+#include "suite/QzCadCore/region_funcs.h"
+
+using namespace qzcad;
+
+CGeLineOpr* CGeLineOpr::Instance() {
+  static CGeLineOpr one;
+  return &one;
+}
+
+CGeBorder* CGeLineOpr::CreateBorder(const AcDbObjectId& id) {
+  CGeBorder b;
+  if (!EntityLineBorder(id, b)) return nullptr;
+  return new CGeBorder(b);
+}
+
+int CGeLineOpr::CreateBorder(const AcDbObjectId& id, CGeBorderArray& borders) { return EntityBorders(id, borders); }
+
+bool CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol, double distTol) {
+  return a.IsParallelTo(b, angTol, distTol);
+}
+
+int CGeLineOpr::RemoveVertexNotNeed(const AcDbObjectId& id, double tol, int mode) {
+  AcDbPolyline* pl = nullptr;
+  if (acdbOpenObject(pl, id, AcDb::kForWrite) != Acad::eOk || !pl) return 0;
+  int r = QzPoly::RemoveVertexNotNeed(*pl, tol, mode);
+  pl->close();
+  return r;
+}
+
+int CGeLineOpr::DealWithSelfIntersect(AcDbPolyline& pl) {
+  qzgeo::Loop l = LoopOf(pl);
+  if (l.size() < 2 || !qzgeo::SelfIntersects(l, 1e-6)) return 0;
+  double sign = qzgeo::SignedArea(l);
+  std::vector<qzgeo::Shape> parts;
+  if (!qzgeo::Repair(l, parts).ok || parts.empty()) return -1;
+  size_t best = 0;
+  for (size_t i = 1; i < parts.size(); ++i)
+    if (qzgeo::Area(parts[i]) > qzgeo::Area(parts[best])) best = i;
+  qzgeo::Loop out = parts[best].outer;
+  if (sign < 0) out = qzgeo::ReversedLoop(out);  // keep the winding the outline had
+  double elev = pl.elevation();
+  PolyFromLoop(out, pl);
+  pl.setElevation(elev);
+  return parts.size() > 1 || !parts[best].holes.empty() ? 2 : 1;
+}
+
+int CGeLineOpr::DealSharpCorner(AcDbPolyline& pl, double angTol) {
+  std::vector<AcDbPolyline::Vertex> v = pl.vertices();
+  int removed = 0;
+  bool changed = true;
+  while (changed && v.size() > 3) {
+    changed = false;
+    size_t n = v.size();
+    for (size_t i = 0; i < n && v.size() > 3; ++i) {
+      size_t h = (i + v.size() - 1) % v.size(), j = (i + 1) % v.size();
+      if (std::fabs(v[h].bulge) > qzgeo::tol::kBulgeLine || std::fabs(v[i].bulge) > qzgeo::tol::kBulgeLine) continue;
+      qzgeo::Pt a = P(v[h].pt), b = P(v[i].pt), c = P(v[j].pt);
+      qzgeo::Pt u = qzgeo::Unit(b - a), w = qzgeo::Unit(c - b);
+      if (qzgeo::Len(u) == 0 || qzgeo::Len(w) == 0) continue;
+      double turn = std::atan2(std::fabs(qzgeo::Cross(u, w)), qzgeo::Dot(u, w));
+      if (turn > 3.14159265358979323846 - angTol) {
+        v.erase(v.begin() + static_cast<long>(i));
+        ++removed;
+        changed = true;
+        break;
+      }
+    }
+  }
+  if (removed) {
+    bool closed = pl.isClosed();
+    double elev = pl.elevation();
+    pl.reset(false, 0);
+    for (size_t i = 0; i < v.size(); ++i)
+      pl.addVertexAt(static_cast<unsigned>(i), v[i].pt, v[i].bulge, v[i].startWidth, v[i].endWidth);
+    pl.setClosed(closed);
+    pl.setElevation(elev);
+  }
+  return removed;
+}
+
+int CGeLineOpr::GroupByIntersect(const AcDbObjectIdArray& ids, CArray<AcDbObjectIdArray, AcDbObjectIdArray&>& sets) {
+  sets.RemoveAll();
+  std::vector<qzgeo::Shape> shapes;
+  std::vector<int> which;
+  for (int i = 0; i < ids.length(); ++i) {
+    CGeArea a;
+    if (!QzFun::GetArea(ids[i], a)) continue;
+    qzgeo::Shape s{LoopOf(a), {}};
+    qzgeo::MakeCCW(s.outer);
+    shapes.push_back(s);
+    which.push_back(i);
+  }
+  std::vector<std::vector<int>> groups;
+  if (!qzgeo::TouchGroups(shapes, qzgeo::tol::kGrid, groups).ok) return 0;
+  for (const auto& g : groups) {
+    AcDbObjectIdArray set;
+    for (int k : g) set.append(ids[which[static_cast<size_t>(k)]]);
+    sets.Add(set);
+  }
+  return static_cast<int>(sets.GetSize());
+}
+
+int CGeLineOpr::GetPtOnArea(const AcDbPolyline& pl, AcGePoint3d& pt) {
+  qzgeo::Loop l = LoopOf(pl);
+  qzgeo::MakeCCW(l);
+  qzgeo::Pt p;
+  if (!qzgeo::InteriorPoint(l, p)) return 0;
+  pt = AcGePoint3d(p.x, p.y, pl.elevation());
+  return 1;
+}
+
+bool CGeLineOpr::IsRangeInsect(double a1, double a2, double b1, double b2, int mode, double tol) {
+  double lo = std::max(std::min(a1, a2), std::min(b1, b2));
+  double hi = std::min(std::max(a1, a2), std::max(b1, b2));
+  return mode == 0 ? hi - lo > tol : hi - lo >= -tol;
+}
+
+int CGeLineOpr::JoinToPolyline(const CGeBorderArray& chain, AcArray<AcDbPolyline*>& outlines) {
+  int made = 0;
+  INT_PTR n = chain.GetSize();
+  INT_PTR i = 0;
+  while (i < n) {
+    AcDbPolyline* pl = new AcDbPolyline();
+    unsigned k = 0;
+    const CGeBorder& first = chain[i];
+    pl->addVertexAt(k++, AcGePoint2d(first.GetPointBegin().x, first.GetPointBegin().y), first.IsArc() ? first.GetBulge() : 0.0, 0.0, 0.0);
+    AcGePoint3d end = first.GetPointEnd();
+    ++i;
+    while (i < n && chain[i].GetPointBegin().distanceTo(end) <= 1e-6) {
+      const CGeBorder& b = chain[i];
+      pl->addVertexAt(k++, AcGePoint2d(b.GetPointBegin().x, b.GetPointBegin().y), b.IsArc() ? b.GetBulge() : 0.0, 0.0, 0.0);
+      end = b.GetPointEnd();
+      ++i;
+    }
+    if (end.distanceTo(first.GetPointBegin()) <= 1e-6 && k > 1) {
+      pl->setClosed(true);
+    } else {
+      pl->addVertexAt(k++, AcGePoint2d(end.x, end.y), 0.0, 0.0, 0.0);
+    }
+    outlines.append(pl);
+    ++made;
+  }
+  return made;
+}

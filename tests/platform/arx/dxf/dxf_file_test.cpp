@@ -1,0 +1,355 @@
+// Drawing files: round trips of every kind of content, records kept raw,
+// files that must be refused, and the atomic save.
+#include "arx/dxf/dxf_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "arx/dxf/raw_records.h"
+#include "dxf_test_support.h"
+
+namespace {
+
+using dxftest::MakeFullDrawing;
+using dxftest::ReadFixture;
+using dxftest::RecordText;
+
+std::string Save(AcDbDatabase* db) {
+  std::string text;
+  dxf::Status st = dxf::WriteDrawing(db, text);
+  EXPECT_TRUE(st.ok) << st.error;
+  return text;
+}
+
+std::unique_ptr<AcDbDatabase> Load(const std::string& text) {
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(text, db);
+  EXPECT_TRUE(st.ok) << st.error;
+  return db;
+}
+
+template <class T>
+T* Open(AcDbObjectId id) {
+  T* obj = nullptr;
+  EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+  return obj;
+}
+
+// Model-space entities by class, in creation order.
+template <class T>
+std::vector<AcDbObjectId> EntitiesOf(AcDbDatabase* db) {
+  AcDbObjectIdArray ids;
+  db->modelSpaceIds(ids);
+  std::vector<AcDbObjectId> out;
+  for (int k = 0; k < ids.length(); ++k)
+    if (ids[k].objectClass() == T::desc()) out.push_back(ids[k]);
+  return out;
+}
+
+TEST(DxfFile, EveryKindOfContentLoadsBackUnchanged) {
+  auto db = MakeFullDrawing();
+  const std::string first = Save(db.get());
+  dxf::Status st;
+  std::unique_ptr<AcDbDatabase> back;
+  st = dxf::ReadDrawing(first, back);
+  ASSERT_TRUE(st.ok) << st.error;
+  EXPECT_TRUE(st.warnings.empty()) << st.warnings.front();
+  EXPECT_EQ(back->countOpenObjects(), 0);
+  // The strongest check: what was read writes out to the very same text.
+  EXPECT_EQ(Save(back.get()), first);
+
+  // Handles and creation order are the file's.
+  AcDbObjectIdArray before, after;
+  db->modelSpaceIds(before);
+  back->modelSpaceIds(after);
+  ASSERT_EQ(before.length(), after.length());
+  for (int k = 0; k < before.length(); ++k) {
+    EXPECT_EQ(before[k].handle(), after[k].handle());
+    EXPECT_EQ(before[k].objectClass(), after[k].objectClass());
+  }
+
+  AcDbLayerTable* layers = Open<AcDbLayerTable>(back->layerTableId());
+  struct LayerCase { const ACHAR* name; int color; bool off, frozen; } cases[] = {
+      {L"QZ_现浇板", 3, false, false}, {L"QZ_关闭", 1, true, false}, {L"QZ_冻结", 5, false, true}};
+  for (const LayerCase& c : cases) {
+    AcDbLayerTableRecord* rec = nullptr;
+    ASSERT_EQ(layers->getAt(c.name, rec, AcDb::kForRead), Acad::eOk) << WideToUtf8(c.name);
+    EXPECT_EQ(rec->color().colorIndex(), c.color);
+    EXPECT_EQ(rec->isOff(), c.off);
+    EXPECT_EQ(rec->isFrozen(), c.frozen);
+    rec->close();
+  }
+  layers->close();
+
+  ASSERT_EQ(EntitiesOf<AcDbPolyline>(back.get()).size(), 1u);
+  AcDbPolyline* pl = Open<AcDbPolyline>(EntitiesOf<AcDbPolyline>(back.get())[0]);
+  AcDbPolyline* original = Open<AcDbPolyline>(EntitiesOf<AcDbPolyline>(db.get())[0]);
+  ASSERT_EQ(pl->numVerts(), 4u);
+  EXPECT_TRUE(pl->isClosed());
+  for (unsigned k = 0; k < 4; ++k) {
+    double b0, b1;
+    pl->getBulgeAt(k, b1);
+    original->getBulgeAt(k, b0);
+    EXPECT_EQ(b0, b1) << k;
+  }
+  EXPECT_EQ(WideToUtf8(pl->layerName().GetString()), "QZ_现浇板");
+  resbuf* x0 = original->xData();
+  resbuf* x1 = pl->xData();
+  EXPECT_TRUE(acutRbEqual(x0, x1));
+  acutRelRb(x0);
+  acutRelRb(x1);
+
+  // The xrecord in the polyline's extension dictionary, its reference resolved in the new database.
+  AcDbDictionary* xdict = Open<AcDbDictionary>(pl->extensionDictionary());
+  AcDbObjectId xrecId;
+  ASSERT_EQ(xdict->getAt(L"VK_BG", xrecId), Acad::eOk);
+  EXPECT_EQ(xdict->ownerId(), pl->objectId());
+  xdict->close();
+  AcDbXrecord* xrec = Open<AcDbXrecord>(xrecId);
+  resbuf* data = nullptr;
+  xrec->rbChain(&data);
+  xrec->close();
+  std::vector<short> codes;
+  for (resbuf* rb = data; rb; rb = rb->rbnext) codes.push_back(rb->restype);
+  EXPECT_EQ(codes, (std::vector<short>{1, 70, 40, 10, 90, 290, 310, 330}));
+  EXPECT_EQ(WideToUtf8(data->resval.rstring), "标高 ^ 换行\n第二行");
+  AcDbObjectId ref;
+  for (resbuf* rb = data; rb; rb = rb->rbnext)
+    if (rb->restype == 330) ref.setFromOldId(static_cast<Adesk::IntPtr>(rb->resval.rlname[0]));
+  EXPECT_EQ(ref.database(), back.get());
+  EXPECT_EQ(ref.objectClass(), AcDbLine::desc());
+  acutRelRb(data);
+  pl->close();
+  original->close();
+
+  ASSERT_EQ(EntitiesOf<VkTestSlab>(back.get()).size(), 1u);
+  VkTestSlab* slab = Open<VkTestSlab>(EntitiesOf<VkTestSlab>(back.get())[0]);
+  EXPECT_EQ(WideToUtf8(slab->name.GetString()), "现浇板 B-1");
+  EXPECT_EQ(slab->thickness, 120.0);
+  EXPECT_EQ(slab->kind, 5);
+  EXPECT_EQ(slab->numVerts(), 3u);
+  slab->close();
+}
+
+TEST(DxfFile, WritesUtf8TextAndOneLinePerValue) {
+  auto db = MakeFullDrawing();
+  const std::string text = Save(db.get());
+  EXPECT_NE(text.find("  9\n$ACADVER\n  1\nAC1021\n"), std::string::npos);
+  EXPECT_NE(text.find("\n  2\nQZ_现浇板\n"), std::string::npos);
+  // A line break or caret in a value must not split the value line.
+  EXPECT_NE(text.find("\n  1\n标高 ^  换行^J第二行\n"), std::string::npos);
+  EXPECT_NE(text.find("  0\nCLASS\n  1\nVKTESTSLAB\n  2\nVkTestSlab\n  3\nVornikTest\n 90\n1\n 91\n1\n280\n0\n281\n1\n"),
+            std::string::npos);
+}
+
+TEST(DxfFile, UnknownRecordsAreWrittenBackAsRead) {
+  const std::string in = ReadFixture("unknown-records.dxf");
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(in, db);
+  ASSERT_TRUE(st.ok) << st.error;
+  ASSERT_EQ(st.warnings.size(), 1u);
+  EXPECT_NE(st.warnings[0].find("layer Foreign layer is not in the LAYER table"), std::string::npos);
+
+  // The unknown entity is an object like the others: handle, layer, xdata.
+  AcDbObjectId id;
+  ASSERT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(0x2A)), Acad::eOk);
+  AcDbEntity* e = Open<AcDbEntity>(id);
+  EXPECT_EQ(e->isA(), AcDbRawEntity::desc());
+  EXPECT_EQ(WideToUtf8(e->layerName().GetString()), "Foreign layer");
+  EXPECT_EQ(e->colorIndex(), 3);
+  resbuf* xd = e->xData(L"FOREIGN_APP");
+  ASSERT_NE(xd, nullptr);
+  EXPECT_EQ(xd->rbnext->resval.rreal, 1.5);
+  acutRelRb(xd);
+  // Copies (through the binary filer) keep the kept tags.
+  std::unique_ptr<AcRxObject> copy(e->clone());
+  ASSERT_TRUE(AcDbRawEntity::cast(copy.get()));
+  EXPECT_EQ(AcDbRawEntity::cast(copy.get())->record().body, AcDbRawEntity::cast(e)->record().body);
+  e->close();
+
+  const std::string out = Save(db.get());
+  for (auto [type, handle] : {std::pair{"VKFOREIGN", "2A"}, {"VKFOREIGNOBJ", "2B"}, {"LTYPE", "16"}, {"BLOCK", "20"}}) {
+    std::string original = RecordText(in, type, handle);
+    ASSERT_FALSE(original.empty()) << type;
+    EXPECT_EQ(RecordText(out, type, handle), original) << type;
+  }
+  for (const char* kept : {"  9\n$FOREIGNVAR\n 10\n1.0\n 20\n2.0\n 30\n3.0\n", "  9\n$LTSCALE\n 40\n10.00\n",
+                           "  0\nCLASS\n  1\nVKFOREIGN\n", "  2\nTHUMBNAILIMAGE\n 90\n3\n310\n0102FF\n"})
+    EXPECT_NE(out.find(kept), std::string::npos) << kept;
+
+  // A changed xdata replaces the kept text; the rest of the record stays.
+  AcDbEntity* w = nullptr;
+  ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForWrite), Acad::eOk);
+  resbuf* fresh = acutBuildList(1001, L"FOREIGN_APP", 1070, 99, 0);
+  EXPECT_EQ(w->setXData(fresh), Acad::eOk);
+  acutRelRb(fresh);
+  w->close();
+  std::string changed = RecordText(Save(db.get()), "VKFOREIGN", "2A");
+  EXPECT_NE(changed.find("1001\nFOREIGN_APP\n1070\n99\n"), std::string::npos) << changed;
+  EXPECT_NE(changed.find("  1\n  spaced text ^J kept  \n"), std::string::npos) << changed;
+}
+
+TEST(DxfFile, EntitiesOfAnApplicationNotLoadedSurviveASave) {
+  const std::string original = Save(MakeFullDrawing().get());
+  deleteAcRxClass(VkTestSlab::desc());
+  auto without = Load(original);
+  ASSERT_TRUE(without);
+  EXPECT_EQ(EntitiesOf<AcDbRawEntity>(without.get()).size(), 1u);
+  const std::string saved = Save(without.get());
+  VkTestSlab::rxInit();
+  auto with = Load(saved);
+  ASSERT_TRUE(with);
+  EXPECT_EQ(EntitiesOf<VkTestSlab>(with.get()).size(), 1u);
+  EXPECT_EQ(saved, original);
+}
+
+TEST(DxfFile, OlderVersionTextIsDecodedAndMissingPartsMade) {
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(ReadFixture("older-version-gbk.dxf"), db);
+  ASSERT_TRUE(st.ok) << st.error;
+  // The table spells the layer in its code page, the entity with escapes: one layer.
+  EXPECT_TRUE(st.warnings.empty()) << st.warnings.front();
+  AcDbObjectIdArray ids;
+  db->modelSpaceIds(ids);
+  ASSERT_EQ(ids.length(), 1);
+  AcDbEntity* e = Open<AcDbEntity>(ids[0]);
+  EXPECT_EQ(WideToUtf8(e->layerName().GetString()), "QZ_现浇");
+  e->close();
+  EXPECT_FALSE(db->namedObjectsDictionaryId().isNull());
+  EXPECT_FALSE(db->paperSpaceId().isNull());
+  // Written again as a current file, in UTF-8.
+  const std::string text = Save(db.get());
+  EXPECT_NE(text.find("  1\nAC1021\n"), std::string::npos);
+  EXPECT_NE(text.find("  2\nQZ_现浇\n"), std::string::npos);
+}
+
+TEST(DxfFile, FilesWithoutSubclassMarkersOrHandlesLoad) {
+  auto db = Load(ReadFixture("release-12-without-markers.dxf"));
+  ASSERT_TRUE(db);
+  std::vector<AcDbObjectId> lines = EntitiesOf<AcDbLine>(db.get()), arcs = EntitiesOf<AcDbArc>(db.get());
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(arcs.size(), 1u);
+  AcDbLine* line = Open<AcDbLine>(lines[0]);
+  EXPECT_EQ(WideToUtf8(line->layerName().GetString()), "WALLS");
+  EXPECT_EQ(line->colorIndex(), 5);
+  EXPECT_EQ(line->endPoint().x, 100.0);
+  EXPECT_FALSE(line->handle().isNull());
+  line->close();
+  AcDbArc* arc = Open<AcDbArc>(arcs[0]);
+  EXPECT_NEAR(arc->startAngle(), 10.0 * 3.14159265358979323846 / 180.0, 1e-12);
+  arc->close();
+  EXPECT_EQ(EntitiesOf<AcDbRawEntity>(db.get()).size(), 4u);  // POLYLINE, VERTEX, VERTEX, SEQEND
+
+  // The block found its record, and the file written is a current one that reads back the same.
+  AcDbBlockTable* bt = Open<AcDbBlockTable>(db->blockTableId());
+  AcDbBlockTableRecord* door = nullptr;
+  ASSERT_EQ(bt->getAt(L"DOOR", door, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(door->entityIds().size(), 1u);
+  door->close();
+  bt->close();
+  const std::string text = Save(db.get());
+  EXPECT_EQ(Save(Load(text).get()), text);
+}
+
+TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
+  VkTestSlab::rxInit();
+  struct Case { const char* fixture; const char* error; } cases[] = {
+      {"truncated.dxf", "line 39: the file ends before \"0 EOF\""},
+      {"odd-line-count.dxf", "line 39: group code 12 has no value line"},
+      {"bad-group-code.dxf", "line 35: group code \"2l\" is not a number"},
+      {"bad-number.dxf", "line 28: group 10 needs a real number, not \"12,5\""},
+      {"duplicate-handle.dxf", "line 41: handle 2A is already used by the record at line 17"},
+      {"vertex-count-too-large.dxf", "line 27: the LWPOLYLINE says 1000000 vertices but holds 2"},
+      {"unbalanced-xdata-braces.dxf", "line 73: the 1002 braces of application VK_BAN do not balance"},
+      {"unclosed-102-group.dxf", "line 19: 102 group {ACAD_XDICTIONARY is not closed"},
+      {"custom-entity-missing-group.dxf", "line 47: the VKTESTSLAB record cannot be read: Error: expected group code 70"},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<AcDbDatabase> db;
+    dxf::Status st = dxf::ReadDrawing(ReadFixture(std::string("malformed/") + c.fixture), db);
+    EXPECT_FALSE(st.ok) << c.fixture;
+    EXPECT_FALSE(db) << c.fixture;
+    EXPECT_EQ(st.error.rfind(c.error, 0), 0u) << c.fixture << ": " << st.error;
+  }
+  // Through a file, the message names it.
+  std::unique_ptr<AcDbDatabase> db;
+  std::string path = std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/fixtures/malformed/bad-number.dxf";
+  dxf::Status st = dxf::ReadDrawingFile(path, db);
+  EXPECT_EQ(st.error.rfind(path + ": line 28:", 0), 0u) << st.error;
+}
+
+TEST(DxfFile, DanglingHandlesAreReportedNotFollowed) {
+  std::string text = Save(MakeFullDrawing().get());
+  // Cut the xrecord out: the dictionary entry and nothing else points at it now.
+  size_t at = text.find("  0\nXRECORD\n");
+  ASSERT_NE(at, std::string::npos);
+  size_t end = text.find("\n  0\n", at + 1);
+  std::string xrecHandle = text.substr(at + 16, text.find('\n', at + 16) - at - 16);
+  text.erase(at, end + 1 - at);
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(text, db);
+  ASSERT_TRUE(st.ok) << st.error;
+  bool reported = false;
+  for (const std::string& w : st.warnings) reported |= w.find("handle " + xrecHandle) != std::string::npos;
+  EXPECT_TRUE(reported);
+  AcDbObjectId id;
+  EXPECT_EQ(db->getAcDbObjectId(id, false, AcDbHandle(Utf8ToWide(xrecHandle).c_str())), Acad::eKeyNotFound);
+}
+
+class DxfSave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("vornik-dxf-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Contents(const std::string& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(DxfSave, FailedSaveLeavesTheTargetUntouched) {
+  auto db = MakeFullDrawing();
+  const std::string path = Path("plan.dxf");
+  { std::ofstream(path) << "the old drawing"; }
+
+  // An object held open for write cannot be read for saving.
+  AcDbObjectIdArray ids;
+  db->modelSpaceIds(ids);
+  AcDbEntity* held = nullptr;
+  ASSERT_EQ(acdbOpenObject(held, ids[0], AcDb::kForWrite), Acad::eOk);
+  dxf::Status st = dxf::WriteDrawingFile(db.get(), path);
+  held->close();
+  EXPECT_FALSE(st.ok);
+  EXPECT_EQ(st.error.rfind(path + ": ", 0), 0u) << st.error;
+  EXPECT_EQ(Contents(path), "the old drawing");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1) << "a temporary file was left";
+
+  st = dxf::WriteDrawingFile(db.get(), Path("missing-dir/plan.dxf"));
+  EXPECT_FALSE(st.ok);
+  EXPECT_NE(st.error.find("missing-dir/plan.dxf"), std::string::npos) << st.error;
+
+  // A good save replaces the file whole and keeps its permissions.
+  ::chmod(path.c_str(), 0640);
+  st = dxf::WriteDrawingFile(db.get(), path);
+  ASSERT_TRUE(st.ok) << st.error;
+  EXPECT_EQ(Contents(path), Save(db.get()));
+  struct stat info;
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  std::unique_ptr<AcDbDatabase> back;
+  EXPECT_TRUE(dxf::ReadDrawingFile(path, back).ok);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The tag layer: value types by code, tokenizing with line numbers, text
+// decoding of older files, and the writer's number format.
+#include "arx/dxf/dxf_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace dxf {
+namespace {
+
+std::string Wrap(const std::string& header, const std::string& body) {
+  return "  0\nSECTION\n  2\nHEADER\n" + header + "  0\nENDSEC\n" + body + "  0\nEOF\n";
+}
+
+TEST(DxfTags, TypesFollowCodeRanges) {
+  struct Case { int code; bool valid; ValueType type; } cases[] = {
+      {0, true, ValueType::kString},    {5, true, ValueType::kHandle},   {10, true, ValueType::kDouble},
+      {62, true, ValueType::kInt16},    {90, true, ValueType::kInt32},   {100, true, ValueType::kString},
+      {160, true, ValueType::kInt64},   {290, true, ValueType::kInt16},  {310, true, ValueType::kBinary},
+      {330, true, ValueType::kHandle},  {360, true, ValueType::kHandle}, {999, true, ValueType::kComment},
+      {1004, true, ValueType::kBinary}, {1005, true, ValueType::kHandle}, {1071, true, ValueType::kInt32},
+      {-1, false, {}},                  {80, false, {}},                 {1072, false, {}},
+  };
+  for (const Case& c : cases) {
+    ValueType t{};
+    EXPECT_EQ(TypeOfCode(c.code, t), c.valid) << c.code;
+    if (c.valid) {
+      EXPECT_EQ(t, c.type) << c.code;
+    }
+  }
+}
+
+TEST(DxfTags, TokenizesPaddedCodesLineEndsAndComments) {
+  std::string text = "\xEF\xBB\xBF  0\r\nSECTION\r\n999\r\na comment\r\n  2\r\nENTITIES\r\n 10\r\n  1.5 \r\n"
+                     "  0\r\nENDSEC\r\n  0\r\nEOF\r\nanything after the end\r\n";
+  Tags tags;
+  std::string error;
+  ASSERT_TRUE(TokenizeDrawing(text, tags, error)) << error;
+  ASSERT_EQ(tags.size(), 4u);
+  EXPECT_EQ(tags[1], Tag(2, "ENTITIES"));
+  EXPECT_EQ(tags[1].line, 5);
+  EXPECT_EQ(tags[2], Tag(10, "  1.5 "));  // kept as spelled, so unknown records write back unchanged
+}
+
+TEST(DxfTags, RefusesBadLinesNamingTheLine) {
+  struct Case { const char* name; std::string text; std::string error; } cases[] = {
+      {"code not a number", "  0\nSECTION\nabc\nHEADER\n", "line 3: group code \"abc\""},
+      {"code out of range", "  0\nSECTION\n  2000\nx\n", "line 3: group code 2000 is not a valid code"},
+      {"no value line", "  0\nSECTION\n  2", "line 3: group code 2 has no value line"},
+      {"no EOF", "  0\nSECTION\n  2\nENTITIES\n", "line 5: the file ends before \"0 EOF\""},
+      {"real", "  0\nSECTION\n 10\n1.5.2\n  0\nEOF\n", "line 4: group 10 needs a real number"},
+      {"not finite", "  0\nSECTION\n 40\nnan\n  0\nEOF\n", "line 4: group 40 needs a real number"},
+      {"int16 overflow", "  0\nSECTION\n 70\n40000\n  0\nEOF\n", "line 4: group 70 needs a 16-bit integer"},
+      {"handle", "  0\nSECTION\n330\nXYZ\n  0\nEOF\n", "line 4: group 330 needs a hexadecimal handle"},
+      {"binary", "  0\nSECTION\n310\nABC\n  0\nEOF\n", "line 4: group 310 needs hexadecimal bytes"},
+      {"utf-8", Wrap("  9\n$ACADVER\n  1\nAC1021\n", "  1\n\xC3\x28\n"), "line 12: text is not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    Tags tags;
+    std::string error;
+    EXPECT_FALSE(TokenizeDrawing(c.text, tags, error)) << c.name;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
+  }
+}
+
+TEST(DxfTags, DecodesTextOfOlderFiles) {
+  struct Case { const char* name; std::string header; std::string value; std::string expected; } cases[] = {
+      {"code page 936", "  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n", "\xCF\xD6\xBD\xBD",
+       "\xE7\x8E\xB0\xE6\xB5\x87"},  // 现浇
+      {"unicode escape", "  9\n$ACADVER\n  1\nAC1015\n", "QZ_\\U+73B0\\U+6D47", "QZ_\xE7\x8E\xB0\xE6\xB5\x87"},
+      {"multibyte escape", "  9\n$ACADVER\n  1\nAC1015\n", "\\M+5CFD6", "\xE7\x8E\xB0"},
+      {"surrogate pair", "  9\n$ACADVER\n  1\nAC1015\n", "\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80"},
+      {"malformed escape kept", "  9\n$ACADVER\n  1\nAC1015\n", "a\\U+12G4", "a\\U+12G4"},
+      {"latin-1 without code page", "  9\n$ACADVER\n  1\nAC1009\n", "caf\xE9", "caf\xC3\xA9"},
+      {"escapes are text in UTF-8 files", "  9\n$ACADVER\n  1\nAC1021\n", "\\U+73B0", "\\U+73B0"},
+  };
+  for (const Case& c : cases) {
+    Tags tags;
+    std::string error;
+    ASSERT_TRUE(TokenizeDrawing(Wrap(c.header, "  8\n" + c.value + "\n"), tags, error)) << c.name << ": " << error;
+    EXPECT_EQ(tags.back().value, c.expected) << c.name;
+  }
+}
+
+TEST(DxfTags, UnknownCodePageIsRefused) {
+  Tags tags;
+  std::string error;
+  EXPECT_FALSE(TokenizeDrawing(Wrap("  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_9999\n", ""), tags, error));
+  EXPECT_NE(error.find("ANSI_9999"), std::string::npos) << error;
+}
+
+TEST(DxfTags, DoublesReadBackExactly) {
+  const double values[] = {0.0, -0.0, 0.1, 1.0 / 3.0, -123456789.123456789, 1e-300, 6.02214076e23,
+                           std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+  for (double v : values) {
+    std::string s = FormatDouble(v);
+    double back;
+    ASSERT_TRUE(ParseDouble(s, back)) << s;
+    EXPECT_EQ(std::signbit(back), std::signbit(v)) << s;
+    EXPECT_EQ(back, v) << s;
+  }
+  EXPECT_EQ(FormatDouble(100.0), "100.0");
+  EXPECT_EQ(FormatDouble(0.5), "0.5");
+}
+
+TEST(DxfTags, WriterRightAlignsCodes) {
+  std::string out;
+  TagWriter w(out);
+  w.String(0, "LINE");
+  w.Handle(5, 0x2F);
+  w.Point(10, 1.0, 2.5, 0.0);
+  w.Int(1071, -7);
+  EXPECT_EQ(out, "  0\nLINE\n  5\n2F\n 10\n1.0\n 20\n2.5\n 30\n0.0\n1071\n-7\n");
+}
+
+}  // namespace
+}  // namespace dxf

@@ -1,0 +1,435 @@
+// The entity classes as the module uses them: the class tree and its file names, the outline and
+// component rules, holes, shapes built from the component, elevation modes, labels and drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "arx/gi/worldDraw.h"
+#include "ent_fixture.h"
+#include "suite/QzCadCore/geom_bridge.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double AreaOf(const CQzAcEntity& e) {
+  AcDbPolyline pl;
+  if (!e.GetBound(pl)) return 0.0;
+  double a = 0.0;
+  pl.getArea(a);
+  return a;
+}
+
+TEST(EntityClassTree, EachClassDerivesFromItsBasesAndFilesUnderItsName) {
+  struct Row {
+    AcRxClass* cls;
+    const wchar_t* dxf;  // nullptr for the abstract bases
+    std::vector<AcRxClass*> bases;
+  };
+  AcRxClass* ent = CQzAcEntity::desc();
+  AcRxClass* area = CQzAcAreaEnt::desc();
+  AcRxClass* dot = CQzAcDotEnt::desc();
+  AcRxClass* line = CQzAcLineEnt::desc();
+  AcRxClass* trim = CQzAcTrimableEnt::desc();
+  const Row rows[] = {
+      {ent, nullptr, {AcDbEntity::desc()}},
+      {area, nullptr, {ent}},
+      {dot, nullptr, {ent}},
+      {line, nullptr, {ent}},
+      {CQzAcMultiLineEnt::desc(), nullptr, {line}},
+      {trim, nullptr, {CQzAcOneLineEnt::desc(), line}},
+      {CQzAcBan::desc(), L"QZACBAN", {area, ent, AcDbEntity::desc()}},
+      {CQzAcYzBan::desc(), L"QZACYZBAN", {CQzAcBan::desc(), area}},
+      {CQzAcGBan::desc(), L"QZACGBAN", {CQzAcBan::desc(), area}},
+      {CQzAcQBan::desc(), L"QZACQBAN", {CQzAcBan::desc(), area}},
+      {CQzAcBanHole::desc(), L"QZACBANHOLE", {area}},
+      {CQzAcMtjc::desc(), L"QZACMTJC", {area}},
+      {CQzAcDkw::desc(), L"QZACDKW", {area}},
+      {CQzAcBaseRoom::desc(), L"QZACBASEROOM", {area}},
+      {CQzAcPitOfWell::desc(), L"QZACPITOFWELL", {area}},
+      {CQzAcSTJSJ::desc(), L"QZACSTJSJ", {dot, ent}},
+      {CQzAcLouTi::desc(), L"QZACLOUTI", {dot}},
+      {CQzAcTiBan::desc(), L"QZACTIBAN", {dot}},
+      {CQzAcWjx::desc(), L"QZACWJX", {dot}},
+      {CQzAcPole::desc(), L"QZACPOLE", {dot}},
+      {CQzAcJiaYe_LB::desc(), L"QZACJIAYE_LB", {CQzAcMultiLineEnt::desc(), line, ent}},
+      {CQzAcWall::desc(), L"QZACWALL", {trim, CQzAcOneLineEnt::desc(), line}},
+      {CQzAcLiang::desc(), L"QZACLIANG", {trim}},
+      {CQzAcAnLiang::desc(), L"QZACANLIANG", {CQzAcLiang::desc(), trim}},
+      {CQzAcGuoLiang::desc(), L"QZACGUOLIANG", {CQzAcLiang::desc()}},
+      {CQzAcLianLiang::desc(), L"QZACLIANLIANG", {CQzAcLiang::desc()}},
+      {CQzAcQuanLiang::desc(), L"QZACQUANLIANG", {CQzAcLiang::desc()}},
+      {CQzAcWQWBX::desc(), L"QZACWQWBX", {line}},
+      {CQzAcBanJin::desc(), L"QZACBANJIN", {line}},
+  };
+  for (const Row& r : rows) {
+    ASSERT_NE(r.cls, nullptr);
+    const std::string name = WideToUtf8(r.cls->name());
+    for (AcRxClass* base : r.bases) EXPECT_TRUE(r.cls->isDerivedFrom(base)) << name << " from " << WideToUtf8(base->name());
+    std::unique_ptr<AcRxObject> made(r.cls->create());
+    if (r.dxf) {
+      EXPECT_EQ(std::wstring(r.cls->dxfName()), r.dxf) << name;
+      ASSERT_TRUE(made) << name << " cannot be made from its class";
+      EXPECT_EQ(made->isA(), r.cls);
+    } else {
+      EXPECT_FALSE(made) << name << " is a base and makes nothing";
+    }
+  }
+  // Kinds that are not related stay apart.
+  EXPECT_FALSE(CQzAcMtjc::desc()->isDerivedFrom(CQzAcBan::desc()));
+  EXPECT_FALSE(CQzAcBanHole::desc()->isDerivedFrom(CQzAcBan::desc()));
+  EXPECT_FALSE(CQzAcSTJSJ::desc()->isDerivedFrom(CQzAcAreaEnt::desc()));
+}
+
+TEST_F(EntTest, SetBoundTakesOnlyClosedOutlines) {
+  struct Case {
+    const char* name;
+    AcDbPolyline outline;
+    bool taken;
+  };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {"open rectangle", Outline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false), false},
+      {"closed two straight vertices", Outline({{0, 0, 0}, {10, 0, 0}}), false},
+      {"closed triangle", Outline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}), true},
+      {"circle of two arcs", Outline({{0, 0, 1}, {10, 0, 1}}), true},
+      {"coordinate that is not a number", Outline({{0, 0, 0}, {nan, 0, 0}, {10, 10, 0}}), false},
+  };
+  for (const Case& c : cases) {
+    CQzAcBan ban;
+    ASSERT_EQ(ban.SetBound(Outline({{0, 0, 0}, {5, 0, 0}, {5, 5, 0}})), 1);
+    EXPECT_EQ(ban.SetBound(c.outline), c.taken ? 1 : 0) << c.name;
+    EXPECT_EQ(ban.numVerts(), c.taken ? c.outline.numVerts() : 3u) << c.name << ": a refused outline changed the slab";
+  }
+}
+
+TEST_F(EntTest, SetComIdTakesOnlyComponentsOfTheProject) {
+  CQzAcBan ban;
+  EXPECT_EQ(ban.SetComId(kBan), 1);
+  EXPECT_EQ(ban.SetComId(999), 0);
+  EXPECT_EQ(ban.GetComId(), kBan);
+  int type = 0;
+  EXPECT_EQ(ban.GetComtype(type), 1);
+  EXPECT_EQ(type, 401);
+
+  CTKComponentManager::Instance()->CloseProject();
+  CQzAcMtjc raft;
+  EXPECT_EQ(raft.SetComId(kMtjc), 0) << "without a project no component exists";
+  EXPECT_EQ(raft.GetComId(), -1);
+}
+
+TEST_F(EntTest, ChangesNeedTheEntityOpenForWrite) {
+  static int faults = 0;
+  faults = 0;
+  AcDbFaultHandler previous = acdbSetFaultHandler([](const ACHAR*) { ++faults; });
+  auto* ban = new CQzAcBan();
+  ban->SetBound(Outline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
+  AcDbObjectId id = Append(ban);
+  CQzAcBan* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(read->SetComId(kBan), 0);
+  EXPECT_EQ(read->AppendHole(id), 0);
+  EXPECT_EQ(read->SetBound(Outline({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}})), 0);
+  EXPECT_EQ(read->GetComId(), -1);
+  EXPECT_EQ(read->numVerts(), 3u);
+  read->close();
+  acdbSetFaultHandler(previous);
+  EXPECT_GT(faults, 0) << "changing an entity open for read is reported";
+}
+
+TEST_F(EntTest, HoleListsHoldEachHoleOnce) {
+  CQzAcBan ban;
+  AcDbObjectId a = AcDbObjectId::fromSlot(db.serial(), 7), b = AcDbObjectId::fromSlot(db.serial(), 8);
+  ban.AppendHole(a);
+  ban.AppendHole(AcDbObjectIdArray{a, b, AcDbObjectId::kNull, b});
+  AcDbObjectIdArray holes;
+  ban.GetHole(holes);
+  EXPECT_EQ(holes, (AcDbObjectIdArray{a, b}));
+  ban.RemoveHole(a);
+  ban.GetHole(holes);
+  EXPECT_EQ(holes, (AcDbObjectIdArray{b}));
+  ban.RemoveAllHole();
+  ban.GetHole(holes);
+  EXPECT_TRUE(holes.isEmpty());
+}
+
+TEST_F(EntTest, ARaftKeepsOneRecordPerEdgeAndKind) {
+  CQzAcMtjc raft(Outline({{0, 0, 0}, {6000, 0, 0}, {6000, 5000, 0}, {0, 5000, 0}}));
+  raft.AddPD(CBjsz(2, L"A", 1, 250, 200));
+  raft.AddPD(CBjsz(2, L"B", 2, 100, 50));
+  raft.AddPD(CBjsz(0, L"C", 1, 10, 20));
+  CBjsz record(9, L"untouched", 0, 0, 0);
+  EXPECT_EQ(raft.GetPD(1, record), 0);
+  EXPECT_EQ(record.GetBjsz(), CString(L"untouched"));
+  ASSERT_EQ(raft.GetPD(2, record), 1);
+  EXPECT_EQ(record, CBjsz(2, L"B", 2, 100, 50)) << "an added record takes the place of the edge's record";
+
+  raft.RemovePD(AcArray<int>{0, 3});
+  CArray<CBjsz, CBjsz&> forms;
+  raft.GetPD(forms);
+  ASSERT_EQ(forms.GetSize(), 1);
+  EXPECT_EQ(forms[0].GetEdge(), 2);
+
+  CArray<CTffp> slopes;
+  slopes.Add(CTffp(1, 300, 0.5));
+  slopes.Add(CTffp(1, 400, 0.25));
+  slopes.Add(CTffp(3, 0, 1));
+  raft.SetTFFP(slopes);
+  CStringArray widths, coefficients;
+  AcArray<int> edges;
+  raft.GetTFFPSet(widths, coefficients, edges);
+  EXPECT_EQ(edges, (AcArray<int>{1, 3}));
+  EXPECT_EQ(widths[0], CString(L"400"));
+  EXPECT_EQ(coefficients[0], CString(L"0.25"));
+}
+
+TEST_F(EntTest, ShapesThatClassesBuildFromTheirComponent) {
+  CQzAcYzBan plank(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0));
+  ASSERT_EQ(plank.SetComId(kYzBan), 1);
+  plank.UpdateFromDb(1);
+  EXPECT_NEAR(AreaOf(plank), 600.0 * 3900.0, 1e-6) << "plank width kd by length cd";
+  AcGePoint3d p0;
+  plank.getPointAt(0, p0);
+  EXPECT_NEAR(p0.x, -1950.0, 1e-9) << "the base edge is centred on the position";
+
+  CQzAcGBan arch(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
+  EXPECT_EQ(arch.IsRegular(), 1);
+  ASSERT_EQ(arch.SetComId(kGBan), 1);
+  EXPECT_NEAR(AreaOf(arch), 3000.0 * 6000.0, 1e-6) << "start-end edge by chord gc";
+  AcGePoint3d v1;
+  arch.getPointAt(1, v1);
+  EXPECT_TRUE(v1.isEqualTo(AcGePoint3d(3000, 0, 0)));
+
+  CQzAcQBan dome;
+  dome.addVertexAt(0, AcGePoint2d(100, 200));
+  dome.addVertexAt(1, AcGePoint2d(100, 200));
+  ASSERT_EQ(dome.SetComId(kQBan), 1);
+  EXPECT_DOUBLE_EQ(dome.GetMouthRadius(), 4000.0);
+  EXPECT_DOUBLE_EQ(dome.GetGG(), 1000.0);
+  EXPECT_DOUBLE_EQ(dome.GetRadius(), (4000.0 * 4000.0 + 1000.0 * 1000.0) / 2000.0);
+  EXPECT_NEAR(AreaOf(dome), kPi * 4000.0 * 4000.0, 1e-3);
+
+  CQzAcLouTi stair;
+  ASSERT_EQ(stair.SetComId(kLouTi), 1);
+  EXPECT_NEAR(AreaOf(stair), 1200.0 * 3000.0, 1e-6);
+}
+
+TEST_F(EntTest, AnExcavationWidensItsOutlineByTheWorkingFace) {
+  CQzAcDkw dkw;
+  ASSERT_EQ(dkw.SetBound(Outline({{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {0, 1000, 0}})), 1);
+  ASSERT_EQ(dkw.SetComId(kDkw), 1);
+  EXPECT_NEAR(AreaOf(dkw), 2000.0 * 1000.0, 1e-6) << "no width before the component is read";
+  dkw.UpdateFromDb(1);
+  EXPECT_DOUBLE_EQ(dkw.GetGZMK(), 300.0);
+  EXPECT_NEAR(AreaOf(dkw), 2600.0 * 1600.0, 1e-3);
+  dkw.SetWskd(100, 1);
+  EXPECT_NEAR(AreaOf(dkw), 2200.0 * 1200.0, 1e-3) << "its own width while it uses it";
+  AcDbPolyline drawn;
+  dkw.GetBoundOrignal(drawn);
+  EXPECT_EQ(drawn.numVerts(), 4u);
+
+  CDkwEdgeInfo info;
+  info.SetType(2);
+  dkw.AddDKW(1, info);
+  AcDbPolyline outline;
+  CArray<CDkwEdgeInfo> infos;
+  ASSERT_EQ(dkw.GetGzmkBoundEdgeInfo(outline, infos), 1);
+  ASSERT_EQ(infos.GetSize(), static_cast<INT_PTR>(outline.numVerts()));
+  // The widened edge on the line x = 2100 carries edge 1's record, the others fresh ones.
+  int typed = 0;
+  for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
+    AcGePoint2d a, b;
+    outline.getPointAt(static_cast<unsigned>(i), a);
+    outline.getPointAt(static_cast<unsigned>((i + 1) % infos.GetSize()), b);
+    if (infos[i].GetType() == 2) {
+      ++typed;
+      EXPECT_NEAR(a.x, 2100.0, 1e-6);
+      EXPECT_NEAR(b.x, 2100.0, 1e-6);
+    }
+  }
+  EXPECT_EQ(typed, 1);
+}
+
+TEST_F(EntTest, SumpPitsSplitAndMergeWhole) {
+  AcDbPolyline a = Outline({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}});
+  AcDbPolyline b = Outline({{3000, 0, 0}, {4000, 0, 0}, {4000, 1000, 0}});
+  CQzAcSTJSJ first(a, AcArray<double>{1, 2, 3, 4}, -3000);
+  CQzAcSTJSJ second(&b);
+  ASSERT_EQ(first.SetComId(kStjsj), 1);
+  first.SetMjHdlAt(0, L"1F");
+  first.Merge(&second);
+  ASSERT_EQ(first.GetSingleJSJNum(), 2);
+  AcArray<double> slopes;
+  first.GetArrPitches(1, slopes);
+  EXPECT_EQ(slopes, (AcArray<double>{CQzAcSTJSJ::kVertical, CQzAcSTJSJ::kVertical, CQzAcSTJSJ::kVertical}));
+
+  std::unique_ptr<CQzAcSTJSJ> piece(first.Split(0, kStjsj));
+  ASSERT_TRUE(piece);
+  EXPECT_EQ(piece->GetSingleJSJNum(), 1);
+  CString host;
+  double bottom = 0;
+  piece->GetMjHdlAt(0, host);
+  piece->GetDepthAt(0, bottom);
+  EXPECT_EQ(host, CString(L"1F"));
+  EXPECT_EQ(bottom, -3000);
+  EXPECT_FALSE(first.Split(2, kStjsj)) << "an index that is no pit";
+  EXPECT_FALSE(first.Split(0, 999)) << "a component the project does not hold";
+  EXPECT_EQ(first.SetPolyline(0, Outline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, false)), 0) << "open outline";
+}
+
+TEST_F(EntTest, ElevationModesFollowTheProjectOrTheClass) {
+  OdBGData data;
+  EXPECT_TRUE(data.IsDefault());
+  data.SetBGMode(OdBGData::kBGDing);
+  data.SetBG(3600);
+  EXPECT_EQ(data.GetBG(), 3600);
+  EXPECT_EQ(data.GetDingBG(), 3600);
+  data.AppendBGMode(OdBGData::kBGDi);
+  data.SetDiBG(3480);
+  data.ResetToDefault(OdBGData::kBGDing);
+  EXPECT_EQ(data.GetBGMode(), OdBGData::kBGDi);
+  EXPECT_EQ(data.GetBG(), 3480) << "with only the bottom held, the bottom is the reference";
+  data.ResetToDefault();
+  EXPECT_TRUE(data.IsDefault());
+
+  CQzAcBan ban;
+  CQzAcTiBan slab;
+  CQzAcDkw dkw;
+  ban.SetComId(kBan);
+  slab.SetComId(kTiBan);
+  dkw.SetComId(kDkw);
+  EXPECT_EQ(ban.GetBGModeProject(), OdBGData::kBGDing);
+  EXPECT_EQ(slab.GetBGModeProject(), OdBGData::kBGDi);
+  EXPECT_EQ(dkw.GetBGModeProject(), OdBGData::kBGBoth);
+  CQzProjectBGModes::Set(401, OdBGData::kBGDi);
+  EXPECT_EQ(ban.GetBGModeProject(), OdBGData::kBGDi);
+}
+
+TEST_F(EntTest, PlacedEntitiesCarryTheirAxesThroughMirrorAndRotation) {
+  CQzAcTiBan slab;
+  slab.SetInsertPt(AcGePoint3d(100, 0, 0));
+  slab.transformBy(AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis, AcGePoint3d(100, 0, 0)));
+  EXPECT_NEAR(slab.GetRotateAngle(), kPi / 2, 1e-12);
+  EXPECT_TRUE(slab.GetVctY().isEqualTo(AcGeVector3d(-1, 0, 0)));
+  AcGeMatrix3d m;
+  EXPECT_EQ(slab.GetMirrorMatrix(m), 0);
+
+  slab.transformBy(AcGeMatrix3d::mirroring(AcGeLine3d(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0))));
+  EXPECT_TRUE(slab.IsMirrored());
+  EXPECT_TRUE(slab.GetInsertPt().isEqualTo(AcGePoint3d(-100, 0, 0)));
+  EXPECT_EQ(slab.GetMirrorMatrix(m), 1);
+  AcGeVector3d y(-slab.GetVctX().y, slab.GetVctX().x, 0);
+  y.transformBy(m);
+  EXPECT_TRUE(y.convert2d().isEqualTo(slab.GetVctY().convert2d()));
+}
+
+TEST_F(EntTest, RidgeLinesTouchAtEndPointsAndJoinWithoutRepeats) {
+  CQzAcWjx a, b, c;
+  a.AddBorder(AcGePoint3d(0, 0, 3000), AcGePoint3d(1000, 0, 3500));
+  b.AddBorder(AcGePoint3d(1000, 0, 3500), AcGePoint3d(1000, 1000, 3500));
+  b.AddBorder(AcGePoint3d(1000, 0, 3500), AcGePoint3d(0, 0, 3000));
+  c.AddBorder(AcGePoint3d(500, 0, 3250), AcGePoint3d(500, 800, 3250));
+  EXPECT_EQ(a.HasSamePtWith(&b), 1);
+  EXPECT_EQ(a.HasSamePtWith(c), 0) << "a point inside a segment is no shared end";
+  EXPECT_EQ(a.AddBorder(AcGePoint3d(1, 1, 1), AcGePoint3d(1, 1, 1)), 0);
+  a.Join(&b);
+  EXPECT_EQ(a.GetBorderNum(), 2) << "the reversed copy of a held segment is not added";
+  AcGePoint3dArray pts;
+  EXPECT_EQ(a.GetVertexAll(pts), 3);
+  AcGePoint3d p;
+  ASSERT_EQ(a.GetVertex(2, p), 1);
+  EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1000, 1000, 3500)));
+}
+
+TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
+  // An L whose centroid lies outside it.
+  CQzAcBan ban;
+  ban.SetBound(Outline({{0, 0, 0}, {3000, 0, 0}, {3000, 300, 0}, {300, 300, 0}, {300, 3000, 0}, {0, 3000, 0}}));
+  ban.InitTextPosition(100.0);
+  CGeArea area;
+  ASSERT_EQ(ban.GetArea(area), 1);
+  AcDbPolyline pl;
+  ban.GetBound(pl);
+  qzgeo::Loop loop = qzcad::LoopOf(pl);
+  EXPECT_EQ(qzgeo::Locate(loop, qzcad::P(ban.GetTextPos()), 1e-6), 1);
+  EXPECT_DOUBLE_EQ(ban.GetTextHeight(), 100.0);
+}
+
+// Counts what an entity draws, by kind of primitive.
+class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSubEntityTraits {
+ public:
+  int lines = 0, arcs = 0, texts = 0;
+  double sweep = 0.0;
+
+  AcGiWorldGeometry& geometry() const override { return const_cast<CountingDraw&>(*this); }
+  AcGiSubEntityTraits& subEntityTraits() const override { return const_cast<CountingDraw&>(*this); }
+  AcGiRegenType regenType() const override { return kAcGiStandardDisplay; }
+  Adesk::Boolean isDragging() const override { return false; }
+  Adesk::Boolean polyline(Adesk::UInt32, const AcGePoint3d*, const AcGeVector3d*, Adesk::LongPtr) override {
+    ++lines;
+    return false;
+  }
+  Adesk::Boolean polygon(Adesk::UInt32, const AcGePoint3d*) override { return false; }
+  Adesk::Boolean circle(const AcGePoint3d&, double, const AcGeVector3d&) override { return false; }
+  Adesk::Boolean circularArc(const AcGePoint3d&, double, const AcGeVector3d&, const AcGeVector3d&, double s,
+                             AcGiArcType) override {
+    ++arcs;
+    sweep += s;
+    return false;
+  }
+  Adesk::Boolean text(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, double, double, double,
+                      const ACHAR*) override {
+    ++texts;
+    return false;
+  }
+  void setColor(Adesk::UInt16) override {}
+  void setTrueColor(const AcCmEntityColor&) override {}
+  void setLayer(AcDbObjectId) override {}
+  void setLineType(AcDbObjectId) override {}
+  void setFillType(AcGiFillType) override {}
+  Adesk::UInt16 color() const override { return 256; }
+  AcDbObjectId layerId() const override { return AcDbObjectId::kNull; }
+  AcDbObjectId lineTypeId() const override { return AcDbObjectId::kNull; }
+  AcGiFillType fillType() const override { return kAcGiFillNever; }
+};
+
+TEST_F(EntTest, AnOutlineIsDrawnWithItsArcsAndItsLabel) {
+  CQzAcBan ban;
+  ban.SetBound(Outline({{0, 0, 0}, {4000, 0, 1}, {4000, 3000, 0}, {0, 3000, 0}}));
+  ban.SetComId(kBan);
+  ban.UpdateFromDb(1);
+  ban.InitTextPosition(200.0);
+  CountingDraw draw;
+  ban.worldDraw(&draw);
+  EXPECT_EQ(draw.lines, 3);
+  EXPECT_EQ(draw.arcs, 1);
+  EXPECT_NEAR(draw.sweep, kPi, 1e-12) << "a bulge of 1 is a half circle";
+  EXPECT_EQ(draw.texts, 1) << "the component's name";
+  EXPECT_EQ(ban.GetName(), CString(L"B-120"));
+
+  CQzAcWjx ridge;
+  ridge.AddBorder(AcGePoint3d(0, 0, 1), AcGePoint3d(5, 0, 1));
+  ridge.AddBorder(AcGePoint3d(5, 0, 1), AcGePoint3d(5, 5, 1));
+  CountingDraw ridgeDraw;
+  ridge.worldDraw(&ridgeDraw);
+  EXPECT_EQ(ridgeDraw.lines, 2);
+  EXPECT_EQ(ridgeDraw.texts, 0) << "no name, no label";
+}
+
+TEST_F(EntTest, SelectionFiltersNameTheClassAndItsKinds) {
+  resbuf* filter = nullptr;
+  ASSERT_EQ(CQzAcBan::GetFilterForBan(filter), 1);
+  AcRbHolder hold(filter);
+  std::vector<std::wstring> items;
+  for (resbuf* rb = filter; rb; rb = rb->rbnext) items.push_back(rb->resval.rstring);
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"<OR", L"QZACBAN", L"QZACYZBAN", L"QZACGBAN", L"QZACQBAN", L"OR>"}));
+  resbuf* one = nullptr;
+  ASSERT_EQ(CQzAcMtjc::GetFilterForMtjc(one), 1);
+  AcRbHolder holdOne(one);
+  EXPECT_EQ(one->restype, RTDXF0);
+  EXPECT_EQ(std::wstring(one->resval.rstring), L"QZACMTJC");
+  EXPECT_EQ(one->rbnext, nullptr);
+}
+
+}  // namespace

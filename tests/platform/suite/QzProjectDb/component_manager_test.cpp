@@ -1,0 +1,188 @@
+// The project database: loading a project text or file, refusing a bad one without losing the
+// project in use, and the component queries the module makes.
+#include "suite/QzProjectDb/component_manager.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const wchar_t* kSmallProject =
+    L"INSERT INTO floors (id, name, base_level) VALUES (1, 'F1', 0.0), (2, 'F2', 3.6);"
+    L"INSERT INTO components (id, type, name, floor, layer) VALUES"
+    L"  (10, 401, 'B-120', 1, NULL), (11, 507, 'MJ-1', 1, 'QZ_基础'), (20, 401, 'B-100', 2, '');"
+    L"INSERT INTO component_attributes (component, name, value) VALUES (10, 'hd', '120'), (10, 'dbg', '3600');"
+    L"INSERT INTO settings (name, value) VALUES ('current_floor', '1'), ('current_component', '10');";
+
+class ProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CString error;
+    ASSERT_TRUE(pm->LoadProjectSql(kSmallProject, error)) << error.ToUtf8();
+  }
+  void TearDown() override { pm->CloseProject(); }
+  CTKComponentManager* pm = CTKComponentManager::Instance();
+};
+
+TEST_F(ProjectTest, OpensWithTheStoredSelection) {
+  EXPECT_EQ(pm->GetCurFloorID(), 1);
+  EXPECT_EQ(pm->GetCurComID(), 10);
+  EXPECT_EQ(pm->GetComType(10), 401);
+  EXPECT_EQ(pm->GetComName(11), CString(L"MJ-1"));
+  EXPECT_EQ(pm->GetFloorId(20), 2);
+  double level = 0;
+  ASSERT_TRUE(pm->GetFloorBaseLevel(2, level));
+  EXPECT_DOUBLE_EQ(level, 3.6);
+  CString value;
+  ASSERT_EQ(CComponentsContainer::GetComAttribute(10, L"hd", value), 1);
+  EXPECT_EQ(value, CString(L"120"));
+  EXPECT_EQ(pm->GetComponentIds(1, 401), (std::vector<int>{10}));
+  EXPECT_EQ(pm->GetComponentIds(1), (std::vector<int>{10, 11}));
+}
+
+TEST_F(ProjectTest, UnknownIdsGiveTheFailureValuesAndLeaveOutputsAlone) {
+  EXPECT_EQ(pm->GetComType(99), 0);
+  EXPECT_EQ(pm->GetFloorId(99), -1000);
+  int floor = 7;
+  EXPECT_FALSE(pm->GetFloorId(99, floor));
+  EXPECT_EQ(floor, 7);
+  CString value = L"kept";
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(10, L"HD", value), 0);  // names are exact
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(99, L"hd", value), 0);
+  EXPECT_EQ(value, CString(L"kept"));
+}
+
+TEST_F(ProjectTest, CurrentComponentAndFloorRefuseUnknownIds) {
+  EXPECT_FALSE(pm->SetCurComID(99));
+  EXPECT_EQ(pm->GetCurComID(), 10);
+  EXPECT_TRUE(pm->SetCurComID(20));
+  EXPECT_EQ(pm->GetCurComID(), 20);
+  EXPECT_TRUE(pm->SetCurComID(-1));
+  EXPECT_EQ(pm->GetCurComID(), -1);
+  EXPECT_FALSE(pm->SetCurFloorID(3));
+  EXPECT_TRUE(pm->SetCurFloorID(2));
+  EXPECT_EQ(pm->GetCurFloorID(), 2);
+}
+
+TEST_F(ProjectTest, AQuoteInANameStaysData) {
+  // The name travels as a bound value in both directions, so the quote and the SQL after it are text.
+  CString error;
+  ASSERT_TRUE(pm->LoadProjectSql(
+      L"INSERT INTO floors VALUES (1, 'F1', 0);"
+      L"INSERT INTO components VALUES (1, 401, 'O''Brien''); DROP TABLE floors; --', 1, NULL);"
+      L"INSERT INTO component_attributes VALUES (1, 'note', 'x''); DELETE FROM components; --');",
+      error))
+      << error.ToUtf8();
+  EXPECT_EQ(pm->GetComName(1), CString(L"O'Brien'); DROP TABLE floors; --"));
+  CString value;
+  ASSERT_EQ(CComponentsContainer::GetComAttribute(1, L"note", value), 1);
+  EXPECT_EQ(CComponentsContainer::GetComAttribute(1, L"note' OR '1'='1", value), 0);
+  EXPECT_EQ(pm->GetFloors().size(), 1u);
+  EXPECT_EQ(pm->GetComType(1), 401);
+}
+
+struct BadText {
+  const char* what;
+  const wchar_t* sql;
+};
+
+class BadProjectText : public ProjectTest, public ::testing::WithParamInterface<BadText> {};
+
+TEST_P(BadProjectText, IsRefusedAndThePreviousProjectStays) {
+  CString error;
+  EXPECT_FALSE(pm->LoadProjectSql(GetParam().sql, error));
+  EXPECT_FALSE(error.IsEmpty());
+  EXPECT_EQ(pm->GetCurComID(), 10);
+  EXPECT_EQ(pm->GetComName(10), CString(L"B-120"));
+  EXPECT_EQ(pm->GetFloors().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, BadProjectText,
+    ::testing::Values(
+        BadText{"syntax error", L"INSERT INTO floors VALUES (1, 'F1', 0); INSERT INTO oops;"},
+        BadText{"failure after good rows", L"INSERT INTO floors VALUES (5, 'F5', 0); INSERT INTO floors VALUES (5, 'x', 0);"},
+        BadText{"component on a missing floor", L"INSERT INTO components VALUES (1, 401, 'B', 9, NULL);"},
+        BadText{"type that is not a number", L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                                             L"INSERT INTO components VALUES (1, 'slab', 'B', 1, NULL);"},
+        BadText{"current component not in the project", L"INSERT INTO settings VALUES ('current_component', '4');"},
+        BadText{"schema change", L"DROP TABLE floors;"},
+        BadText{"pragma", L"PRAGMA foreign_keys = OFF;"}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
+
+TEST_F(ProjectTest, AttachedFileIsNeverCreated) {
+  CString error;
+  std::remove("/tmp/vornik-attach-test.db");
+  EXPECT_FALSE(pm->LoadProjectSql(L"ATTACH DATABASE '/tmp/vornik-attach-test.db' AS other;", error));
+  EXPECT_NE(access("/tmp/vornik-attach-test.db", F_OK), 0);
+}
+
+// A project file made with the plain SQLite API, as another tool would write it.
+std::string WriteProjectFile(const char* name, const char* sql) {
+  std::string path = ::testing::TempDir() + name;
+  std::remove(path.c_str());
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return path;
+}
+
+TEST_F(ProjectTest, OpensAProjectFileAndRefusesOthers) {
+  std::string good = WriteProjectFile(
+      "vornik-good.db",
+      "CREATE TABLE floors (id INTEGER PRIMARY KEY, name TEXT NOT NULL, base_level REAL NOT NULL);"
+      "CREATE TABLE components (id INTEGER PRIMARY KEY, type INTEGER NOT NULL, name TEXT NOT NULL,"
+      "  floor INTEGER NOT NULL, layer TEXT);"
+      "CREATE TABLE component_attributes (component INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);"
+      "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT);"
+      "INSERT INTO floors VALUES (3, 'B1', -4.5);"
+      "INSERT INTO components VALUES (30, 1301, 'DKW', 3, NULL);");
+  std::string noTables = WriteProjectFile("vornik-empty.db", "CREATE TABLE other (x);");
+  std::string notSqlite = ::testing::TempDir() + "vornik-text.db";
+  std::ofstream(notSqlite) << "this is not a database file, just some text that is long enough\n";
+
+  CString error;
+  for (const std::string& bad : {noTables, notSqlite, ::testing::TempDir() + "vornik-missing.db"}) {
+    EXPECT_FALSE(pm->OpenProjectFile(CString(bad.c_str()), error)) << bad;
+    EXPECT_NE(error.Find(CString(bad.c_str())), -1) << error.ToUtf8();
+    EXPECT_EQ(pm->GetCurComID(), 10);
+  }
+  EXPECT_NE(access((::testing::TempDir() + "vornik-missing.db").c_str(), F_OK), 0);
+
+  ASSERT_TRUE(pm->OpenProjectFile(CString(good.c_str()), error)) << error.ToUtf8();
+  EXPECT_EQ(pm->GetCurComID(), -1);
+  EXPECT_EQ(pm->GetCurFloorID(), 3);  // no stored floor: the first one
+  EXPECT_EQ(pm->GetComType(30), 1301);
+}
+
+TEST(ProjectDemo, ExampleProjectLoads) {
+  std::ifstream in(std::string(VORNIK_TEST_DATA) + "/../examples/demo.sql");
+  ASSERT_TRUE(in) << "examples/demo.sql";
+  std::stringstream text;
+  text << in.rdbuf();
+  CTKComponentManager* pm = CTKComponentManager::Instance();
+  CString error;
+  ASSERT_TRUE(pm->LoadProjectSql(CString(text.str().c_str()), error)) << error.ToUtf8();
+  EXPECT_EQ(pm->GetCurFloorID(), 1);
+  EXPECT_EQ(pm->GetComType(pm->GetCurComID()), 401);
+  double level = 0;
+  ASSERT_TRUE(pm->GetFloorBaseLevel(2, level));
+  EXPECT_DOUBLE_EQ(level, 3.6);
+  for (int type : {401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 507, 510, 511, 1003, 1301, 1302})
+    EXPECT_FALSE(pm->GetComponentIdsOfType(type).empty()) << type;
+  pm->CloseProject();
+}
+
+}  // namespace
