@@ -24,7 +24,7 @@ install_packages() {
 
 build() {
   cmake --preset default >/dev/null
-  cmake --build --preset default -j "$(nproc)"
+  cmake --build --preset default -j "$(nproc)" -- --quiet
 }
 
 case "${1:-}" in
@@ -45,7 +45,7 @@ case "${1:-}" in
     install_packages
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j "$(nproc)"
-    for b in build-bench/bench_*; do [ -x "$b" ] && "$b"; done
+    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
     ;;
   *)
     echo "usage: $0 demo|test|bench" >&2

@@ -14,6 +14,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
+#include "arx/dxf/raw_records.h"
 #include "arx/ed/entity_geometry.h"
 #include "drawing_io.h"
 #include "mfc/cstring.h"
@@ -50,12 +51,8 @@ std::string XmlEscape(const std::wstring& text) {
   return out;
 }
 
-std::string DxfName(const AcDbEntity& e) {
-  AcRxClass* cls = e.isA();
-  if (!cls) return "?";
-  const ACHAR* dxf = cls->dxfName();
-  return WideToUtf8(dxf && *dxf ? dxf : cls->name());
-}
+// The record's name in the file, so an entity kept raw shows its own type.
+std::string DxfName(const AcDbEntity& e) { return dxf::RecordType(e); }
 
 // White is the screen's "foreground" colour: on a white page it shows black.
 std::string Colour(const AcEdDrawnItem& item) {
