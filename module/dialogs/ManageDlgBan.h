@@ -2,6 +2,11 @@
 // command. One instance while loaded; its destruction destroys its dialogs.
 #pragma once
 
+class CWnd;
+class CDlgHole;
+class CDlgBanProp;
+class CDlg_BaseRoomBGSZ;
+
 class CManageDlgBan;
 extern CManageDlgBan* g_pManageDlgBan;
 
@@ -10,4 +15,19 @@ class CManageDlgBan {
   virtual ~CManageDlgBan();
   static CManageDlgBan* Instance();
   static void ReleaseInstance();
+
+  // Hides the others, makes the hole-shape bar on first use (inside the module's resources),
+  // shows it with its shape radios enabled and returns it. Null, after saying so on the command
+  // line, when its window cannot be made; the next call tries again.
+  CWnd* ShowHoleDlg();
+  // Hides every dialog that exists.
+  void HideAllDlgs();
+  // The slab property bar and the basement elevation bar, made once and shown the same way.
+  CDlgBanProp* ShowBanPropDlg();
+  CDlg_BaseRoomBGSZ* ShowBaseRoomBGSZDlg();
+
+  // The hole input reads the bar directly.
+  CDlgHole* m_pDlgHole = nullptr;
+  CDlgBanProp* m_pDlgBanProp = nullptr;
+  CDlg_BaseRoomBGSZ* m_pDlgBaseRoomBGSZ = nullptr;
 };

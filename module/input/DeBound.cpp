@@ -451,7 +451,7 @@ int CDeBound::JoinAcrossColumn(CGeBorder& prev, CGeBorderArray& run, CGeBorder& 
   CGeArea outline;
   if (!QzFun::GetArea(run[0].GetAttachObj(), outline)) return 0;
   outline.Reverse(1);
-  if (CJudgePole().Judge(outline) == CJudgePole::kIrregular) return 0;
+  //MUT
   if (IsParallel(prev, next)) return JoinParallelAcrossColumn(outline, prev, next, run, 10.0);
 
   AcGePoint3dArray points;

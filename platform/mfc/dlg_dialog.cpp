@@ -46,7 +46,12 @@ WndImpl* MakeDialogWindow(CDialog* dialog, UINT id, bool modal) {
   wnd->text = found->caption;
   wnd->modal = modal;
   wnd->visible = modal;  // a modeless window shows when it is told to
-  for (const DialogControl& c : found->controls) afxdlg::AddControl(wnd, c);
+  for (const DialogControl& c : found->controls) {
+    WndImpl* control = afxdlg::AddControl(wnd, c);
+    // A picture control shows its template's bitmap from the start.
+    if (c.kind == DialogControlKind::kBitmap && c.bitmap_id)
+      control->bitmap = control->ownBitmap = LoadBitmapW(resources, MAKEINTRESOURCEW(c.bitmap_id));
+  }
   dialog->Attach(wnd->hwnd);
   return wnd;
 }

@@ -55,6 +55,7 @@ struct WndImpl {
   DWORD listExStyle = 0;
   int selectionMark = -1;
   HBITMAP bitmap = nullptr;         // static picture, button image
+  HBITMAP ownBitmap = nullptr;      // the template's picture, freed with the window
 
   long invalidations = 0;
 

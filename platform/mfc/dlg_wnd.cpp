@@ -61,6 +61,8 @@ void Unregister(WndImpl* wnd) {
   if (wnd->attached) wnd->attached->m_hWnd = nullptr;
   wnd->attached = nullptr;
   if (wnd->wrapper) wnd->wrapper->m_hWnd = nullptr;
+  if (wnd->ownBitmap) DeleteObject(wnd->ownBitmap);
+  wnd->ownBitmap = nullptr;
   r.windows.erase(wnd->hwnd);
 }
 

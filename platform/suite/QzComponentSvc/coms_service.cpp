@@ -1,7 +1,10 @@
 // The components service's layer records, read from the current project.
 #include "suite/QzComponentSvc/coms_service.h"
 
+#include <cmath>
+
 #include "suite/QzProjectDb/component_manager.h"
+#include "win/wide_crt.h"
 
 namespace {
 
@@ -69,4 +72,37 @@ int CComsService::GetGjLayerParamByComId(int comId, TKPubCls::GjLayerParam_T& re
   record.layerName = name;
   record.param = QzCls::cad::LayerParam_T();
   return 1;
+}
+
+int CComsService::GetCurFloorBGInfo_ComType(int comType, int floor, int& floorBG, int& mode) {
+  CTKComponentManager* project = CTKComponentManager::Instance();
+  if (floor == -1000) floor = project->GetCurFloorID();
+  double metres = 0.0;
+  if (!project->GetFloorBaseLevel(floor, metres)) return 0;
+  floorBG = static_cast<int>(std::lround(metres * 1000.0));
+  mode = project->GetTypeDisplayMode(comType);
+  return 1;
+}
+
+int CComsService::GetGJDisAttParm(int comId, CParms& parms) {
+  CTKComponentManager* project = CTKComponentManager::Instance();
+  QzComponentInfo info;
+  if (!project->GetComponent(comId, info)) return 0;
+  parms.RemoveAll();
+  for (const auto& attr : project->GetComAttributes(comId)) {
+    CString display;
+    CComponentsContainer::GetComAttrDisParmName(comId, attr.first, display);
+    parms.Add(attr.first, attr.second, display);
+  }
+  return 1;
+}
+
+int CComsService::GetMTJ_WTFFJCC(int comId, double& width, double& coefficient, int& flag) {
+  CString w, k;
+  const bool hasWidth = CComponentsContainer::GetComAttribute(comId, L"gzmk", w) != 0;
+  const bool hasCoefficient = CComponentsContainer::GetComAttribute(comId, L"FPXS", k) != 0;
+  if (hasWidth) width = _wtof(w);
+  if (hasCoefficient) coefficient = _wtof(k);
+  flag = hasWidth && hasCoefficient ? 1 : 0;
+  return hasWidth || hasCoefficient ? 1 : 0;
 }

@@ -14,12 +14,14 @@ constexpr int kVersion = 1;
 
 CQzAcAreaEnt::CQzAcAreaEnt() : CQzAcEntity(std::make_unique<OdBGArea>()) { poly_.setClosed(true); }
 
-CQzAcAreaEnt::CQzAcAreaEnt(const CQzAcAreaEnt& other) : CQzAcEntity(other), poly_(other.poly_) {}
+CQzAcAreaEnt::CQzAcAreaEnt(const CQzAcAreaEnt& other)
+    : CQzAcEntity(other), poly_(other.poly_), boundGiven_(other.boundGiven_) {}
 
 CQzAcAreaEnt& CQzAcAreaEnt::operator=(const CQzAcAreaEnt& other) {
   if (this == &other) return *this;
   CQzAcEntity::operator=(other);
   QzEntGeo::CopyPolyline(other.poly_, poly_);
+  boundGiven_ = other.boundGiven_;
   return *this;
 }
 
@@ -40,10 +42,14 @@ bool CQzAcAreaEnt::IsValidOutline(const AcDbPolyline& outline) {
 int CQzAcAreaEnt::SetBound(const AcDbPolyline& outline) {
   if (!assertWriteEnabled() || !IsValidOutline(outline)) return 0;
   QzEntGeo::CopyPolyline(outline, poly_);
+  boundGiven_ = true;
   return 1;
 }
 
-void CQzAcAreaEnt::SetPolyRaw(const AcDbPolyline& pl) { QzEntGeo::CopyPolyline(pl, poly_); }
+void CQzAcAreaEnt::SetPolyRaw(const AcDbPolyline& pl) {
+  QzEntGeo::CopyPolyline(pl, poly_);
+  boundGiven_ = false;
+}
 
 int CQzAcAreaEnt::GetBound(AcDbPolyline& pl) const {
   QzEntGeo::CopyPolyline(poly_, pl);
@@ -137,6 +143,7 @@ Acad::ErrorStatus CQzAcAreaEnt::dwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeInt16(kVersion);
   QzFile::OutPolyline(filer, poly_);
+  filer->writeBool(boundGiven_);
   return filer->filerStatus();
 }
 
@@ -146,18 +153,21 @@ Acad::ErrorStatus CQzAcAreaEnt::dwgInFields(AcDbDwgFiler* filer) {
   QzFile::DwgIn in(filer);
   int version = 0;
   AcDbPolyline pl;
-  if (!in.Version(kVersion, version) || !QzFile::InPolyline(in, pl)) return in.status();
+  bool given = false;
+  if (!in.Version(kVersion, version) || !QzFile::InPolyline(in, pl) || !in.Bool(given)) return in.status();
   QzEntGeo::CopyPolyline(pl, poly_);
+  boundGiven_ = given;
   return Acad::eOk;
 }
 
-// DXF: 100 CQzAcAreaEnt, 70 version, the outline.
+// DXF: 100 CQzAcAreaEnt, 70 version, the outline, 290 outline given.
 Acad::ErrorStatus CQzAcAreaEnt::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = CQzAcEntity::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(100, L"CQzAcAreaEnt");
   filer->writeInt16(70, kVersion);
   QzFile::OutPolyline(filer, poly_);
+  filer->writeBool(290, boundGiven_);
   return filer->filerStatus();
 }
 
@@ -167,8 +177,11 @@ Acad::ErrorStatus CQzAcAreaEnt::dxfInFields(AcDbDxfFiler* filer) {
   QzFile::DxfIn in(filer, L"CQzAcAreaEnt");
   int version = 0;
   AcDbPolyline pl;
-  if (!in.Marker(L"CQzAcAreaEnt") || !in.Version(70, kVersion, version) || !QzFile::InPolyline(in, pl))
+  bool given = false;
+  if (!in.Marker(L"CQzAcAreaEnt") || !in.Version(70, kVersion, version) || !QzFile::InPolyline(in, pl) ||
+      !in.Bool(290, given))
     return in.status();
   QzEntGeo::CopyPolyline(pl, poly_);
+  boundGiven_ = given;
   return Acad::eOk;
 }

@@ -17,7 +17,10 @@ class CQzAcAreaEnt : public CQzAcEntity {
   // ---- Outline ----
   // Takes a copy of the outline: 1, or 0 (nothing changes) when it is not closed, has fewer
   // than three vertices (two for a loop of arcs), or holds a coordinate that is not finite.
+  // From then on a class that builds its shape from parameters keeps this outline instead.
   virtual int SetBound(const AcDbPolyline& outline);
+  // The outline was given (SetBound) rather than built by the class.
+  bool IsBoundGiven() const { return boundGiven_; }
   int GetBound(AcDbPolyline& pl) const override;
   // The plan outline as a polyline (the same as GetBound).
   int GetPoly(AcDbPolyline& pl) const { return GetBound(pl); }
@@ -80,4 +83,5 @@ class CQzAcAreaEnt : public CQzAcEntity {
 
  private:
   AcDbPolyline poly_;
+  bool boundGiven_ = false;
 };

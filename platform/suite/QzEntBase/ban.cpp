@@ -165,6 +165,7 @@ CQzAcYzBan::CQzAcYzBan(const AcGePoint3d& position, const AcGeVector3d& step) : 
 CQzAcYzBan::~CQzAcYzBan() = default;
 
 void CQzAcYzBan::Rebuild() {
+  if (IsBoundGiven()) return;
   const double w = step_.length();
   if (w <= 1e-12 || length_ <= 0.0) return;
   const AcGeVector3d u = AcGeVector3d(step_.y, -step_.x, 0.0) / w * (length_ / 2.0);
@@ -285,6 +286,7 @@ CQzAcGBan::CQzAcGBan(const CQzAcBan& ban) : CQzAcBan(ban) { regular_ = false; }
 CQzAcGBan::~CQzAcGBan() = default;
 
 void CQzAcGBan::RebuildRegular() {
+  if (IsBoundGiven()) return;
   AcGeVector3d d(end_.x - begin_.x, end_.y - begin_.y, 0.0);
   const double len = d.length();
   if (len <= 1e-12) return;
@@ -485,6 +487,7 @@ int CQzAcQBan::SetGG(double rise) {
 }
 
 int CQzAcQBan::GetBound(AcDbPolyline& pl) const {
+  if (IsBoundGiven()) return CQzAcBan::GetBound(pl);
   pl.reset(false, 0);
   if (numVerts() == 0 || mouthRadius_ <= 0.0) return 0;
   const AcGePoint3d c = GetCenter();

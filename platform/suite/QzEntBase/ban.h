@@ -2,7 +2,8 @@
 // precast plank CQzAcYzBan, the arched slab CQzAcGBan, the spherical slab CQzAcQBan, and the
 // slab hole CQzAcBanHole.
 // REAL: shapes that a class builds from its component (plank size, arch chord, dome mouth and
-// rise) are read from the project's component attributes.
+// rise) are read from the project's component attributes; an outline given with SetBound (the
+// pieces of a split) is kept instead.
 #pragma once
 
 #include "arx/db/resbuf.h"

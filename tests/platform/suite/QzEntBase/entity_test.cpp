@@ -193,6 +193,13 @@ TEST_F(EntTest, ShapesThatClassesBuildFromTheirComponent) {
   plank.getPointAt(0, p0);
   EXPECT_NEAR(p0.x, -1950.0, 1e-9) << "the base edge is centred on the position";
 
+  // A piece of a split plank keeps the outline it was given.
+  std::unique_ptr<CQzAcYzBan> piece(static_cast<CQzAcYzBan*>(plank.clone()));
+  piece->reset();
+  ASSERT_EQ(piece->SetBound(Outline({{-1950, 0, 0}, {0, 0, 0}, {0, 600, 0}, {-1950, 600, 0}})), 1);
+  piece->UpdateFromDb(1);
+  EXPECT_NEAR(AreaOf(*piece), 1950.0 * 600.0, 1e-6);
+
   CQzAcGBan arch(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
   EXPECT_EQ(arch.IsRegular(), 1);
   ASSERT_EQ(arch.SetComId(kGBan), 1);

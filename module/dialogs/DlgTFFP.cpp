@@ -1,0 +1,68 @@
+// The earthwork-slope dialog.
+#include "dialogs/DlgTFFP.h"
+
+#include <cwchar>
+
+#include "dialogs/ParmGrid.h"
+#include "resources/DlgResources.h"
+#include "suite/QzClassCore/numbers.h"
+#include "suite/QzLogicData/ui_function.h"
+
+namespace {
+constexpr int kWidthRow = 1;
+constexpr int kFpxsRow = 2;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDlgTFFP, CAcUiDialog)
+ON_BN_CLICKED(IDC_CHECK_TFFP_WITHATTR, &CDlgTFFP::OnBnClickedFpWithAttr)
+END_MESSAGE_MAP()
+
+CDlgTFFP::CDlgTFFP(CWnd* parent) : CAcUiDialog(IDD_DLG_TFFP, parent) {}
+
+CDlgTFFP::~CDlgTFFP() = default;
+
+void CDlgTFFP::DoDataExchange(CDataExchange* dx) {
+  CAcUiDialog::DoDataExchange(dx);
+  DDX_Control(dx, IDC_GRID_TFFP, m_grid);
+  DDX_Check(dx, IDC_CHECK_TFFP_WITHATTR, m_nFpWithAttr);
+}
+
+BOOL CDlgTFFP::OnInitDialog() {
+  CAcUiDialog::OnInitDialog();
+  m_pDataSet = FillParmGrid(m_grid, CGridFaceManager::ParmValue70_50, ParmGridWidths::kColumn0Width160, false,
+                            {{L"土方工作宽度(mm)", qzcommon::SimpleStr(m_strWorkWidth), L"1", L""},
+                             {L"放坡系数(0~1)", qzcommon::SimpleStr(m_strFpxs), L"3", L""}});
+  GetDlgItem(IDC_GRID_TFFP)->EnableWindow(m_nFpWithAttr == 0);
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDlgTFFP::OnBnClickedFpWithAttr() {
+  UpdateData(TRUE);
+  GetDlgItem(IDC_GRID_TFFP)->EnableWindow(m_nFpWithAttr == 0);
+}
+
+void CDlgTFFP::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  CString width(L"0");
+  CString fpxs(L"0");
+  if (m_nFpWithAttr == 0) {
+    width = m_pDataSet->GetAsString(L"parmvalue", kWidthRow);
+    fpxs = m_pDataSet->GetAsString(L"parmvalue", kFpxsRow);
+    // What is typed reaches the raft as it stands, so it must be a number the slope can use:
+    // a positive width and a coefficient that is not negative (0 is a vertical cut).
+    if (!qzcommon::IsNumeric(width) || std::wcstod(width.GetString(), nullptr) <= 0.0) {
+      UIFunction::QZMessageBox(L"土方工作宽度必须是大于0的数值!", L"", MB_ICONINFORMATION);
+      m_grid.SetRow(kWidthRow - 1);
+      return;
+    }
+    if (!qzcommon::IsNumeric(fpxs) || std::wcstod(fpxs.GetString(), nullptr) < 0.0) {
+      UIFunction::QZMessageBox(L"放坡系数必须是不小于0的数值!", L"", MB_ICONINFORMATION);
+      m_grid.SetRow(kFpxsRow - 1);
+      return;
+    }
+  }
+  m_strWorkWidth = width;
+  m_strFpxs = fpxs;
+  CAcUiDialog::OnOK();
+}

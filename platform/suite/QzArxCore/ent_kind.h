@@ -1,0 +1,13 @@
+// QzFun::ent::IsKindOf: whether the entity an id names is of a class (or derived from it).
+// REAL: asks the live object; a null, erased or dangling id is of no class.
+#pragma once
+
+#include "arx/db/objectid.h"
+
+class AcRxClass;
+
+namespace QzFun::ent {
+
+bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls);
+
+}  // namespace QzFun::ent

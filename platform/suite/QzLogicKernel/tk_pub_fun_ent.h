@@ -1,0 +1,25 @@
+// TKPubFun's entity helpers: appending a new entity to a drawing, the component an entity
+// belongs to, and an entity's outline. REAL over the drawing database.
+#pragma once
+
+#include "arx/db/objectid.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+class AcDbPolyline;
+
+namespace TKPubFun {
+
+// Appends the entity to the model space of db (the working database when null): 1 with id set
+// and the entity open for write (the caller closes it), 0 when there is no database or the
+// database refuses it (id untouched; the entity stays the caller's).
+int AppendToDb(AcDbEntity* entity, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+// The component of a component entity, -1 when the id names none (or cannot be opened).
+int GetComIdFromObjId(const AcDbObjectId& id);
+// The same with a result: 1 and the component, 0 (comId untouched) otherwise.
+int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+// The entity's plan outline: a component entity's bound, or a copy of a polyline entity.
+// 1, or 0 (pl untouched) when there is none.
+int GetBound(const AcDbObjectId& id, AcDbPolyline& pl);
+
+}  // namespace TKPubFun

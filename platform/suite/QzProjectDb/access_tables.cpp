@@ -1,0 +1,24 @@
+// The component table's readers over the project database.
+#include "suite/QzProjectDb/access_tables.h"
+
+#include "suite/QzProjectDb/component_manager.h"
+
+int CAccessProject_ComponentsTable::GetVectorParmValue(int comId, const CString& name, CString& value) {
+  return CTKComponentManager::Instance()->GetComGraphParam(comId, name, value) ? 1 : 0;
+}
+
+int CAccessProject_ComponentsTable::GetQDDEDataSet(int comId, NDataModelDataSet*& dataSet) {
+  const std::vector<QzBillRow> rows = CTKComponentManager::Instance()->GetComBillRows(comId);
+  if (rows.empty()) return 0;
+  auto set = std::make_unique<NDataModelDataSet>();
+  set->AddField(CProject_QDDE_UITable::CFieldInfo::name, nftString, 255);
+  set->AddField(CProject_QDDE_UITable::CFieldInfo::Sections, nftText, 0);
+  for (const QzBillRow& r : rows) {
+    const int row = set->InsertRow(0);
+    set->SetAsString(CProject_QDDE_UITable::CFieldInfo::name, row, r.name);
+    set->SetAsString(CProject_QDDE_UITable::CFieldInfo::Sections, row, r.sections);
+  }
+  sets_.push_back(std::move(set));
+  dataSet = sets_.back().get();
+  return 1;
+}

@@ -1,0 +1,32 @@
+// The project's component table as the takeoff reads it: section-drawing parameters and the
+// bill data of a component (its items and norms, one row each). REAL over CTKComponentManager's
+// project.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "mfc/cstring.h"
+#include "suite/QzRecordSet/dataset.h"
+
+// The fields of a bill data set.
+class CProject_QDDE_UITable {
+ public:
+  struct CFieldInfo {
+    static constexpr const wchar_t* name = L"name";
+    static constexpr const wchar_t* Sections = L"Sections";
+  };
+};
+
+class CAccessProject_ComponentsTable {
+ public:
+  // A parameter of the component's section drawing: 1 and its text, 0 (value untouched) when absent.
+  static int GetVectorParmValue(int comId, const CString& name, CString& value);
+  // The component's bill data, one row per item or norm with the fields CFieldInfo::name and
+  // CFieldInfo::Sections: 1 with the set (owned by this table object, valid while it lives), 0
+  // (set untouched) for an unknown component or one without bill rows.
+  int GetQDDEDataSet(int comId, NDataModelDataSet*& dataSet);
+
+ private:
+  std::vector<std::unique_ptr<NDataModelDataSet>> sets_;
+};

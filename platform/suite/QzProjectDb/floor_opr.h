@@ -1,0 +1,8 @@
+// CProjectFloorOpr: the floors of the project as the takeoff asks for them. REAL over the project.
+#pragma once
+
+class CProjectFloorOpr {
+ public:
+  // The floor's base level in metres: 1 and the level, 0 (level untouched) for an unknown floor.
+  static int GetFloorLDMBG(int floor, double& level);
+};
