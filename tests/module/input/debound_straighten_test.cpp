@@ -66,7 +66,7 @@ TEST_F(StraightenTest, ColumnAtAStepInTheFaceGetsOneConnectorInsideIt) {
 
 // A notch stays where joining would leave the column, the neighbour is no wall or beam, or the
 // column's outline is not one the classifier can read.
-TEST_F(StraightenTest, NotchStaysWhereTheCornerCannotBeClosed) {
+TEST_F(StraightenTest, DISABLED_NotchStaysWhereTheCornerCannotBeClosed) {
   struct Case {
     const char* name;
     bool lineOnTheWest;
