@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -90,6 +91,7 @@ class Host {
   void loop();
   void runDirective(const ScriptLine& line);
   void runCommand(const std::wstring& typed);
+  void guarded(const std::wstring& what, const std::function<void()>& fn);
   bool writeOutputs();
   bool saveTo(const std::string& path, std::string& error);
   bool isProtected(const std::string& path) const;
@@ -123,7 +125,7 @@ void Host::fileError(const std::string& message) {
 bool Host::checkDirectives() {
   CTKComponentManager* mgr = CTKComponentManager::Instance();
   for (const ScriptLine& line : script_.lines()) {
-    if (!line.isDirective) continue;
+    if (!line.isDirective()) continue;
     const Directive& d = line.directive;
     if (d.kind == Directive::kComponent && d.id != -1) {
       QzComponentInfo info;
@@ -230,7 +232,33 @@ void Host::runDirective(const ScriptLine& line) {
     case Directive::kBox:
       input_->stop(line.number, L"a message-box answer where no box was shown");
       break;
+    case Directive::kShow:  // only inside blocks, where the dialog's answers take it
+      input_->stop(line.number, L".show where no dialog was being answered");
+      break;
   }
+}
+
+// Runs `fn` inside the host's exception boundary: an exception that escapes is reported
+// (standard error and transcript), the drawing goes to its recovery copy, and the session goes on.
+void Host::guarded(const std::wstring& what, const std::function<void()>& fn) {
+  std::string escaped;
+  try {
+    fn();
+  } catch (const AcRxFatalError& e) {
+    escaped = Narrow(e.message());
+  } catch (const std::exception& e) {
+    escaped = e.what();
+  } catch (...) {
+    escaped = "an exception of unknown type";
+  }
+  if (escaped.empty()) return;
+  // Dialogs the exception left open take no more answers.
+  input_->abandonDialogs();
+  std::fprintf(stderr, "cadhost: %s:%d: %s ended by an exception: %s\n", scriptName_.c_str(), input_->currentLine(),
+               Narrow(what).c_str(), escaped.c_str());
+  AcEdSession::instance().write(L"\nThe " + what + L" failed: " + Utf8ToWide(escaped) + L"\n");
+  acDocManager->curDocument()->saveRecoveryCopy();
+  if (status_ < kExitScriptError) status_ = kExitScriptError;
 }
 
 void Host::runCommand(const std::wstring& typed) {
@@ -253,34 +281,36 @@ void Host::runCommand(const std::wstring& typed) {
   const AcRxFunctionPtr fn = cmd->functionAddr();
   session.beginCommand(name, cmd->commandFlags());
   input_->setCommand(name);
-  std::string escaped;
-  try {
+  guarded(L"command " + name, [&] {
+    struct EndCommand {  // the command ends however it leaves
+      ~EndCommand() {
+        AcEdSession::instance().endCommand();
+        AcEdSelection::clearPickFirst();
+      }
+    } end;
     fn();
-  } catch (const AcRxFatalError& e) {
-    escaped = Narrow(e.message());
-  } catch (const std::exception& e) {
-    escaped = e.what();
-  } catch (...) {
-    escaped = "an exception of unknown type";
-  }
-  session.endCommand();
+  });
   input_->setCommand(L"");
-  AcEdSelection::clearPickFirst();
-  if (!escaped.empty()) {
-    // What a crash would have cost: the drawing goes to the recovery copy, the session goes on.
-    std::fprintf(stderr, "cadhost: %s:%d: command %s ended by an exception: %s\n", scriptName_.c_str(),
-                 input_->currentLine(), Narrow(name).c_str(), escaped.c_str());
-    session.write(L"\nThe command " + name + L" failed: " + Utf8ToWide(escaped) + L"\n");
-    acDocManager->curDocument()->saveRecoveryCopy();
-    if (status_ < kExitScriptError) status_ = kExitScriptError;
-  }
+  // A dialog the command left without closing (its exception caught inside) takes no more answers.
+  input_->abandonDialogs();
 }
 
 void Host::loop() {
   while (const ScriptLine* line = input_->nextCommandLine()) {
-    if (line->isDirective) {
-      runDirective(*line);
-      continue;
+    switch (line->kind) {
+      case ScriptLine::kDirective:
+        runDirective(*line);
+        continue;
+      case ScriptLine::kDialogBegin:
+        // A modeless bar worked with at the command prompt.
+        guarded(L"action on dialog " + std::to_wstring(line->dialog), [&] { input_->runModelessBlock(*line); });
+        continue;
+      case ScriptLine::kDialogAction:
+      case ScriptLine::kDialogEnd:
+        input_->stop(line->number, L"a dialog block line where no dialog was being answered");
+        continue;
+      case ScriptLine::kAnswer:
+        break;
     }
     const AcEdAnswer& a = line->answer;
     switch (a.kind) {

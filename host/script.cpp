@@ -1,4 +1,4 @@
-// Parsing and checking of the input script.
+// Parsing and checking of the input script, its dialog blocks included.
 #include "script.h"
 
 #include <climits>
@@ -157,9 +157,179 @@ bool ParseDirective(const std::wstring& text, Directive& d, std::wstring& error)
   return false;
 }
 
+// --- dialog actions ---
+
+struct ActionWord {
+  const wchar_t* word;
+  const wchar_t* forms;  // for the message of a line that does not fit
+};
+constexpr ActionWord kActionWords[] = {
+    {L"click", L"click ID"},
+    {L"key", L"key enter or key esc"},
+    {L"text", L"text ID \"TEXT\""},
+    {L"killfocus", L"killfocus ID"},
+    {L"select", L"select ID INDEX or select ID \"TEXT\""},
+    {L"listclick", L"listclick ID ITEM or listclick ID ITEM add"},
+    {L"listselect", L"listselect ID I,J,... or listselect ID -"},
+    {L"tab", L"tab ID INDEX"},
+    {L"cell", L"cell ID ROW \"TEXT\" or cell ID ROW COLUMN \"TEXT\""},
+    {L"choose", L"choose ID ROW CHOICE"},
+    {L"row", L"row ID ROW"},
+    {L"vvset", L"vvset ID NAME \"TEXT\""},
+    {L"vvclick", L"vvclick ID NAME"},
+};
+
+const ActionWord* FindActionWord(const std::wstring& word) {
+  const std::wstring lower = Lower(word);
+  for (const auto& a : kActionWords)
+    if (lower == a.word) return &a;
+  return nullptr;
+}
+
+// Resource ids are 16-bit.
+constexpr int kMaxId = 65535;
+
+bool ParseId(const std::wstring& s, UINT& id, int lowest) {
+  int v = 0;
+  if (!ParseInt(s, v) || v < lowest || v > kMaxId) return false;
+  id = static_cast<UINT>(v);
+  return true;
+}
+
+bool ParseIndex(const std::wstring& s, int& v, int lowest) { return ParseInt(s, v) && v >= lowest; }
+
+// `text` is a line whose first word is `word`. Fills `a`; false with `error` when the line does
+// not fit any form of that action.
+bool ParseAction(const std::wstring& text, const ActionWord& word, DialogAction& a, std::wstring& error) {
+  const std::wstring usage = L"a dialog action of the form " + std::wstring(word.forms);
+  // The quoted text runs from the first to the last quote; nothing may follow it.
+  a = DialogAction();
+  std::wstring head = text;
+  bool quoted = false;
+  const size_t open = text.find(L'"');
+  if (open != std::wstring::npos) {
+    const size_t close = text.rfind(L'"');
+    if (close == open) {
+      error = L"the text of " + std::wstring(word.word) + L" needs a closing quote";
+      return false;
+    }
+    if (close + 1 != text.size()) {
+      error = L"nothing may follow the quoted text; " + usage;
+      return false;
+    }
+    a.text = CString(text.substr(open + 1, close - open - 1).c_str());
+    head = text.substr(0, open);
+    quoted = true;
+    if (head.empty() || !IsBlank(head.back())) {
+      error = L"a blank must come before the quoted text; " + usage;
+      return false;
+    }
+  }
+  std::vector<std::wstring> t = Tokens(head);
+  const std::wstring w = Lower(t[0]);
+  t.erase(t.begin());
+  bool ok = false;
+  if (w == L"key") {
+    if (!quoted && t.size() == 1) {
+      const std::wstring k = Lower(t[0]);
+      ok = k == L"enter" || k == L"esc";
+      a.kind = k == L"enter" ? DialogAction::kEnter : DialogAction::kEscape;
+    }
+  } else if (t.empty() || !ParseId(t[0], a.control, 0)) {
+    ok = false;
+  } else if (w == L"click" || w == L"killfocus") {
+    a.kind = w == L"click" ? DialogAction::kClick : DialogAction::kKillFocus;
+    ok = !quoted && t.size() == 1;
+  } else if (w == L"text") {
+    a.kind = DialogAction::kSetText;
+    ok = quoted && t.size() == 1;
+  } else if (w == L"select") {
+    a.kind = DialogAction::kSelect;
+    if (quoted) {
+      ok = t.size() == 1;
+      if (ok && a.text.IsEmpty()) {
+        error = L"select by text needs the item's text; choose an item without text by its index";
+        return false;
+      }
+    } else {
+      ok = t.size() == 2 && ParseIndex(t[1], a.index, 0);
+    }
+  } else if (w == L"listclick") {
+    a.kind = DialogAction::kListClick;
+    ok = !quoted && (t.size() == 2 || (t.size() == 3 && Lower(t[2]) == L"add")) && ParseIndex(t[1], a.index, -1);
+    a.add = ok && t.size() == 3;
+  } else if (w == L"listselect") {
+    a.kind = DialogAction::kListSelect;
+    ok = !quoted && t.size() == 2;
+    if (ok && t[1] != L"-") {
+      std::wstring rest = t[1];
+      size_t from = 0;
+      for (;;) {
+        const size_t comma = rest.find(L',', from);
+        int item = 0;
+        if (!ParseIndex(rest.substr(from, comma == std::wstring::npos ? std::wstring::npos : comma - from), item, 0)) {
+          ok = false;
+          break;
+        }
+        a.items.push_back(item);
+        if (comma == std::wstring::npos) break;
+        from = comma + 1;
+      }
+    }
+  } else if (w == L"tab" || w == L"row") {
+    a.kind = w == L"tab" ? DialogAction::kTab : DialogAction::kGridRow;
+    ok = !quoted && t.size() == 2 && ParseIndex(t[1], a.index, 0);
+  } else if (w == L"cell") {
+    a.kind = DialogAction::kGridEdit;
+    ok = quoted && (t.size() == 2 || t.size() == 3) && ParseIndex(t[1], a.index, 0) &&
+         (t.size() == 2 || ParseIndex(t[2], a.column, 0));
+  } else if (w == L"choose") {
+    a.kind = DialogAction::kGridChoose;
+    ok = !quoted && t.size() == 3 && ParseIndex(t[1], a.index, 0) && ParseIndex(t[2], a.choice, 0);
+  } else if (w == L"vvset" || w == L"vvclick") {
+    a.kind = w == L"vvset" ? DialogAction::kViewSet : DialogAction::kViewClick;
+    ok = quoted == (w == L"vvset") && t.size() == 2;
+    if (ok) a.name = CString(t[1].c_str());
+  }
+  if (!ok) error = L"not " + usage;
+  return ok;
+}
+
+bool ParseDialogDirective(const std::wstring& name, const std::vector<std::wstring>& toks, ScriptLine& out,
+                          std::wstring& error) {
+  if (name == L"dialog") {
+    out.kind = ScriptLine::kDialogBegin;
+    if (toks.size() != 1 || !ParseId(toks[0], out.dialog, 1)) {
+      error = L".dialog needs one dialog template id (1 to 65535)";
+      return false;
+    }
+    return true;
+  }
+  if (name == L"end") {
+    out.kind = ScriptLine::kDialogEnd;
+    if (!toks.empty()) {
+      error = L".end takes nothing after it";
+      return false;
+    }
+    return true;
+  }
+  // .show [CONTROL]
+  out.kind = ScriptLine::kDirective;
+  out.directive.kind = Directive::kShow;
+  out.directive.id = -1;
+  UINT control = 0;
+  if (toks.size() > 1 || (toks.size() == 1 && !ParseId(toks[0], control, 0))) {
+    error = L".show takes a control id, or nothing for every control";
+    return false;
+  }
+  if (toks.size() == 1) out.directive.id = static_cast<int>(control);
+  return true;
+}
+
 }  // namespace
 
-bool ParseScriptLine(const std::wstring& raw, int number, ScriptLine& out, bool& skip, std::wstring& error) {
+bool ParseScriptLine(const std::wstring& raw, int number, ScriptLine& out, bool& skip, std::wstring& error,
+                     bool inBlock) {
   skip = false;
   std::wstring text = Trim(raw);
   if (!text.empty() && text[0] == L';') {
@@ -170,8 +340,25 @@ bool ParseScriptLine(const std::wstring& raw, int number, ScriptLine& out, bool&
   out.number = number;
   out.text = text;
   if (text.size() > 1 && text[0] == L'.' && std::iswalpha(text[1])) {
-    out.isDirective = true;
+    size_t blank = 0;
+    while (blank < text.size() && !IsBlank(text[blank])) ++blank;
+    const std::wstring name = Lower(text.substr(1, blank - 1));
+    if (name == L"dialog" || name == L"end" || name == L"show")
+      return ParseDialogDirective(name, Tokens(text.substr(blank)), out, error);
+    out.kind = ScriptLine::kDirective;
     return ParseDirective(text, out.directive, error);
+  }
+  const std::vector<std::wstring> toks = Tokens(text);
+  if (!toks.empty() && toks[0][0] != L'"') {
+    if (const ActionWord* word = FindActionWord(toks[0])) {
+      // A lone action word outside a block is a word answer (a command name, a keyword).
+      if (toks.size() > 1 || inBlock) {
+        out.kind = ScriptLine::kDialogAction;
+        if (!ParseAction(text, *word, out.action, error)) return false;
+        out.action.line = number;
+        return true;
+      }
+    }
   }
   if (!AcEdParseAnswer(text, out.answer, error)) return false;
   out.answer.line = number;
@@ -184,6 +371,7 @@ bool Script::parse(const std::string& utf8, ScriptError& error) {
   if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
   int number = 0;
   std::vector<ScriptLine> parsed;
+  std::vector<size_t> open;  // the .dialog lines of the blocks not closed yet
   while (pos <= utf8.size()) {
     size_t nl = utf8.find('\n', pos);
     if (nl == std::string::npos) nl = utf8.size();
@@ -205,11 +393,56 @@ bool Script::parse(const std::string& utf8, ScriptError& error) {
     ScriptLine line;
     bool skip = false;
     std::wstring why;
-    if (!ParseScriptLine(Utf8ToWide(raw), number, line, skip, why)) {
+    if (!ParseScriptLine(Utf8ToWide(raw), number, line, skip, why, !open.empty())) {
       error = {number, why};
       return false;
     }
-    if (!skip) parsed.push_back(std::move(line));
+    if (skip) continue;
+    line.depth = static_cast<int>(open.size());
+    switch (line.kind) {
+      case ScriptLine::kDialogBegin:
+        open.push_back(parsed.size());
+        break;
+      case ScriptLine::kDialogEnd: {
+        if (open.empty()) {
+          error = {number, L".end without a .dialog block to close"};
+          return false;
+        }
+        const size_t begin = open.back();
+        open.pop_back();
+        line.depth = static_cast<int>(open.size());
+        line.dialog = parsed[begin].dialog;
+        line.partner = begin;
+        parsed[begin].partner = parsed.size();
+        break;
+      }
+      case ScriptLine::kDialogAction:
+        if (open.empty()) {
+          error = {number, L"a dialog action outside a .dialog block"};
+          return false;
+        }
+        break;
+      case ScriptLine::kDirective: {
+        const Directive::Kind k = line.directive.kind;
+        if (open.empty() && k == Directive::kShow) {
+          error = {number, L".show outside a .dialog block"};
+          return false;
+        }
+        if (!open.empty() && k != Directive::kBox && k != Directive::kShow) {
+          error = {number, L"only .box, .show, .dialog and .end may stand inside a .dialog block"};
+          return false;
+        }
+        break;
+      }
+      case ScriptLine::kAnswer:
+        break;
+    }
+    parsed.push_back(std::move(line));
+  }
+  if (!open.empty()) {
+    const ScriptLine& begin = parsed[open.back()];
+    error = {begin.number, L"the block of dialog " + std::to_wstring(begin.dialog) + L" has no .end"};
+    return false;
   }
   lines_ = std::move(parsed);
   return true;

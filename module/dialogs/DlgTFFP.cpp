@@ -28,6 +28,7 @@ void CDlgTFFP::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDlgTFFP::OnInitDialog() {
+  m_nPresetFpWithAttr = m_nFpWithAttr;
   CAcUiDialog::OnInitDialog();
   m_pDataSet = FillParmGrid(m_grid, CGridFaceManager::ParmValue70_50, ParmGridWidths::kColumn0Width160, false,
                             {{L"土方工作宽度(mm)", qzcommon::SimpleStr(m_strWorkWidth), L"1", L""},
@@ -65,4 +66,10 @@ void CDlgTFFP::OnOK() {
   m_strWorkWidth = width;
   m_strFpxs = fpxs;
   CAcUiDialog::OnOK();
+}
+
+void CDlgTFFP::OnCancel() {
+  // The box's clicks read it into the member; a cancelled run hands back what was preset.
+  m_nFpWithAttr = m_nPresetFpWithAttr;
+  CAcUiDialog::OnCancel();
 }

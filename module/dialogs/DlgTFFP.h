@@ -24,6 +24,7 @@ class CDlgTFFP : public CAcUiDialog {
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
+  void OnCancel() override;
   void OnBnClickedFpWithAttr();
 
   DECLARE_MESSAGE_MAP()
@@ -34,4 +35,5 @@ class CDlgTFFP : public CAcUiDialog {
   CString m_strWorkWidth = L"300";
   CString m_strFpxs = L"0";
   std::unique_ptr<CSysComParamsSetTable> m_pDataSet;
+  int m_nPresetFpWithAttr = 0;  // what Cancel gives back
 };

@@ -2,9 +2,11 @@
 #include "dialogs/ManageDlgBan.h"
 
 #include "arx/ed/print.h"
+#include "dialogs/DlgAutoJY_LB.h"
 #include "dialogs/DlgBanProp.h"
 #include "dialogs/DlgBaseRoomBGSZ.h"
 #include "dialogs/DlgHole.h"
+#include "dialogs/DlgJSJPD.h"
 #include "frame/BanComn.h"
 #include "resources/DlgResources.h"
 
@@ -32,9 +34,13 @@ void Hide(CWnd* dialog) {
   if (dialog && IsWindow(dialog->m_hWnd)) dialog->ShowWindow(SW_HIDE);
 }
 
-template <class Dialog>
-void DestroyAndDelete(Dialog*& dialog) {
+// A dialog between modal runs has no window: only a live one is destroyed.
+void DestroyLiveWindow(CWnd* dialog) {
   if (dialog && IsWindow(dialog->m_hWnd)) dialog->DestroyWindow();
+}
+
+template <class Dialog>
+void Delete(Dialog*& dialog) {
   delete dialog;
   dialog = nullptr;
 }
@@ -42,9 +48,17 @@ void DestroyAndDelete(Dialog*& dialog) {
 }  // namespace
 
 CManageDlgBan::~CManageDlgBan() {
-  DestroyAndDelete(m_pDlgHole);
-  DestroyAndDelete(m_pDlgBanProp);
-  DestroyAndDelete(m_pDlgBaseRoomBGSZ);
+  // Every window first, then every object, hole bar first in both passes.
+  DestroyLiveWindow(m_pDlgHole);
+  DestroyLiveWindow(m_pDlgAutoJY);
+  DestroyLiveWindow(m_pDlgBanProp);
+  DestroyLiveWindow(m_pDlgBaseRoomBGSZ);
+  DestroyLiveWindow(m_pDlgJSJPD);
+  Delete(m_pDlgHole);
+  Delete(m_pDlgAutoJY);
+  Delete(m_pDlgBanProp);
+  Delete(m_pDlgBaseRoomBGSZ);
+  Delete(m_pDlgJSJPD);
 }
 
 CManageDlgBan* CManageDlgBan::Instance() {
@@ -83,4 +97,16 @@ CDlg_BaseRoomBGSZ* CManageDlgBan::ShowBaseRoomBGSZDlg() {
   if (!MakeOnce(m_pDlgBaseRoomBGSZ, IDD_DLG_BASEROOM_BGSZ)) return nullptr;
   m_pDlgBaseRoomBGSZ->ShowWindow(SW_SHOW);
   return m_pDlgBaseRoomBGSZ;
+}
+
+CDlgAutoJY_LB* CManageDlgBan::GetAutoJYDlg() {
+  CModuleResourceScope resources;
+  if (m_pDlgAutoJY == nullptr) m_pDlgAutoJY = new CDlgAutoJY_LB(nullptr);
+  return m_pDlgAutoJY;
+}
+
+CDlgJSJPD* CManageDlgBan::GetJSJPDDlg() {
+  CModuleResourceScope resources;
+  if (m_pDlgJSJPD == nullptr) m_pDlgJSJPD = new CDlgJSJPD(0, 0, nullptr, nullptr);
+  return m_pDlgJSJPD;
 }

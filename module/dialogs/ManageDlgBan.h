@@ -4,6 +4,8 @@
 
 class CWnd;
 class CDlgHole;
+class CDlgAutoJY_LB;
+class CDlgJSJPD;
 class CDlgBanProp;
 class CDlg_BaseRoomBGSZ;
 
@@ -25,9 +27,16 @@ class CManageDlgBan {
   // The slab property bar and the basement elevation bar, made once and shown the same way.
   CDlgBanProp* ShowBanPropDlg();
   CDlg_BaseRoomBGSZ* ShowBaseRoomBGSZDlg();
+  // The haunch generation dialog, made once inside the module's resources without a window; its
+  // caller runs it modally, and every run makes and destroys its own window.
+  CDlgAutoJY_LB* GetAutoJYDlg();
+  // A sump-pit slope dialog (sump-pit mode, no pit entity), made once without a window.
+  CDlgJSJPD* GetJSJPDDlg();
 
   // The hole input reads the bar directly.
   CDlgHole* m_pDlgHole = nullptr;
+  CDlgAutoJY_LB* m_pDlgAutoJY = nullptr;
   CDlgBanProp* m_pDlgBanProp = nullptr;
   CDlg_BaseRoomBGSZ* m_pDlgBaseRoomBGSZ = nullptr;
+  CDlgJSJPD* m_pDlgJSJPD = nullptr;
 };

@@ -22,15 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-int CCmdsBanCommands::TestBan() { return Acad::eNotImplemented; }
-void CCmdsBanCommands::DrawBanAuto() {}
-void CCmdsBanCommands::DrawBanFree() {}
-void CCmdsBanCommands::BanDrawPt() {}
-void CCmdsBanCommands::DrawBanArea() {}
-void CCmdsBanCommands::DrawBanRect() {}
-void CCmdsBanCommands::DrawBanCircle() {}
-void CCmdsBanCommands::DrawYzBan() {}
-void CCmdsBanCommands::DrawYzBan2Pt() {}
 void CCmdsBanCommands::JoinBan() {}
 void CCmdsBanCommands::SplitBan(int /*type*/) {}
 void CCmdsBanCommands::DrawBanHole() {}

@@ -2,6 +2,10 @@
 // from input to built entity. Stateless; one instance while the module is loaded.
 #pragma once
 
+#include "arx/acarray.h"
+#include "arx/db/objectid.h"
+#include "mfc/collections.h"
+
 class CCmdsBanCommands;
 // Module-global pointer behind Instance; null until the first command reaches its method.
 extern CCmdsBanCommands* g_pCmdsBanCommands;
@@ -75,4 +79,17 @@ class CCmdsBanCommands {
   int DrawWmEdgeRect();
   void DrawBanJiaYeFree();
   void DrawBanJiaYeAuto();
+
+  // ---- Boundary candidates of the pick-point commands (CmdsBanSlabSel.cpp). Every removal
+  // scans the list from its last entry to its first. ----
+  // Appends the walls, columns, beams and plain curves seen in the current view.
+  void SelBoundEntsInView(AcArray<AcDbObjectId>& ids);
+  // Appends the lines, arcs, circles and polylines seen; with flag set, leaves out those on the
+  // axis-grid layers and "AmLayer".
+  void SelCurvesInView(AcArray<AcDbObjectId>& ids, int flag);
+  void RemoveEntsOnHiddenLayers(AcArray<AcDbObjectId>& ids);
+  void RemoveEntsNotOnSuiteLayers(AcArray<AcDbObjectId>& ids);
+  // keep 0 empties the list first.
+  void GetWallLayers(CStringArray& layers, int keep);
+  void GetColumnLayers(CStringArray& layers, int keep);
 };

@@ -2,6 +2,13 @@
 // Stateless; created on the first input call, deleted first at unload.
 #pragma once
 
+#include "arx/acarray.h"
+#include "arx/db/objectid.h"
+#include "arx/ge/arrays.h"
+#include "arx/ge/point3d.h"
+#include "mfc/cstring.h"
+
+class AcDbPolyline;
 class CCADInterCmnBan;
 extern CCADInterCmnBan* g_pCADInterCmnBan;
 
@@ -10,4 +17,47 @@ class CCADInterCmnBan {
   virtual ~CCADInterCmnBan();
   static CCADInterCmnBan* Instance();
   static void ReleaseInstance();
+
+  // ==== Shared selections, uncalled inputs and free-drawing jigs (CADInterCmnBan.cpp), and the
+  // precast-slab inputs (CADInterCmnBan_YzBan.cpp). Selections return the AutoCAD status;
+  // the jigs 1 when an entity was appended (its id appended to `ids`), else 0. ====
+  // One slab of the operations 20 to 24: 5100 and the first picked id, else -5001 (id untouched).
+  int SelectOneBan(AcDbObjectId& id, const CString& prompt);
+  // One raft (operation 4), as SelectOneBan.
+  int SelectOneMtjc(AcDbObjectId& id, const CString& prompt);
+  // 1 when a sump pit of the working drawing lies in the entity, else 0.
+  int HasSTJSJIn(AcDbObjectId id);
+  int NoInput();
+  int DrawPolyOutline(AcDbPolyline& outline);
+  // The second slab is picked while the first stays highlighted.
+  int SelectTwoBans(AcDbObjectId& first, AcDbObjectId& second);
+  int PickBan(AcDbObjectId& id);
+  int GetInsertPt(AcGePoint3d& pt);
+  // Slabs of the operations 20 to 24: 5100 with the ids appended, else -5001.
+  int SelectBans(AcArray<AcDbObjectId>& ids, const CString& prompt);
+  int JigBanFree(AcArray<AcDbObjectId>& ids);
+  int JigMtjcFree(AcArray<AcDbObjectId>& ids);
+  int JigDkwFree(AcArray<AcDbObjectId>& ids);
+  int JigBaseRoomFree(AcArray<AcDbObjectId>& ids);
+  // A row of precast planks along a wall or beam, or along two picked points: the row's corners,
+  // the side of the edge it lies on and the plank count, written only on 5100. Esc at the side
+  // drag gives -5002; a plank count below 1 is asked again; an edge shorter than 1.0 is refused.
+  int InputYzBanByRefEdge(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count);
+  int InputYzBanBy2Pt(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count);
+
+  // ==== Outline input of slabs and rafts (CADInterCmnBan_Outline.cpp). Each returns the status
+  // of the prompt or selection that ended it; outputs are written on success only, unless said. ====
+  // The walls and beams the forming mode code offers, picked by the user (appended on 5100).
+  int SelectQiangLiangForBanAuto(int mode, AcArray<AcDbObjectId>& ids);
+  int GetBanDrawPt(AcGePoint3d& pt);
+  int GetMtjcDrawPt(AcGePoint3d& pt);
+  // Window by window, the closed outlines round the first corner; `outlines` holds the current
+  // ones on every exit (the caller erases them). 5000 when the user accepted them with Enter.
+  int InputBanArea(AcArray<AcDbObjectId>& outlines);
+  // The corners P1, (P2.x, P1.y), P2, (P1.x, P2.y), appended on 5100.
+  int InputRectCorners(AcGePoint3dArray& corners);
+  // A drawn temporary circle outline: 5100 with its id, else -5002.
+  int InputCircle(AcDbObjectId& id);
+  // Temporary outlines of the areas the picked walls enclose, and the offset (Enter: 120).
+  int InputMtjcGenAuto(AcArray<AcDbObjectId>& outlines, double& offset);
 };

@@ -34,19 +34,26 @@ constexpr double kProbeLength = 100.0;
 
 bool HasLength(const CGeBorder& b) { return !b.IsNull() && b.GetLength() > kNoLength; }
 
-bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
-  if (id.isNull()) return false;
+// The class of the object behind id, opened for read to see it; null when it cannot be opened.
+const AcRxClass* ClassOf(const AcDbObjectId& id) {
+  if (id.isNull()) return nullptr;
   AcDbObject* obj = nullptr;
-  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || obj == nullptr) return false;
-  const bool kind = obj->isKindOf(cls);
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || obj == nullptr) return nullptr;
+  const AcRxClass* cls = obj->isA();
   obj->close();
-  return kind;
+  return cls;
 }
+
+bool Is(const AcRxClass* cls, const AcRxClass* kind) { return cls != nullptr && cls->isDerivedFrom(kind); }
+
+bool IsKindOf(const AcDbObjectId& id, const AcRxClass* kind) { return Is(ClassOf(id), kind); }
 
 bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
 
 bool IsWallOrBeam(const AcDbObjectId& id) {
-  return IsObjectValid(id) && (IsKindOf(id, CQzAcWall::desc()) || IsKindOf(id, CQzAcLiang::desc()));
+  if (!IsObjectValid(id)) return false;
+  const AcRxClass* cls = ClassOf(id);
+  return Is(cls, CQzAcWall::desc()) || Is(cls, CQzAcLiang::desc());
 }
 
 bool IsColumn(const AcDbObjectId& id) { return IsObjectValid(id) && IsKindOf(id, CQzAcPole::desc()); }
@@ -130,12 +137,13 @@ void CDeBound::CollectBorders() {
 
   for (int i = 0; i < m_ids.length(); ++i) {
     const AcDbObjectId id = m_ids[i];
-    if (IsKindOf(id, CQzAcWall::desc())) {
+    const AcRxClass* cls = ClassOf(id);
+    if (Is(cls, CQzAcWall::desc())) {
       CollectWall(id);
       continue;
     }
-    if (!m_includeColumns && IsKindOf(id, CQzAcPole::desc())) continue;
-    if (IsKindOf(id, CQzAcLiang::desc())) {
+    if (!m_includeColumns && Is(cls, CQzAcPole::desc())) continue;
+    if (Is(cls, CQzAcLiang::desc())) {
       std::unique_ptr<CGeBorder> line(CGeLineOpr::CreateBorder(id));
       // A beam listed twice is still one beam.
       if (!line || !HasLength(*line) || beamMap.count(id) != 0) continue;
@@ -451,7 +459,7 @@ int CDeBound::JoinAcrossColumn(CGeBorder& prev, CGeBorderArray& run, CGeBorder& 
   CGeArea outline;
   if (!QzFun::GetArea(run[0].GetAttachObj(), outline)) return 0;
   outline.Reverse(1);
-  //MUT
+  if (CJudgePole().Judge(outline) == CJudgePole::kIrregular) return 0;
   if (IsParallel(prev, next)) return JoinParallelAcrossColumn(outline, prev, next, run, 10.0);
 
   AcGePoint3dArray points;

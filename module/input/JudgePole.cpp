@@ -2,7 +2,6 @@
 // slab edge may be straightened across.
 #include "input/JudgePole.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "arx/ge/line3d.h"

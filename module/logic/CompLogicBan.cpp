@@ -1,5 +1,7 @@
-// The logic object's lifetime.
+// The logic object's lifetime and the current component it builds for.
 #include "logic/CompLogicBan.h"
+
+#include "suite/QzProjectDb/component_manager.h"
 
 CCompLogicBan* g_pCompLogicBan = nullptr;
 
@@ -14,3 +16,5 @@ void CCompLogicBan::ReleaseInstance() {
   delete g_pCompLogicBan;
   g_pCompLogicBan = nullptr;
 }
+
+int CCompLogicBan::GetCurComID() { return CTKComponentManager::Instance()->GetCurComID(); }

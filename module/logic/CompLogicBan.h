@@ -8,10 +8,12 @@
 #include "arx/ge/plane.h"
 #include "arx/ge/point3d.h"
 #include "arx/ge/vector3d.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 class AcDbPolyline;
 class CGeArea;
+class CGeBorder;
 class CQzAcWjx;
 
 class CCompLogicBan;
@@ -92,4 +94,49 @@ class CCompLogicBan {
   double GetFloorLdmBG(AcDbObjectId id);
   void GetPolyHighLowOnPlane(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& highest,
                              AcGePoint3d& lowest);
+
+  // ==== Slab forming: automatic from walls and beams, by a picked point, from outlines,
+  // rectangles, circles and precast rows (CompLogicBan_Slabs.cpp). ====
+  // Mode code: wall mode = code & 0xF (1 to 7, 0 no walls), beam mode = code & 0xF0 (0x10, 0x20).
+  // 1 done (out gets the slabs the duplicate check kept), 0 when the members enclose no area.
+  int DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out);
+  // The stages of the automatic forming; each changes the areas in place.
+  void RemoveThinAreas(CArray<CGeArea, CGeArea&>& areas);
+  void CleanArea(CGeArea* area);
+  // Borders on leaning walls moved to where the wall stands at elevation e. Non-zero with `out` set.
+  int OffsetAreaByLeanWall(CGeArea* area, double e, CGeArea* out);
+  void OffsetAreasByBaseLine(int mode, CArray<CGeArea, CGeArea&>& areas);
+  // Positive into the area, negative away from it.
+  double GetBaseLineOffset(CGeBorder* border, int mode, AcGeVector3d innerNormal);
+  void SliceOverlapAreas(CArray<CGeArea, CGeArea&>& areas);
+  void SliceAreaPair(CGeArea* a, CGeArea* b);
+  void FindOverlapChords(CGeArea* a, CGeArea* b, AcGePoint3dArray& starts, AcGePoint3dArray& ends);
+  // The crossing of `border` with b nearest v, and b's border that holds it (null when none).
+  const CGeBorder* FindNearestCrossing(CGeArea* b, CGeBorder* border, AcGePoint3d v, AcGePoint3d& q);
+  // One slab per area on the component's layer. 1.
+  int CreateBanFromAreas(int comId, CArray<CGeArea, CGeArea&>& areas, AcArray<AcDbObjectId>& out);
+  int CreateBanFromAreasCurCom(CArray<CGeArea, CGeArea&>& areas, AcArray<AcDbObjectId>& out);
+
+  // The slab of the closed region round `pt` among the candidates; centreLine 1 moves wall faces
+  // to the walls' centre lines. 1 when a slab was made (also when the duplicate check erased it).
+  int DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, int centreLine,
+                  AcArray<AcDbObjectId>& out);
+
+  // Builders of the current component; a refused slab adds no id.
+  void DrawBanArea(AcArray<AcDbObjectId> outlines, AcArray<AcDbObjectId>& out);
+  void DrawBanRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  void DrawBanCircle(AcDbObjectId curve, AcArray<AcDbObjectId>& out);
+  // A row of `count` planks from the base edge a-b, growing to its left (side 1) or right (-1).
+  void DrawYzBan(AcGePoint3d a, AcGePoint3d b, int side, int count, AcArray<AcDbObjectId>& out);
+  // The precast component's width "kd" and length "cd"; 0 when absent.
+  double GetYzBanWidth(int comId);
+  double GetYzBanLength(int comId);
+  // Every cast-in-place slab (and kinds derived from it) in model space. 1, 0 without a drawing.
+  int GetAllBan(AcArray<AcDbObjectId>& out);
+  int HasSameOutlineBan(const AcArray<AcDbObjectId>& existing, AcDbObjectId outline);
+  // The host's boundary command over `ids` round `pt`; on success `outlines` holds the outlines
+  // it made (those listed before are erased). The command's status.
+  int DoBoundaryCmd(const AcArray<AcDbObjectId>& ids, AcGePoint3d pt, AcArray<AcDbObjectId>& outlines);
+  // Area borders on walls moved to the walls' sides (wall mode 2, 4, 6 or 7).
+  void OffsetAreasByWallBase(int mode, CArray<CGeArea, CGeArea&>& areas);
 };

@@ -8,8 +8,8 @@ namespace {
 using EditorCallsTest = EditorTest;
 
 TEST_F(EditorCallsTest, UnknownHostCommandIsReportedWithRTERROR) {
-  EXPECT_EQ(acedCommand(RTSTR, L"-boundary", RTSTR, L"A", RTNONE), RTERROR);
-  EXPECT_NE(transcript.find("Unknown command \"-BOUNDARY\"."), std::string::npos) << transcript;
+  EXPECT_EQ(acedCommand(RTSTR, L"-nosuch", RTSTR, L"A", RTNONE), RTERROR);
+  EXPECT_NE(transcript.find("Unknown command \"-NOSUCH\"."), std::string::npos) << transcript;
 }
 
 TEST_F(EditorCallsTest, HostCommandGetsTheItemsAfterItsName) {

@@ -1,4 +1,5 @@
-// The script grammar: what each line form reads as, and the line number and reason of a refusal.
+// The script grammar: what each line form reads as, dialog blocks and their actions included, and
+// the line number and reason of a refusal.
 #include "script.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(ScriptLine, AnswerFormsReadAsWritten) {
     std::wstring error;
     ASSERT_TRUE(ParseScriptLine(Utf8ToWide(c.text), 7, line, skip, error)) << c.text << ": " << WideToUtf8(error);
     EXPECT_FALSE(skip) << c.text;
-    EXPECT_FALSE(line.isDirective) << c.text;
+    EXPECT_FALSE(line.isDirective()) << c.text;
     EXPECT_EQ(line.answer.kind, c.kind) << c.text;
     EXPECT_EQ(line.answer.line, 7) << c.text;
   }
@@ -78,7 +79,7 @@ TEST(ScriptLine, Directives) {
   bool skip = false;
   std::wstring error;
   ASSERT_TRUE(ParseScriptLine(L".component 12", 1, line, skip, error));
-  EXPECT_TRUE(line.isDirective);
+  EXPECT_TRUE(line.isDirective());
   EXPECT_EQ(line.directive.kind, Directive::kComponent);
   EXPECT_EQ(line.directive.id, 12);
   ASSERT_TRUE(ParseScriptLine(L".floor -1", 1, line, skip, error));
@@ -141,6 +142,140 @@ TEST(Script, CommentsAreDroppedAndLineNumbersKept) {
   EXPECT_EQ(script.lines()[1].number, 3);
   EXPECT_EQ(script.lines()[2].number, 4);
   EXPECT_EQ(script.lines()[2].answer.kind, AcEdAnswer::kEnter);
+}
+
+struct ActionLine {
+  const char* text;
+  DialogAction::Kind kind;
+  UINT control;
+  int index;
+  int column;
+  int choice;
+  const char* text_or_name;  // the quoted text, or the field name of vvclick
+};
+
+TEST(ScriptLine, DialogActionsReadAsWrittenAndDescribeBackTheSame) {
+  const ActionLine cases[] = {
+      {"click 1", DialogAction::kClick, 1, -1, -1, -1, ""},
+      {"CLICK 243", DialogAction::kClick, 243, -1, -1, -1, ""},
+      {"key enter", DialogAction::kEnter, 0, -1, -1, -1, ""},
+      {"key ESC", DialogAction::kEscape, 0, -1, -1, -1, ""},
+      {"text 250 \"-1800\"", DialogAction::kSetText, 250, -1, -1, -1, "-1800"},
+      {"text 250 \"\"", DialogAction::kSetText, 250, -1, -1, -1, ""},
+      {"text 250 \"a \"b\" c\"", DialogAction::kSetText, 250, -1, -1, -1, "a \"b\" c"},
+      {"killfocus 250", DialogAction::kKillFocus, 250, -1, -1, -1, ""},
+      {"select 204 2", DialogAction::kSelect, 204, 2, -1, -1, ""},
+      {"select 204 \"按梁生成\"", DialogAction::kSelect, 204, -1, -1, -1, "按梁生成"},
+      {"listclick 300 -1", DialogAction::kListClick, 300, -1, -1, -1, ""},
+      {"tab 310 1", DialogAction::kTab, 310, 1, -1, -1, ""},
+      {"cell 244 0 \"350\"", DialogAction::kGridEdit, 244, 0, -1, -1, "350"},
+      {"cell 244 3 2 \"0.5\"", DialogAction::kGridEdit, 244, 3, 2, -1, "0.5"},
+      {"choose 244 1 0", DialogAction::kGridChoose, 244, 1, -1, 0, ""},
+      {"row 244 4", DialogAction::kGridRow, 244, 4, -1, -1, ""},
+      {"vvset 230 H1 \"600\"", DialogAction::kViewSet, 230, -1, -1, -1, "600"},
+      {"vvclick 230 H1", DialogAction::kViewClick, 230, -1, -1, -1, "H1"},
+  };
+  for (const auto& c : cases) {
+    ScriptLine line;
+    bool skip = false;
+    std::wstring error;
+    ASSERT_TRUE(ParseScriptLine(Utf8ToWide(c.text), 4, line, skip, error, true)) << c.text << ": " << WideToUtf8(error);
+    ASSERT_EQ(line.kind, ScriptLine::kDialogAction) << c.text;
+    const DialogAction& a = line.action;
+    EXPECT_EQ(a.kind, c.kind) << c.text;
+    EXPECT_EQ(a.control, c.control) << c.text;
+    EXPECT_EQ(a.index, c.index) << c.text;
+    EXPECT_EQ(a.column, c.column) << c.text;
+    EXPECT_EQ(a.choice, c.choice) << c.text;
+    EXPECT_EQ(WideToUtf8((c.kind == DialogAction::kViewClick ? a.name : a.text).str()), c.text_or_name) << c.text;
+    EXPECT_EQ(a.line, 4) << c.text;
+    // The transcript echoes what the line did in the same form (action words in lower case).
+    ScriptLine again;
+    ASSERT_TRUE(ParseScriptLine(a.Describe().str(), 4, again, skip, error, true)) << c.text;
+    EXPECT_EQ(again.action.Describe(), a.Describe()) << c.text;
+  }
+
+  ScriptLine line;
+  bool skip = false;
+  std::wstring error;
+  ASSERT_TRUE(ParseScriptLine(L"listclick 300 2 ADD", 1, line, skip, error, true));
+  EXPECT_TRUE(line.action.add);
+  ASSERT_TRUE(ParseScriptLine(L"listselect 300 0,2,5", 1, line, skip, error, true));
+  EXPECT_EQ(line.action.items, (std::vector<int>{0, 2, 5}));
+  ASSERT_TRUE(ParseScriptLine(L"listselect 300 -", 1, line, skip, error, true));
+  EXPECT_TRUE(line.action.items.empty());
+  // A lone action word outside a block stays a word: a command name or a keyword.
+  ASSERT_TRUE(ParseScriptLine(L"tab", 1, line, skip, error, false));
+  EXPECT_EQ(line.kind, ScriptLine::kAnswer);
+  EXPECT_EQ(line.answer.kind, AcEdAnswer::kWord);
+}
+
+TEST(Script, DialogBlocksNestAndKnowTheirEnds) {
+  Script script;
+  ScriptError error;
+  ASSERT_TRUE(script.parse("DRAW_BAN_AUTO\n.dialog 201\n; the nested one\n.dialog 227\n.show 244\nclick 1\n.end\n"
+                           ".box ok\n100,200\nclick 1\n.end\n",
+                           error))
+      << WideToUtf8(error.message);
+  const auto& l = script.lines();
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(l[1].kind, ScriptLine::kDialogBegin);
+  EXPECT_EQ(l[1].dialog, 201u);
+  EXPECT_EQ(l[1].partner, 9u);
+  EXPECT_EQ(l[2].dialog, 227u);
+  EXPECT_EQ(l[2].partner, 5u);
+  EXPECT_EQ(l[2].depth, 1);
+  EXPECT_EQ(l[3].directive.kind, Directive::kShow);
+  EXPECT_EQ(l[3].directive.id, 244);
+  EXPECT_EQ(l[4].depth, 2);
+  EXPECT_EQ(l[5].kind, ScriptLine::kDialogEnd);
+  EXPECT_EQ(l[5].partner, 2u);
+  EXPECT_EQ(l[5].dialog, 227u);
+  EXPECT_EQ(l[6].directive.kind, Directive::kBox);
+  EXPECT_EQ(l[7].answer.kind, AcEdAnswer::kPoint) << "answers keep their forms inside blocks";
+  EXPECT_EQ(l[9].depth, 0);
+}
+
+TEST(Script, MalformedDialogBlocksAreRefusedBeforeAnythingRuns) {
+  const BadScript cases[] = {
+      {".dialog 201\nclick\n.end", 2, "click ID"},
+      {".dialog 201\nclick 1 2\n.end", 2, "click ID"},
+      {".dialog 201\nclick x\n.end", 2, "click ID"},
+      {".dialog 201\nkey space\n.end", 2, "key enter or key esc"},
+      {".dialog 201\ntext 250 abc\n.end", 2, "text ID \"TEXT\""},
+      {".dialog 201\ntext 250 \"abc\n.end", 2, "closing quote"},
+      {".dialog 201\ntext 250 \"a\" b\n.end", 2, "nothing may follow"},
+      {".dialog 201\nselect 204 -1\n.end", 2, "select ID INDEX"},
+      {".dialog 201\nselect 204 \"\"\n.end", 2, "by its index"},
+      {".dialog 201\nlistclick 300 -2\n.end", 2, "listclick ID ITEM"},
+      {".dialog 201\nlistclick 300 1 more\n.end", 2, "listclick ID ITEM"},
+      {".dialog 201\nlistselect 300 1,,2\n.end", 2, "listselect"},
+      {".dialog 201\ncell 244 0 1 2 \"x\"\n.end", 2, "cell ID ROW"},
+      {".dialog 201\ncell 244 0\n.end", 2, "cell ID ROW"},
+      {".dialog 201\nchoose 244 1\n.end", 2, "choose ID ROW CHOICE"},
+      {".dialog 201\nvvclick 230 H1 \"x\"\n.end", 2, "vvclick ID NAME"},
+      {".dialog 201\nclick 70000\n.end", 2, "click ID"},
+      {".dialog\n.end", 1, "one dialog template id"},
+      {".dialog 0\n.end", 1, "one dialog template id"},
+      {".dialog 201 202\n.end", 1, "one dialog template id"},
+      {".dialog 201\n.end now", 2, "nothing after it"},
+      {"LINE\n.end", 2, "without a .dialog block"},
+      {"A\n.dialog 201\n.dialog 227\n.end\n", 2, "dialog 201 has no .end"},
+      {"A\n.dialog 201\n.dialog 227\n", 3, "dialog 227 has no .end"},
+      {"click 1", 1, "outside a .dialog block"},
+      {".show 244", 1, "outside a .dialog block"},
+      {".dialog 201\n.show x\n.end", 2, ".show takes a control id"},
+      {".dialog 201\n.component 7\n.end", 2, "only .box"},
+  };
+  for (const auto& c : cases) {
+    Script script;
+    ScriptError error;
+    EXPECT_FALSE(script.parse(c.text, error)) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_NE(WideToUtf8(error.message).find(c.reason), std::string::npos)
+        << c.text << " -> " << WideToUtf8(error.message);
+    EXPECT_TRUE(script.lines().empty()) << c.text;
+  }
 }
 
 }  // namespace

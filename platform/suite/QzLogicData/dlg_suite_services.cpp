@@ -29,25 +29,6 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces) {
 
 }  // namespace qzcommon
 
-BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, int type) {
-  text.Empty();
-  CTKComponentManager* project = CTKComponentManager::Instance();
-  if (!project->HasProject()) return FALSE;
-  for (int id : project->GetComponentIds(floor, type)) {
-    CString item;
-    item.Format(L"%s\\%d;", project->GetComName(id).GetString(), id);
-    text += item;
-  }
-  return TRUE;
-}
-
-BOOL CProjectFloorOpr::GetFloorLDMBG(int floor, CString& text) {
-  double metres = 0.0;
-  if (!CTKComponentManager::Instance()->GetFloorBaseLevel(floor, metres)) return FALSE;
-  text = qzcommon::SimpleStr(metres * 1000.0, 3);
-  return TRUE;
-}
-
 namespace {
 CString& OutdoorGround() {
   static CString metres(L"0");

@@ -3,6 +3,9 @@
 // visibility. REAL over the project database (suite/QzProjectDb) and the working drawing.
 #pragma once
 
+#include "suite/QzProjectDb/access_tables.h"
+#include "suite/QzProjectDb/floor_opr.h"
+
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
@@ -14,20 +17,8 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces);
 
 }  // namespace qzcommon
 
-class CAccessProject_ComponentsTable {
- public:
-  // The components of `type` on `floor`, in id order, as "name\id;" items; FALSE (and an empty
-  // text) without a project.
-  static BOOL GetComsListData(CString& text, int floor, int type);
-};
-
-class CProjectFloorOpr {
- public:
-  // The floor's base level in millimetres, as text; FALSE (text untouched) for an unknown floor.
-  static BOOL GetFloorLDMBG(int floor, CString& text);
-};
-
-// Project information the project database does not hold yet: the outdoor design ground level.
+// Project information outside the project database's tables: the outdoor design ground level,
+// which the host or a test sets.
 class CAccessProject_ProjectInfoTable {
  public:
   // The outdoor design ground level in metres, as text ("0" until set).

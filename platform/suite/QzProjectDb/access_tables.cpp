@@ -22,3 +22,15 @@ int CAccessProject_ComponentsTable::GetQDDEDataSet(int comId, NDataModelDataSet*
   dataSet = sets_.back().get();
   return 1;
 }
+
+BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, int type) {
+  text.Empty();
+  CTKComponentManager* project = CTKComponentManager::Instance();
+  if (!project->HasProject()) return FALSE;
+  for (int id : project->GetComponentIds(floor, type)) {
+    CString item;
+    item.Format(L"%s\\%d;", project->GetComName(id).GetString(), id);
+    text += item;
+  }
+  return TRUE;
+}

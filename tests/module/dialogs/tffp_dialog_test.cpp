@@ -91,7 +91,7 @@ TEST_F(TffpTest, OkHandsBackWhatTheGridHoldsOrZerosWhenTheSlopeFollowsTheAttribu
   }
 }
 
-TEST_F(TffpTest, DISABLED_CancelLeavesThePresets) {
+TEST_F(TffpTest, CancelLeavesThePresets) {
   script->GridEdit(IDD_DLG_TFFP, IDC_GRID_TFFP, 0, L"999").Click(IDD_DLG_TFFP, IDC_CHECK_TFFP_WITHATTR);
   script->Click(IDD_DLG_TFFP, IDCANCEL);
   CDlgTFFP dlg;

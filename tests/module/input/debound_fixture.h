@@ -1,5 +1,5 @@
 // Shared by the boundary-search tests: a drawing to put walls, beams, columns and curves in,
-// the kernel's view of those classes, and small measures of the areas that come back.
+// and small measures of the areas that come back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,52 +19,11 @@
 
 namespace debound_test {
 
-// The kernel learns the outlines, faces and centre lines of walls, beams and columns from the
-// entity library; where that registration is missing the tests give it the same geometry.
-inline int OutlineOf(const AcDbEntity* ent, CGeBorderArray& borders) {
-  const CQzAcEntity* e = CQzAcEntity::cast(ent);
-  AcDbPolyline pl;
-  if (e == nullptr || !e->GetBound(pl)) return 0;
-  pl.setClosed(true);
-  return AreaOpr::GetBorderFrom(pl, borders) > 0;
-}
-inline int CentreOf(const AcDbEntity* ent, CGeBorder& border) {
-  const CQzAcTrimableEnt* e = CQzAcTrimableEnt::cast(ent);
-  if (e == nullptr) return 0;
-  border = e->GetLCent();
-  return border.IsNull() ? 0 : 1;
-}
-inline int WallBordersOf(const AcDbEntity* ent, CGeBorderArray& borders) {
-  const CQzAcWall* w = CQzAcWall::cast(ent);
-  if (w == nullptr) return 0;
-  int n = 0;
-  for (CGeBorder b : {w->GetLeftBorder(), w->GetRightBorder(), w->GetBeginBorder(), w->GetEndBorder()})
-    if (!b.IsNull()) {
-      borders.Add(b);
-      ++n;
-    }
-  return n;
-}
-inline void EnsureKernelKnowsStructure() {
-  CQzAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 200);
-  CQzAcLiang beam(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 200, 500);
-  CQzAcPole column(AcGePoint3d(0, 0, 0), 400, 400);
-  CGeBorder line;
-  CGeBorderArray outline;
-  if (!qzcad::EntityLineBorder(&wall, line))
-    qzcad::RegisterEntityGeometry(CQzAcWall::desc(), {OutlineOf, WallBordersOf, CentreOf});
-  if (!qzcad::EntityLineBorder(&beam, line))
-    qzcad::RegisterEntityGeometry(CQzAcLiang::desc(), {OutlineOf, nullptr, CentreOf});
-  if (!qzcad::EntityOutline(&column, outline))
-    qzcad::RegisterEntityGeometry(CQzAcPole::desc(), {OutlineOf, nullptr, nullptr});
-}
-
 inline AcGePoint3d Pt(double x, double y) { return AcGePoint3d(x, y, 0); }
 
+// Walls, beams and columns reach the kernel through the entity library's own registration.
 class BoundTest : public ::testing::Test {
  protected:
-  BoundTest() { EnsureKernelKnowsStructure(); }
-
   AcDbObjectId Append(AcDbEntity* entity) {
     AcDbObjectId id;
     EXPECT_EQ(db->appendToModelSpace(id, entity), Acad::eOk);

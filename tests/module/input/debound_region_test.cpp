@@ -115,6 +115,25 @@ TEST_F(RegionTest, RoomsBetweenLAndTJointsKeepTheirWalls) {
   }
 }
 
+// Beams that stop short of each other at the corners are carried on to meet, so the room
+// closes whether the beams count by their outlines or by their centre lines.
+TEST_F(RegionTest, RoomOfBeamsStoppingShortClosesByOutlinesAndByCentreLines) {
+  Beam(Pt(100, 0), Pt(5900, 0));
+  Beam(Pt(6000, 100), Pt(6000, 3900));
+  Beam(Pt(5900, 4000), Pt(100, 4000));
+  Beam(Pt(0, 3900), Pt(0, 100));
+  for (int centreLines : {0, 1}) {
+    CDeBound bound;
+    bound.m_beamsAsCentreLines = centreLines;
+    bound.SetIds(ids);
+    CGeArea outer;
+    CGeAreaArray inner;
+    ASSERT_NE(bound.FindBoundArea(Pt(3000, 2000), outer, inner), 0) << centreLines;
+    EXPECT_NEAR(outer.GetArea(), centreLines ? 6000.0 * 4000.0 : 5800.0 * 3800.0, 1e-3) << centreLines;
+    EXPECT_EQ(outer.GetBorderCount(), 4) << centreLines;
+  }
+}
+
 TEST_F(RegionTest, PieceOfOneCurveSplitByAJointMergesButNeighboursOfTwoCurvesDoNot) {
   const AcDbObjectId room = Polyline({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}});
   Line(Pt(500, -500), Pt(500, 0));  // touches the bottom from outside: a joint in it
@@ -206,7 +225,9 @@ TEST_F(RegionTest, GapUnderTheToleranceStillCloses) {
     Line(Pt(0, 1000), Pt(0, c.gap));
     CGeArea outer;
     EXPECT_EQ(Find(Pt(500, 500), outer) != 0, c.found) << c.name;
-    if (c.found) EXPECT_NEAR(outer.GetArea(), 1000.0 * 1000.0, 1.0) << c.name;
+    if (c.found) {
+      EXPECT_NEAR(outer.GetArea(), 1000.0 * 1000.0, 1.0) << c.name;
+    }
   }
 }
 

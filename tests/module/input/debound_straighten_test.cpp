@@ -64,9 +64,25 @@ TEST_F(StraightenTest, ColumnAtAStepInTheFaceGetsOneConnectorInsideIt) {
   EXPECT_EQ(connectors, 1);
 }
 
+// A join that fails half way (the connector would leave the column) must not spoil the loop
+// for the joins that succeed.
+TEST_F(StraightenTest, FailedJoinLeavesItsNeighboursAsTheyWere) {
+  Wall(Pt(0, 0), Pt(3000, 0), 200, true, false);
+  Wall(Pt(3000, 0), Pt(6000, 0), 400, false, true);
+  Wall(Pt(6000, 0), Pt(6000, 4000));
+  Wall(Pt(6000, 4000), Pt(0, 4000));
+  Wall(Pt(0, 4000), Pt(0, 0));
+  Column(Pt(3000, 0), {{-300, -300, 0}, {300, -300, 0}, {300, 300, 0}, {-100, 300, 0}});  // leans in on the west
+  Column(Pt(6000, 4000), 400, 400);
+  CGeArea found, straight;
+  ASSERT_EQ(FindAndStraighten(Pt(3000, 2000), found, straight), 1);
+  EXPECT_NEAR(straight.GetArea(), found.GetArea() + 100.0 * 100.0, 1e-3);
+  ExpectClosedLoop(straight);
+}
+
 // A notch stays where joining would leave the column, the neighbour is no wall or beam, or the
 // column's outline is not one the classifier can read.
-TEST_F(StraightenTest, DISABLED_NotchStaysWhereTheCornerCannotBeClosed) {
+TEST_F(StraightenTest, NotchStaysWhereTheCornerCannotBeClosed) {
   struct Case {
     const char* name;
     bool lineOnTheWest;

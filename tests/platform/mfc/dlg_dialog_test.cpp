@@ -12,6 +12,7 @@ namespace {
 constexpr UINT kForm = 300;
 constexpr UINT kBar = 301;
 constexpr UINT kGridForm = 302;
+constexpr UINT kName = 303;
 
 HINSTANCE TestModule() {
   static HINSTANCE__ module;
@@ -67,6 +68,11 @@ void Publish() {
   custom.class_name = L"TestGridClass";
   grid.controls = {custom, Ctl(IDOK, DialogControlKind::kDefPushButton, L"确定")};
   r.dialogs[kGridForm] = grid;
+
+  DialogTemplate name;
+  name.id = kName;
+  name.controls = {Ctl(5, DialogControlKind::kEdit), Ctl(IDOK, DialogControlKind::kDefPushButton, L"确定")};
+  r.dialogs[kName] = name;
   RegisterModuleResources(TestModule(), r);
 }
 
@@ -83,8 +89,19 @@ class ResourceScope {
   HINSTANCE previous_;
 };
 
+class CNameDlg : public CDialog {
+ public:
+  CNameDlg() : CDialog(kName) {}
+  CString m_name = L"放坡";
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 5, m_name); }
+};
+
 class CFormDlg : public CDialog {
  public:
+  bool nest = false;
+  std::vector<std::pair<INT_PTR, CString>> nested;
   CFormDlg() : CDialog(kForm) {}
   double m_value = 2.5;
   int m_first = 1, m_second = 0, m_third = 0, m_option = 0;
@@ -112,7 +129,13 @@ class CFormDlg : public CDialog {
     DDX_CBString(dx, 40, m_range);
   }
   void OnKillValue() { log.push_back(L"killfocus 20"); }
-  void OnOption() { log.push_back(L"clicked 30"); }
+  void OnOption() {
+    log.push_back(L"clicked 30");
+    if (!nest) return;
+    CNameDlg name;
+    const INT_PTR result = name.DoModal();
+    nested.push_back({result, name.m_name});
+  }
   void OnListClick(NMHDR* nm, LRESULT*) {
     log.push_back(L"click " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(nm)->iItem));
   }
@@ -214,6 +237,25 @@ TEST(Dialog, AClickMovesTheFocusBeforeItActsButEnterDoesNot) {
     EXPECT_TRUE(dlg.log.empty());
     EXPECT_DOUBLE_EQ(dlg.m_value, 3.0);
   }
+}
+
+TEST(Dialog, ADialogOpenedFromAHandlerTakesTheActionsThatFollow) {
+  ResourceScope res;
+  CDialogScript script;
+  CFormDlg dlg;
+  dlg.nest = true;
+  script.Click(kForm, 30).Inspect(kName, [] { EXPECT_EQ(Probe(kName, 5).text, L"放坡"); });
+  script.SetText(kName, 5, L"放坡2").Click(kName, IDOK);
+  // The second nested run finds the outer dialog's action next: it is cancelled, the outer one goes on.
+  script.Click(kForm, 30).Click(kForm, IDOK);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_EQ(dlg.nested.size(), 2u);
+  EXPECT_EQ(dlg.nested[0], std::make_pair(INT_PTR{IDOK}, CString(L"放坡2")));
+  EXPECT_EQ(dlg.nested[1], std::make_pair(INT_PTR{IDCANCEL}, CString(L"放坡")));
+  EXPECT_EQ(dlg.m_option, 0);  // clicked twice
+  ASSERT_EQ(script.Errors().size(), 2u);
+  EXPECT_NE(script.Errors()[0].Find(L"the next one is for dialog 300"), -1);
+  EXPECT_TRUE(script.Done());
 }
 
 TEST(Dialog, ARunWithoutAnswersOrWithAnImpossibleOneIsCancelledAndReported) {

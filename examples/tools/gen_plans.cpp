@@ -1,0 +1,282 @@
+// Writes the floor plans the demo and the slab tests open: walls in T and L joints, beams,
+// columns on the grid, an arc wall, a stair well and the axis grid, as the suite's own
+// entities in a drawing file.
+//   gen_plans demo OUT.dxf           the demo's two-bay-deep office floor (33 rooms)
+//   gen_plans three-rooms [N] OUT.dxf  three rooms and two beam bays in a row, N copies one above
+//                                      the other (the slab cases)
+//   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "arx/db/curves.h"
+#include "arx/db/database.h"
+#include "arx/dxf/dxf_file.h"
+#include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/foreign.h"
+#include "suite/QzProjectDb/component_manager.h"
+
+namespace {
+
+// Component ids of the members; the demo's and the cases' projects hold them.
+constexpr int kOuterWall = 31;  // 302 concrete outer wall, 250
+constexpr int kInnerWall = 32;  // 303 concrete inner wall, 200
+constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
+constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
+constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
+
+// The members' components, as the projects that open these plans hold them.
+const wchar_t* const kMemberProject = LR"(
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO components (id, type, name, floor, layer) VALUES
+  (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
+  (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱');
+INSERT INTO component_attributes (component, name, value) VALUES
+  (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
+)";
+
+struct WallSpec {
+  double x1, y1, x2, y2;
+  int com;
+  double bulge = 0.0;
+};
+struct BeamSpec {
+  double x1, y1, x2, y2;
+  int com;
+};
+
+double WidthOf(int com) {
+  switch (com) {
+    case kOuterWall: return 250.0;
+    case kInnerWall: return 200.0;
+    case kBrickWall: return 120.0;
+    case kFrameBeam: return 300.0;
+    default: return 500.0;
+  }
+}
+
+const wchar_t* LayerOf(int com) {
+  switch (com) {
+    case kOuterWall: return L"QZ_砼外墙";
+    case kInnerWall: return L"QZ_砼内墙";
+    case kBrickWall: return L"QZ_砖内墙";
+    case kFrameBeam: return L"QZ_框架梁";
+    default: return L"QZ_砼柱";
+  }
+}
+
+bool Near(double ax, double ay, double bx, double by) { return std::abs(ax - bx) < 1.0 && std::abs(ay - by) < 1.0; }
+
+// A point on the straight centre line of another wall (its ends included).
+bool OnWall(const WallSpec& w, double x, double y) {
+  if (w.bulge != 0.0) return Near(w.x1, w.y1, x, y) || Near(w.x2, w.y2, x, y);
+  const double dx = w.x2 - w.x1, dy = w.y2 - w.y1;
+  const double len2 = dx * dx + dy * dy;
+  const double t = ((x - w.x1) * dx + (y - w.y1) * dy) / len2;
+  if (t < -1e-9 || t > 1 + 1e-9) return false;
+  return Near(w.x1 + t * dx, w.y1 + t * dy, x, y);
+}
+
+class Plan {
+ public:
+  std::vector<WallSpec> walls;
+  std::vector<BeamSpec> beams;
+  std::vector<std::pair<double, double>> columns;
+  std::vector<double> axisX, axisY;
+  // Plain drawing lines on their own layer (x1, y1, x2, y2).
+  std::vector<std::vector<double>> cadLines;
+
+  void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
+    walls.push_back({x1, y1, x2, y2, com, bulge});
+  }
+  // A straight wall along a grid line, one wall per bay between the given stops.
+  void WallRun(const std::vector<double>& stops, double fixed, bool alongX, int com) {
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+      if (alongX) Wall(stops[i], fixed, stops[i + 1], fixed, com);
+      else Wall(fixed, stops[i], fixed, stops[i + 1], com);
+    }
+  }
+
+  bool Write(const std::string& path) const {
+    AcDbDatabase db(true, true);
+    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    bool ok = true;
+    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn}) MakeLayer(&db, LayerOf(com), 7);
+    MakeLayer(&db, L"QZ_轴网", 1);
+    MakeLayer(&db, L"DIM_CAD", 8);
+
+    for (size_t i = 0; i < walls.size(); ++i) {
+      const WallSpec& w = walls[i];
+      auto* wall = new CQzAcWall(AcGePoint3d(w.x1, w.y1, 0), AcGePoint3d(w.x2, w.y2, 0), WidthOf(w.com), -1.0, w.bulge);
+      // An end that meets another wall joins it; a free end is capped.
+      bool beginJoined = false, endJoined = false;
+      for (size_t k = 0; k < walls.size(); ++k) {
+        if (k == i) continue;
+        beginJoined = beginJoined || OnWall(walls[k], w.x1, w.y1);
+        endJoined = endJoined || OnWall(walls[k], w.x2, w.y2);
+      }
+      wall->SetCaps(!beginJoined, !endJoined);
+      ok = Add(&db, wall, w.com) && ok;
+    }
+    for (const BeamSpec& b : beams)
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), 600.0),
+               b.com) && ok;
+    for (const auto& c : columns)
+      ok = Add(&db, new CQzAcPole(AcGePoint3d(c.first, c.second, 0), 500.0, 500.0), kColumn) && ok;
+    if (!axisX.empty() && !axisY.empty()) {
+      const double over = 1500.0;
+      for (double x : axisX) ok = AddLine(&db, x, axisY.front() - over, x, axisY.back() + over, L"QZ_轴网") && ok;
+      for (double y : axisY) ok = AddLine(&db, axisX.front() - over, y, axisX.back() + over, y, L"QZ_轴网") && ok;
+    }
+    for (const auto& l : cadLines) ok = AddLine(&db, l[0], l[1], l[2], l[3], L"DIM_CAD") && ok;
+
+    const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
+    acdbHostApplicationServices()->setWorkingDatabase(previous);
+    if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
+    return static_cast<bool>(st);
+  }
+
+ private:
+  static void MakeLayer(AcDbDatabase* db, const wchar_t* name, int colour) {
+    QzCls::cad::LayerParam_T look;
+    look.color.setColorIndex(static_cast<Adesk::UInt16>(colour));
+    QzLayer::CreateNewLayer(name, look, db);
+  }
+  static bool Add(AcDbDatabase* db, CQzAcEntity* ent, int com) {
+    if (!ent->SetComId(com)) {
+      delete ent;
+      return false;
+    }
+    ent->setLayer(LayerOf(com));
+    AcDbObjectId id;
+    if (db->appendToModelSpace(id, ent) != Acad::eOk) {
+      delete ent;
+      return false;
+    }
+    ent->close();
+    return true;
+  }
+  static bool AddLine(AcDbDatabase* db, double x1, double y1, double x2, double y2, const wchar_t* layer) {
+    auto* line = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
+    line->setLayer(layer);
+    AcDbObjectId id;
+    if (db->appendToModelSpace(id, line) != Acad::eOk) {
+      delete line;
+      return false;
+    }
+    line->close();
+    return true;
+  }
+};
+
+// Five bays of 6 m by three rows of 5 m. South row: ten offices behind brick partitions. Middle
+// row: four small rooms, the stair well beside its lobby, a hall in two beam-divided bays and a
+// round end room behind an arc wall. North row: four offices split again, and six more.
+Plan Demo() {
+  Plan p;
+  const std::vector<double> xs = {0, 6000, 12000, 18000, 24000, 30000};
+  const std::vector<double> ys = {0, 5000, 10000, 15000};
+  p.axisX = xs;
+  p.axisY = ys;
+  p.WallRun(xs, 0, true, kOuterWall);
+  p.WallRun(xs, 15000, true, kOuterWall);
+  p.WallRun(ys, 0, false, kOuterWall);
+  p.Wall(30000, 0, 30000, 5000, kOuterWall);
+  p.Wall(30000, 10000, 30000, 15000, kOuterWall);
+  // The round end room: a half circle of 2.5 m east of the hall.
+  p.Wall(30000, 5000, 30000, 10000, kOuterWall, 1.0);
+  p.WallRun(xs, 5000, true, kInnerWall);
+  p.WallRun(xs, 10000, true, kInnerWall);
+  for (double x : {6000.0, 12000.0, 18000.0, 24000.0}) {
+    p.Wall(x, 0, x, 5000, kInnerWall);
+    p.Wall(x, 10000, x, 15000, kInnerWall);
+  }
+  for (double x : {6000.0, 12000.0, 18000.0}) p.Wall(x, 5000, x, 10000, kInnerWall);
+  // The stair well's own wall.
+  p.Wall(15000, 5000, 15000, 10000, kInnerWall);
+  for (double x : {3000.0, 9000.0, 15000.0, 21000.0, 27000.0}) {
+    p.Wall(x, 0, x, 5000, kBrickWall);
+    p.Wall(x, 10000, x, 15000, kBrickWall);
+  }
+  p.Wall(0, 7500, 6000, 7500, kBrickWall);
+  p.Wall(6000, 7500, 12000, 7500, kBrickWall);
+  for (double x : {0.0, 3000.0, 6000.0, 9000.0}) p.Wall(x, 12500, x + 3000, 12500, kBrickWall);
+  // The hall is divided by beams, and a beam closes the round room towards it.
+  p.beams.push_back({24000, 5000, 24000, 10000, kFrameBeam});
+  p.beams.push_back({30000, 5000, 30000, 10000, kFrameBeam});
+  for (double x : xs)
+    for (double y : ys) p.columns.emplace_back(x, y);
+  return p;
+}
+
+// Rooms A | B | C in a row (4 m squares) at height y0, a bay D closed by three beams against the
+// wall east of C, and a bay E closed by beams alone: concrete outer walls, a concrete wall
+// between A and B, a brick wall between B and C, columns at the corners, and a plain drawing
+// line across C.
+void ThreeRoomsAt(Plan& p, double y0) {
+  const std::vector<double> xs = {0, 4000, 8000, 12000};
+  const double y1 = y0 + 4000;
+  p.WallRun(xs, y0, true, kOuterWall);
+  p.WallRun(xs, y1, true, kOuterWall);
+  p.Wall(0, y0, 0, y1, kOuterWall);
+  p.Wall(4000, y0, 4000, y1, kInnerWall);
+  p.Wall(8000, y0, 8000, y1, kBrickWall);
+  p.Wall(12000, y0, 12000, y1, kInnerWall);
+  for (double x : {12000.0, 16000.0}) {
+    p.beams.push_back({x, y0, x + 4000, y0, kFrameBeam});
+    p.beams.push_back({x + 4000, y1, x, y1, kFrameBeam});
+  }
+  p.beams.push_back({16000, y0, 16000, y1, kFrameBeam});
+  p.beams.push_back({20000, y0, 20000, y1, kFrameBeam});
+  for (double x : {0.0, 4000.0, 8000.0, 12000.0, 16000.0, 20000.0})
+    for (double y : {y0, y1}) p.columns.emplace_back(x, y);
+  p.cadLines.push_back({10000, y0, 10000, y1});
+}
+
+Plan ThreeRooms(int copies) {
+  Plan p;
+  p.axisX = {0, 4000, 8000, 12000, 16000, 20000};
+  for (int k = 0; k < copies; ++k) {
+    ThreeRoomsAt(p, 6000.0 * k);
+    p.axisY.push_back(6000.0 * k);
+    p.axisY.push_back(6000.0 * k + 4000);
+  }
+  return p;
+}
+
+// n x n rooms of 4 m between concrete walls, columns at every node.
+Plan Grid(int n) {
+  Plan p;
+  std::vector<double> stops;
+  for (int i = 0; i <= n; ++i) stops.push_back(4000.0 * i);
+  for (int i = 0; i <= n; ++i) {
+    const int com = (i == 0 || i == n) ? kOuterWall : kInnerWall;
+    p.WallRun(stops, stops[static_cast<size_t>(i)], true, com);
+    p.WallRun(stops, stops[static_cast<size_t>(i)], false, com);
+  }
+  for (double x : stops)
+    for (double y : stops) p.columns.emplace_back(x, y);
+  return p;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CString error;
+  if (!CTKComponentManager::Instance()->LoadProjectSql(kMemberProject, error)) {
+    std::fprintf(stderr, "gen_plans: the members' project: %s\n", WideToUtf8(error.GetString()).c_str());
+    return 1;
+  }
+  if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 4 && (std::string(argv[1]) == "three-rooms" || std::string(argv[1]) == "grid")) {
+    const int n = std::atoi(argv[2]);
+    if (n < 1 || n > 200) return 2;
+    return (std::string(argv[1]) == "grid" ? Grid(n) : ThreeRooms(n)).Write(argv[3]) ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+  return 2;
+}

@@ -1,0 +1,209 @@
+// The slab drawing commands: automatic forming, free outlines, slabs by a picked point, traced
+// outlines, rectangles, circles and precast rows, each from its first prompt to the aligned
+// slabs, plus the excavation test command.
+#include <memory>
+
+#include "arx/db/database.h"
+#include "arx/ed/print.h"
+#include "arx/ed/input.h"
+#include "dialogs/DlgAutoGenBan.h"
+#include "dialogs/DlgPtCreate.h"
+#include "frame/BanComn.h"
+#include "frame/CmdsBanCommands.h"
+#include "frame/ProgramConst.h"
+#include "input/CADInterCmnBan.h"
+#include "logic/CompLogicBan.h"
+#include "mfc/mfc.h"
+#include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzArxCore/interact_scopes.h"
+#include "suite/QzArxCore/layer.h"
+#include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzComponentSvc/coms_service.h"
+#include "suite/QzEntBase/dkw.h"
+#include "suite/QzLogicData/dlg_suite_services.h"
+#include "suite/QzLogicKernel/gj_op.h"
+#include "suite/QzLogicKernel/interact_axis.h"
+#include "suite/QzLogicKernel/tk_pub_interact.h"
+#include "suite/QzLogicKernel/op_registry.h"
+
+namespace {
+
+AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// New components go onto the axis grid, also when none was made.
+void Align(const AcArray<AcDbObjectId>& ids) { CCorrectByAxis::AlignByAxis(WorkingDb(), ids); }
+
+// The drawing's plain CAD layers turned off for the span of the scope; each one it turned off
+// is on again at the end.
+class CCadLayersOff {
+ public:
+  CCadLayersOff() {
+    CStringArray cad;
+    CQzLayerManager::GetCADLayer(cad);
+    for (INT_PTR i = 0; i < cad.GetSize(); ++i)
+      if (!QzLayer::IsLayerHide(cad[i]) && QzLayer::HideLayer(cad[i], true)) off_.Add(cad[i]);
+  }
+  ~CCadLayersOff() {
+    for (INT_PTR i = 0; i < off_.GetSize(); ++i) QzLayer::HideLayer(off_[i], false);
+  }
+  CCadLayersOff(const CCadLayersOff&) = delete;
+  CCadLayersOff& operator=(const CCadLayersOff&) = delete;
+
+ private:
+  CStringArray off_;
+};
+
+// The generation-settings bar lives as long as the command, whichever way it ends.
+struct CPtCreateBarScope {
+  CPtCreateBarScope() { CreatePtCreateDlg(1); }
+  ~CPtCreateBarScope() { DestroyPtCreateDlg(); }
+  CPtCreateBarScope(const CPtCreateBarScope&) = delete;
+  CPtCreateBarScope& operator=(const CPtCreateBarScope&) = delete;
+};
+
+}  // namespace
+
+int CCmdsBanCommands::TestBan() {
+  // A scratch drawing proves that an excavation can be made and appended, and the user's drawing
+  // is not given one without an outline or a component.
+  AcDbDatabase scratch(true, true);
+  auto* dkw = new CQzAcDkw();
+  AcDbObjectId id;
+  const Acad::ErrorStatus es = scratch.appendToModelSpace(id, dkw);
+  if (es == Acad::eOk) dkw->close();
+  else delete dkw;
+  return es;
+}
+
+void CCmdsBanCommands::DrawBanAuto() {
+  CModuleResourceScope resources;
+  CDlgAutoGenBan dlg;
+  // A dialog that could not be shown chose nothing either.
+  if (dlg.DoModal() != IDOK) return;
+  const int mode = dlg.GetGenMode();
+  AcArray<AcDbObjectId> ids;
+  if (CCADInterCmnBan::Instance()->SelectQiangLiangForBanAuto(mode, ids) != RTNORM || ids.isEmpty()) return;
+  AcArray<AcDbObjectId> made;
+  CCompLogicBan::Instance()->DrawBanAuto(mode, ids, made);
+  Align(made);
+}
+
+void CCmdsBanCommands::DrawBanFree() {
+  int more = 0;
+  do {
+    AcArray<AcDbObjectId> ids;
+    more = CCADInterCmnBan::Instance()->JigBanFree(ids);
+    Align(ids);
+  } while (more);
+}
+
+void CCmdsBanCommands::BanDrawPt() {
+  TKPubCls::GjLayerParam_T layer;
+  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
+  TKPubCls::CSetMyLayer layerScope(layer);
+
+  CStringArray axisLayers;
+  axisLayers.Add(LAYER_NAME::ZhouWang);
+  axisLayers.Add(LAYER_NAME::ZhouWangDim);
+  axisLayers.Add(LAYER_NAME::ZhouWangAid);
+
+  CPtCreateBarScope bar;
+  std::unique_ptr<CCadLayersOff> cadOff;
+  if (PtCreateDlgIncludeCadLine() == 0) cadOff = std::make_unique<CCadLayersOff>();
+
+  CCADInterCmnBan* input = CCADInterCmnBan::Instance();
+  CCompLogicBan* logic = CCompLogicBan::Instance();
+  for (;;) {
+    AcGePoint3d pt(0, 0, 0);
+    if (input->GetBanDrawPt(pt) != RTNORM) break;
+
+    AcArray<AcDbObjectId> candidates;
+    SelBoundEntsInView(candidates);
+    RemoveEntsOnHiddenLayers(candidates);
+    TKPubFun::RemoveEntNotLevelShowed(candidates);
+
+    AcArray<AcDbObjectId> points;
+    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
+    if (TKPubFun::IsPtInBound(pt, points)) {
+      acutPrintf(L"请点在点构件外(如:如柱承台等)");
+      continue;
+    }
+
+    const int centreLine = PtCreateDlgGenMode() == 0 ? 1 : 0;
+    if (PtCreateDlgIncludeCadLine() == 0) RemoveEntsNotOnSuiteLayers(candidates);
+    AcArray<AcDbObjectId> onAxis;
+    TKPubFun::GetObjsOnLayer(WorkingDb(), axisLayers, onAxis);
+    RemoveIds(candidates, onAxis);
+
+    AcArray<AcDbObjectId> made;
+    if (logic->DrawBanByPt(candidates, pt, centreLine, made)) Align(made);
+    else AfxMessageBox(L"请检测点周围边界是否闭合且在可见区域!", MB_OK);
+  }
+}
+
+void CCmdsBanCommands::DrawBanArea() {
+  AcArray<AcDbObjectId> outlines;
+  // The outlines are temporary, whichever way the command ends.
+  struct EraseLeft {
+    AcArray<AcDbObjectId>& ids;
+    ~EraseLeft() { QzFun::ent::Erase(ids); }
+  } eraseLeft{outlines};
+  CCADInterCmnBan* input = CCADInterCmnBan::Instance();
+  while (input->InputBanArea(outlines) == RTNONE && !outlines.isEmpty()) {
+    AcArray<AcDbObjectId> made;
+    CCompLogicBan::Instance()->DrawBanArea(outlines, made);
+    Align(made);
+    QzFun::ent::Erase(outlines);
+    outlines.setLogicalLength(0);
+  }
+}
+
+void CCmdsBanCommands::DrawBanRect() {
+  int status = RTNORM;
+  do {
+    AcGePoint3dArray corners;
+    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
+    if (status == RTNORM && !corners.isEmpty()) {
+      AcArray<AcDbObjectId> made;
+      CCompLogicBan::Instance()->DrawBanRect(corners, made);
+      Align(made);
+    }
+  } while (status == RTNORM);
+}
+
+void CCmdsBanCommands::DrawBanCircle() {
+  int status = RTNORM;
+  do {
+    AcDbObjectId circle;
+    status = CCADInterCmnBan::Instance()->InputCircle(circle);
+    if (status == RTNORM) {
+      AcArray<AcDbObjectId> made;
+      CCompLogicBan::Instance()->DrawBanCircle(circle, made);
+      Align(made);
+    }
+    if (!circle.isNull()) QzFun::ent::Erase(circle, true);
+  } while (status == RTNORM);
+}
+
+void CCmdsBanCommands::DrawYzBan() {
+  // No object snap pulls the picked points for the span of the command.
+  CQZSystemVar osnapOff;
+  osnapOff.SetOsMode(0);
+  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
+  int side = 1, count = 0;
+  if (CCADInterCmnBan::Instance()->InputYzBanByRefEdge(a, b, side, count) != RTNORM) return;
+  AcArray<AcDbObjectId> made;
+  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
+  Align(made);
+}
+
+void CCmdsBanCommands::DrawYzBan2Pt() {
+  CQZSystemVar osnapOff;
+  osnapOff.SetOsMode(0);
+  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
+  int side = 1, count = 0;
+  if (CCADInterCmnBan::Instance()->InputYzBanBy2Pt(a, b, side, count) != RTNORM) return;
+  AcArray<AcDbObjectId> made;
+  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
+  Align(made);
+}

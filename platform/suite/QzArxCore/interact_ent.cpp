@@ -1,0 +1,104 @@
+// Entity helpers and the erase and hide scopes.
+#include "suite/QzArxCore/interact_ent.h"
+
+#include "arx/db/database.h"
+#include "arx/db/entity.h"
+#include "arx/db/object.h"
+#include "suite/QzArxCore/layer.h"
+
+namespace QzFun::ent {
+
+int Erase(const AcDbObjectId& id, bool erase) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) return 0;
+  const bool changed = obj->isErased() != erase && obj->erase(erase) == Acad::eOk;
+  obj->close();
+  return changed ? 1 : 0;
+}
+
+int Erase(const AcDbObjectIdArray& ids, bool erase) {
+  int n = 0;
+  for (const AcDbObjectId& id : ids) n += Erase(id, erase);
+  return n;
+}
+
+void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove) {
+  AcDbObjectIdArray kept;
+  for (const AcDbObjectId& id : ids)
+    if (!remove.contains(id)) kept.append(id);
+  ids = kept;
+}
+
+bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+
+int GetObjsOfKind(const AcDbObjectIdArray& in, const AcRxClass* cls, AcDbObjectIdArray& out) {
+  int n = 0;
+  for (const AcDbObjectId& id : in) {
+    const AcRxClass* c = id.objectClass();
+    if (cls && c && !id.isErased() && c->isDerivedFrom(cls)) {
+      out.append(id);
+      ++n;
+    }
+  }
+  return n;
+}
+
+}  // namespace QzFun::ent
+
+namespace QzLayer {
+
+bool SetLayer(AcDbEntity* entity, const CString& layer, const AcCmColor& color) {
+  if (!entity || layer.IsEmpty()) return false;
+  AcDbDatabase* db = entity->database() ? entity->database() : acdbHostApplicationServices()->workingDatabase();
+  if (CreateNewLayer(layer, QzCls::cad::LayerParam_T(), db).isNull()) return false;
+  if (entity->setLayer(layer.GetString(), true, true) != Acad::eOk) return false;
+  return entity->setColor(color) == Acad::eOk;
+}
+
+}  // namespace QzLayer
+
+namespace QzCls::ent {
+
+CEraseEnt::CEraseEnt(const AcDbObjectId& id) { Append(id); }
+CEraseEnt::CEraseEnt(const AcDbObjectIdArray& ids) { Append(ids); }
+
+CEraseEnt::~CEraseEnt() {
+  for (const AcDbObjectId& id : ids_)
+    if (QzFun::ent::IsObjectValid(id)) QzFun::ent::Erase(id, true);
+}
+
+void CEraseEnt::Append(const AcDbObjectId& id) {
+  if (!id.isNull() && !ids_.contains(id)) ids_.append(id);
+}
+
+void CEraseEnt::Append(const AcDbObjectIdArray& ids) {
+  for (const AcDbObjectId& id : ids) Append(id);
+}
+
+CEraseWhenQuit::~CEraseWhenQuit() {
+  if (QzFun::ent::IsObjectValid(id_)) QzFun::ent::Erase(id_, true);
+}
+
+CHideEnt::CHideEnt(const AcDbObjectId& id) { Hide(id); }
+
+CHideEnt::CHideEnt(const AcDbObjectIdArray& ids) {
+  for (const AcDbObjectId& id : ids) Hide(id);
+}
+
+void CHideEnt::Hide(const AcDbObjectId& id) {
+  AcDbEntity* e = nullptr;
+  if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) return;
+  if (e->visibility() == AcDb::kVisible && e->setVisibility(AcDb::kInvisible) == Acad::eOk) hidden_.append(id);
+  e->close();
+}
+
+CHideEnt::~CHideEnt() {
+  for (const AcDbObjectId& id : hidden_) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk) continue;
+    e->setVisibility(AcDb::kVisible);
+    e->close();
+  }
+}
+
+}  // namespace QzCls::ent

@@ -1,0 +1,123 @@
+// The duplicate check over plan outlines.
+#include "suite/QzLogicKernel/interact_check_repeat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arx/db/database.h"
+#include "arx/db/polyline.h"
+#include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzEntBase/area_ent.h"
+#include "suite/QzLogicKernel/bg_opr.h"
+#include "suite/QzLogicKernel/region_area_opr.h"
+#include "suite/QzLogicKernel/tk_pub_fun.h"
+#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+
+namespace {
+
+// Elevations closer than this are the same.
+constexpr double kSameBG = 10.0;
+
+struct Facts {
+  bool ok = false;
+  CGeArea area;
+  double size = 0.0;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool hasBG = false;
+  bool lean = false;
+  double bottom = 0.0, top = 0.0;
+};
+
+Facts Read(const AcDbObjectId& id) {
+  Facts f;
+  if (!QzFun::ent::IsObjectValid(id)) return f;
+  if (!QzFun::GetArea(id, f.area) || f.area.IsEmpty()) {
+    AcDbPolyline pl;
+    if (!TKPubFun::GetBound(id, pl) || !f.area.ResignFrom(pl) || f.area.IsEmpty()) return f;
+  }
+  f.size = f.area.GetArea();
+  AcDbPolyline pl;
+  if (!f.area.GetPoly(pl)) return f;
+  AcDbExtents ext;
+  if (pl.getGeomExtents(ext) != Acad::eOk) return f;
+  f.minX = ext.minPoint().x;
+  f.minY = ext.minPoint().y;
+  f.maxX = ext.maxPoint().x;
+  f.maxY = ext.maxPoint().y;
+  f.ok = true;
+
+  CQzAcEntity* e = nullptr;
+  if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+    const OdBGData* bg = e->GetBGData();
+    int mode = 0;
+    double bottom = 0.0, top = 0.0;
+    if (e->GetComId() >= 0) QzFun::GetBGDefault(e->GetComId(), mode, bottom, top);
+    f.bottom = (bg->GetBGMode() & OdBGData::kBGDi) ? bg->GetDiBG() : bottom;
+    f.top = (bg->GetBGMode() & OdBGData::kBGDing) ? bg->GetDingBG() : top;
+    f.lean = bg->IsLean();
+    f.hasBG = true;
+    e->close();
+  }
+  return f;
+}
+
+bool BoxesMeet(const Facts& a, const Facts& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+}  // namespace
+
+bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
+  if (id == other) return false;
+  const Facts a = Read(id), b = Read(other);
+  if (!a.ok || !b.ok || !BoxesMeet(a, b)) return false;
+  if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
+    // A sloped entity is given by its plane; two of them only duplicate in plan and slope alike.
+    if (a.lean != b.lean) return false;
+    if (!a.lean && (std::fabs(a.bottom - b.bottom) >= kSameBG || std::fabs(a.top - b.top) >= kSameBG)) return false;
+  }
+  if (boundStyle_ == 1) return a.area.IsCover(b.area, 1.0) && b.area.IsCover(a.area, 1.0);
+  CAreaOprFast opr;
+  CGeAreaArray pieces;
+  double overlap = 0.0;
+  if (opr.IntersectArea(a.area, b.area, pieces) > 0)
+    for (int i = 0; i < pieces.GetSize(); ++i) overlap += pieces[i].GetArea();
+  const double limit = tolStyle_ == 1 ? tol_ * std::min(a.size, b.size) : tol_;
+  return overlap > limit;
+}
+
+int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle) {
+  int found = 0;
+  for (const AcDbObjectId& id : ids) {
+    if (!QzFun::ent::IsObjectValid(id)) continue;
+    for (const AcDbObjectId& other : others) {
+      if (other == id || !QzFun::ent::IsObjectValid(other)) continue;
+      if (!CheckAreaRepeat(id, other, sameBg)) continue;
+      repeated_.emplace_back(id, other);
+      ++found;
+      if (eraseStyle == 1) QzFun::ent::Erase(id, true);
+      break;
+    }
+  }
+  return found;
+}
+
+int CCheckRepeat::CheckAreaRepeat(int key, const AcDbObjectId& id, int sameBg, int eraseStyle) {
+  return CheckAreaRepeat(key, AcDbObjectIdArray{id}, sameBg, eraseStyle);
+}
+
+int CCheckRepeat::CheckAreaRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
+  AcDbObjectIdArray others;
+  TKPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), key, others);
+  return Check(ids, others, sameBg, eraseStyle);
+}
+
+int CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArray& others, int sameBg,
+                                  int eraseStyle) {
+  return Check(AcDbObjectIdArray{id}, others, sameBg, eraseStyle);
+}
+
+int CCheckRepeat::CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
+  return CheckAreaRepeat(key, ids, sameBg, eraseStyle);
+}

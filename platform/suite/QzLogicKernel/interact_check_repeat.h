@@ -1,0 +1,51 @@
+// CCheckRepeat: the suite's duplicate check of new components. An entity duplicates another
+// when their plan outlines overlap by more than the area tolerance (and, where asked, they stand
+// at the same elevations, or have the same outline). Under erase style 1 the entity checked is
+// erased when it duplicates one that stays. REAL over the drawing and the region kernel.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "arx/db/objectid.h"
+
+class CCheckRepeat {
+ public:
+  CCheckRepeat() = default;
+
+  // How the area tolerance reads: 0 (default) an overlap in mm², 1 a share of the smaller of
+  // the two outlines' areas.
+  void SetAreaTolStyle(int style) { tolStyle_ = style; }
+  // Overlaps up to this much are not duplicates; 100 (mm²) unless set.
+  void SetAreaTol(double tol) { tol_ = tol; }
+  // 1: only outlines that are the same (each covers the other within 1.0) are duplicates.
+  void SetAreaBoundStyle(int style) { boundStyle_ = style; }
+  // 1: the elevations are always compared (as the check's elevation flag 1 asks).
+  void SetAreaBgStyle(int style) { bgStyle_ = style; }
+  // Line components are compared by the outline strips they cover; kept for the callers' set-up.
+  void SetLineBoundStyle(int style) { lineStyle_ = style; }
+
+  // Each entity against every other live entity that the operation registered under `key`
+  // claims. sameBg 1: duplicates must also stand at the same elevations (within 10). Returns
+  // the number of entities found duplicated; under eraseStyle 1 those are erased.
+  int CheckAreaRepeat(int key, const AcDbObjectId& id, int sameBg, int eraseStyle);
+  int CheckAreaRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
+  // The entity against the given others only.
+  int CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
+  // Whether `other` duplicates `id`; nothing is erased.
+  bool CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg);
+  // Line components (haunches and the like) of `key`, compared by their outline strips.
+  int CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
+
+  // (entity checked, the one it duplicates) of the checks run on this object, in order.
+  const std::vector<std::pair<AcDbObjectId, AcDbObjectId>>& GetRepeated() const { return repeated_; }
+
+ private:
+  int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
+  int tolStyle_ = 0;
+  double tol_ = 100.0;
+  int boundStyle_ = 0;
+  int bgStyle_ = 0;
+  int lineStyle_ = 0;
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> repeated_;
+};

@@ -1,0 +1,17 @@
+// The operations that the suite's other modules (walls, beams, columns, pits of wells) register
+// in a full installation, so that selections and lookups by operation key reach their entities
+// here too: 0 walls, 1 point components (columns), 27 beams of every kind, 29 ring beams,
+// 30 lintels, 74 pits of wells. REAL: each claims the entities of its classes and the component
+// types of its range.
+#pragma once
+
+namespace QzForeignOps {
+
+// Registers the operations under their keys (a key already held by another object is left as
+// it is). Harmless to call again.
+void Register();
+// Withdraws what Register put in.
+void Unregister();
+bool IsRegistered();
+
+}  // namespace QzForeignOps

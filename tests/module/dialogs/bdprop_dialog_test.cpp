@@ -1,0 +1,73 @@
+// The hole-component dialog over the project's hole components of the current floor.
+#include "dialogs/DlgBDProp.h"
+#include "dialogs_fixture.h"
+#include "frame/BanComn.h"
+
+namespace dialogs_test {
+namespace {
+
+const wchar_t* const kProject =
+    L"INSERT INTO floors VALUES (1, '首层', 0.0), (2, '二层', 3.6);"
+    L"INSERT INTO components VALUES (11, 407, '洞口A', 1, NULL), (12, 407, '洞口B', 1, NULL),"
+    L" (13, 407, '二层洞', 2, NULL), (14, 401, '现浇板', 1, NULL);";
+
+class BDPropTest : public DialogTest {
+ protected:
+  INT_PTR Run(CDlgBDProp& dlg) {
+    CModuleResourceScope resources;
+    return dlg.DoModal();
+  }
+};
+
+TEST_F(BDPropTest, ListsTheFloorsHoleComponentsAndReturnsTheOneChosen) {
+  UseProject(kProject, 1);
+  script->Inspect(IDD_DLG_BDPROP, [] {
+    const auto list = Probe(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE);
+    EXPECT_EQ(list.items, (std::vector<CString>{L"洞口A", L"洞口B"}));
+    EXPECT_EQ(list.itemData, (std::vector<DWORD_PTR>{11, 12}));
+    EXPECT_EQ(list.curSel, 0);
+  });
+  script->Select(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE, 1).Click(IDD_DLG_BDPROP, IDOK);
+  CDlgBDProp dlg;
+  EXPECT_EQ(Run(dlg), IDOK);
+  EXPECT_EQ(dlg.GetComId(), 12);
+  ExpectCleanRun();
+}
+
+TEST_F(BDPropTest, WithoutHoleComponentsOkIsRefusedAndCancelChoosesNothing) {
+  UseProject(L"INSERT INTO floors VALUES (1, '首层', 0.0);", 1);
+  script->Click(IDD_DLG_BDPROP, IDOK).Box(IDOK);
+  script->Inspect(IDD_DLG_BDPROP, [] { EXPECT_NE(DialogProbe::FindDialog(IDD_DLG_BDPROP), nullptr); });
+  script->Click(IDD_DLG_BDPROP, IDCANCEL);
+  CDlgBDProp dlg;
+  EXPECT_EQ(Run(dlg), IDCANCEL);
+  EXPECT_EQ(dlg.GetComId(), 0);
+  const auto boxes = AfxMessageBoxLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"没有板洞类型");
+  EXPECT_EQ(boxes[0].type, 0u);
+  ExpectCleanRun();
+}
+
+TEST_F(BDPropTest, AComponentDefinedThroughItsPropertiesIsListedAfterwards) {
+  UseProject(kProject, 1);
+  bool hiddenMeanwhile = false;
+  CQZUI_Context::Instance()->SetGjxxHandler([&](int, int) {
+    hiddenMeanwhile = !DialogProbe::IsVisible(IDD_DLG_BDPROP);
+    UseProject((std::wstring(kProject) + L"INSERT INTO components VALUES (15, 407, '洞口C', 1, NULL);").c_str(), 1);
+    return IDOK;
+  });
+  script->Click(IDD_DLG_BDPROP, IDC_BUTTON_BDPROP_PROPERTIES).Select(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE, 2);
+  script->Click(IDD_DLG_BDPROP, IDOK);
+  CDlgBDProp dlg;
+  EXPECT_EQ(Run(dlg), IDOK);
+  EXPECT_EQ(dlg.GetComId(), 15);
+  EXPECT_TRUE(hiddenMeanwhile);
+  ASSERT_EQ(CQZUI_Context::Instance()->Calls().size(), 1u);
+  EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].comId, -1);
+  EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].second, 407);
+  ExpectCleanRun();
+}
+
+}  // namespace
+}  // namespace dialogs_test

@@ -1,0 +1,157 @@
+// The entity factories: what each one returns, prints, leaves in the drawing and
+// on which layer, for a point outline, a refused component, a failed append and
+// success; the cleaning of the caller's outline.
+#include <functional>
+
+#include "logic/CompLogicBan.h"
+#include "module/logic/logic_fixture.h"
+#include "suite/QzArxCore/layer.h"
+
+namespace {
+
+using namespace logic_test;
+
+enum class Case { kPointOutline, kRefusedComponent, kFailedAppend, kSuccess };
+
+struct Factory {
+  const char* name;
+  int ok, failed;
+  const wchar_t* failureText;  // printed when the append fails
+  const wchar_t* layer;        // on success ("" the layer current while it was made)
+  bool takesOutline;
+  // Runs the factory on a component with the given outline.
+  std::function<int(int comId, AcDbPolyline& outline, AcDbObjectId& id)> run;
+};
+
+CCompLogicBan* Logic() { return CCompLogicBan::Instance(); }
+
+const std::vector<Factory>& Factories() {
+  static const std::vector<Factory> table = {
+      {"CreateBanFromPoly", 5100, -5001, L"创建板失败！", L"", true,
+       [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanFromPoly(c, pl, id); }},
+      {"CreateBanHole", 1, 0, L"创建板洞失败！", L"", true,
+       [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanHole(c, pl, id); }},
+      {"CreateMtjc", 5100, -5001, L"创建板失败！", L"", true,
+       [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateMtjc(c, pl, id); }},
+      {"CreateDkw", 5100, -5001, L"创建大开挖失败！", L"QZ_大开挖土方", true,
+       [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateDkw(c, pl, id); }},
+      {"CreateGBan", 5100, -5001, L"创建拱板失败！", L"", false,
+       [](int c, AcDbPolyline&, AcDbObjectId& id) {
+         return Logic()->CreateGBan(c, AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), id);
+       }},
+      {"CreateYzBan", 5100, -5001, L"创建预制板失败！", L"", false,
+       [](int c, AcDbPolyline&, AcDbObjectId& id) {
+         return Logic()->CreateYzBan(c, AcGePoint3d(0, 0, 0), AcGeVector3d(0, 600, 0), id);
+       }},
+      {"AppendWjx", 5100, -5001, nullptr, L"QZ_屋脊线", false,
+       [](int c, AcDbPolyline&, AcDbObjectId& id) {
+         auto* ridge = new CQzAcWjx();
+         ridge->AddBorder(AcGePoint3d(0, 0, 3000), AcGePoint3d(5000, 0, 3000));
+         const int r = Logic()->AppendWjx(c, ridge, id);
+         if (r != 5100) delete ridge;  // still the caller's after a failure
+         return r;
+       }},
+  };
+  return table;
+}
+
+class FactoryTest : public LogicTest, public ::testing::WithParamInterface<std::tuple<int, Case>> {};
+
+TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
+  const Factory& f = Factories()[static_cast<size_t>(std::get<0>(GetParam()))];
+  const Case c = std::get<1>(GetParam());
+
+  TKPubCls::GjLayerParam_T current;
+  current.layerName = L"QZ_现浇板";
+  TKPubCls::CSetMyLayer layerScope(current);
+  AcDbPolyline outline = c == Case::kPointOutline ? Rect(100, 100, 100.5, 100.5) : Rect(0, 0, 4000, 3000);
+  const int comId = c == Case::kRefusedComponent ? 999 : kBan;
+  if (c == Case::kFailedAppend) acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  AcDbObjectId id;
+  const int result = f.run(comId, outline, id);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+
+  if (c == Case::kSuccess) {
+    EXPECT_EQ(result, f.ok) << f.name;
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(Entities(), 1);
+    Read<CQzAcEntity>(id, [&](CQzAcEntity* ent) {
+      EXPECT_EQ(ent->GetComId(), kBan);
+      EXPECT_EQ(ent->layerName(), CString(*f.layer ? f.layer : L"QZ_现浇板")) << f.name;
+      EXPECT_EQ(ent->GetName(), CString(L"B-120")) << f.name;
+    });
+    EXPECT_EQ(transcript, "") << f.name;
+    return;
+  }
+  EXPECT_EQ(result, f.failed) << f.name;
+  EXPECT_TRUE(id.isNull()) << f.name;
+  EXPECT_EQ(Entities(), 0) << f.name;
+  const bool printed = f.failureText && Printed(f.failureText);
+  EXPECT_EQ(printed, c == Case::kFailedAppend && f.failureText != nullptr) << f.name << ": " << transcript;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Case>>& info) {
+  static const char* cases[] = {"PointOutline", "RefusedComponent", "FailedAppend", "Success"};
+  return std::string(Factories()[static_cast<size_t>(std::get<0>(info.param))].name) + "_" +
+         cases[static_cast<int>(std::get<1>(info.param))];
+}
+
+// Every factory in every case; the point outline only where the factory takes an outline.
+std::vector<std::tuple<int, Case>> AllCases() {
+  std::vector<std::tuple<int, Case>> all;
+  for (int i = 0; i < static_cast<int>(Factories().size()); ++i)
+    for (Case c : {Case::kPointOutline, Case::kRefusedComponent, Case::kFailedAppend, Case::kSuccess})
+      if (c != Case::kPointOutline || Factories()[static_cast<size_t>(i)].takesOutline) all.emplace_back(i, c);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Factories, FactoryTest, ::testing::ValuesIn(AllCases()), CaseName);
+
+TEST_F(LogicTest, SlabOutlineIsCleanedInPlaceWhileTheRaftsIsLeftAlone) {
+  // A needless vertex in the middle of the bottom edge, and the outline left open.
+  AcDbPolyline slab = Rect(0, 0, 4000, 3000);
+  slab.addVertexAt(1, AcGePoint2d(2000, 0));
+  slab.setClosed(false);
+  AcDbPolyline raft = slab;
+  AcDbObjectId a, b;
+  ASSERT_EQ(CCompLogicBan::Instance()->CreateBanFromPoly(kBan, slab, a), 5100);
+  EXPECT_EQ(slab.numVerts(), 4u);
+  EXPECT_TRUE(slab.isClosed());
+  ASSERT_EQ(CCompLogicBan::Instance()->CreateMtjc(kMtjc, raft, b), 5100);
+  EXPECT_EQ(raft.numVerts(), 5u);
+  EXPECT_FALSE(raft.isClosed());
+}
+
+TEST_F(LogicTest, PointsAndBulgesOfDifferentCountsCreateNothing) {
+  AcGePoint3dArray pts;
+  AcGeDoubleArray bulges;
+  for (auto [x, y] : {std::pair{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}) pts.append(AcGePoint3d(x, y, 0));
+  for (int i = 0; i < 3; ++i) bulges.append(0.0);
+  AcDbObjectId id;
+  EXPECT_EQ(CCompLogicBan::Instance()->CreateBanFromPts(kBan, pts, bulges, id), -5001);
+  EXPECT_EQ(Entities(), 0);
+  bulges.append(0.0);
+  EXPECT_EQ(CCompLogicBan::Instance()->CreateBanFromPts(kBan, pts, bulges, id), 5100);
+}
+
+TEST_F(LogicTest, ExcavationGoesOnItsComponentsOwnLayer) {
+  AcDbPolyline outline = Rect(0, 0, 4000, 3000);
+  AcDbObjectId id;
+  ASSERT_EQ(CCompLogicBan::Instance()->CreateDkw(kDkwOwnTop, outline, id), 5100);
+  Read<CQzAcDkw>(id, [](CQzAcDkw* dkw) { EXPECT_EQ(dkw->layerName(), CString(L"QZ_基坑")); });
+}
+
+TEST_F(LogicTest, RidgeLineTakesItsFirstVertexAsInsertionPointWhenItHasOne) {
+  auto* ridge = new CQzAcWjx();
+  ridge->AddBorder(AcGePoint3d(100, 200, 3000), AcGePoint3d(5000, 200, 3000));
+  AcDbObjectId id;
+  ASSERT_EQ(CCompLogicBan::Instance()->AppendWjx(kWjx, ridge, id), 5100);
+  Read<CQzAcWjx>(id, [](CQzAcWjx* w) { EXPECT_TRUE(w->GetInsertPt().isEqualTo(AcGePoint3d(100, 200, 3000))); });
+
+  auto* bare = new CQzAcWjx();
+  bare->SetInsertPt(AcGePoint3d(7, 8, 0));
+  ASSERT_EQ(CCompLogicBan::Instance()->AppendWjx(kWjx, bare, id), 5100);
+  Read<CQzAcWjx>(id, [](CQzAcWjx* w) { EXPECT_TRUE(w->GetInsertPt().isEqualTo(AcGePoint3d(7, 8, 0))); });
+}
+
+}  // namespace

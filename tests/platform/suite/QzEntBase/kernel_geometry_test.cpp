@@ -1,0 +1,141 @@
+// The region kernel sees the library's entities without any caller registering them: outlines of
+// slabs, holes, rafts, excavations, basement ranges and columns, the strips, faces and centre
+// lines of walls, beams and other line entities.
+#include <cmath>
+
+#include "ent_fixture.h"
+#include "suite/QzCadCore/region_boundary_cmd.h"
+#include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzLogicKernel/region_area_opr.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+AcGePoint3d Pt(double x, double y) { return AcGePoint3d(x, y, 0); }
+
+using KernelGeometryTest = EntTest;
+
+// Every outline class gives its own outline as one loop, each border attached to the entity.
+TEST_F(KernelGeometryTest, OutlineEntitiesGiveTheirOutline) {
+  const AcDbPolyline rect = Outline({{0, 0, 0}, {4000, 0, 0}, {4000, 3000, 0}, {0, 3000, 0}});
+  // A half-circle bulge below the bottom edge: 4000 x 3000 and the half disc of radius 2000.
+  const AcDbPolyline arched = Outline({{0, 0, 1}, {4000, 0, 0}, {4000, 3000, 0}, {0, 3000, 0}});
+  const double archedArea = 4000.0 * 3000.0 + kPi * 2000.0 * 2000.0 / 2.0;
+  struct Case {
+    const char* name;
+    CQzAcAreaEnt* entity;
+    const AcDbPolyline& outline;
+    double area;
+  } cases[] = {
+      {"slab", new CQzAcBan(), arched, archedArea},
+      {"hole", new CQzAcBanHole(), rect, 12e6},
+      {"raft", new CQzAcMtjc(), rect, 12e6},
+      {"excavation", new CQzAcDkw(), rect, 12e6},
+      {"basement range", new CQzAcBaseRoom(), arched, archedArea},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(c.entity->SetBound(c.outline), 1) << c.name;
+    const AcDbObjectId id = Append(c.entity);
+    CGeArea area;
+    ASSERT_EQ(QzFun::GetArea(id, area), 1) << c.name;
+    EXPECT_NEAR(area.GetArea(), std::fabs(c.area), 1e-3) << c.name;
+    for (int i = 0; i < area.GetBorderCount(); ++i) EXPECT_EQ(area.GetBorder(i).GetAttachObj(), id) << c.name;
+  }
+}
+
+// The kernel takes the class's outline, so an excavation reaches as far as its working face.
+TEST_F(KernelGeometryTest, ExcavationOutlineIncludesItsWorkingFace) {
+  auto* dkw = new CQzAcDkw();
+  ASSERT_EQ(dkw->SetBound(Outline({{0, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}, {0, 1000, 0}})), 1);
+  ASSERT_EQ(dkw->SetWskd(100, 1), 1);
+  const AcDbObjectId id = Append(dkw);
+  CGeArea area;
+  ASSERT_EQ(QzFun::GetArea(id, area), 1);
+  EXPECT_NEAR(area.GetArea(), 2200.0 * 1200.0, 1e-3);
+  EXPECT_EQ(TKPubFun::IsPtInBound(Pt(-50, 500), AcDbObjectIdArray{id}), 1);
+}
+
+// A shape that encloses nothing is no region for the kernel, and leaves nothing behind.
+TEST_F(KernelGeometryTest, FlatOrMissingShapesGiveNothing) {
+  CQzAcPole flat;
+  ASSERT_EQ(flat.SetLocalShape(Outline({{0, 0, 0}, {400, 0, 0}, {800, 0, 0}})), 1);
+  CQzAcWall unset;
+  CGeBorderArray borders;
+  CGeBorder line;
+  EXPECT_EQ(qzcad::EntityOutline(&flat, borders), 0);
+  EXPECT_EQ(qzcad::EntityBorders(&unset, borders), 0);
+  EXPECT_EQ(qzcad::EntityLineBorder(&unset, line), 0);
+  EXPECT_EQ(borders.GetSize(), 0);
+}
+
+TEST_F(KernelGeometryTest, ColumnOutlineIsItsPlacedShape) {
+  auto* column = new CQzAcPole(Pt(1000, 1000), 400, 600);
+  ASSERT_EQ(column->SetVctX(AcGeVector3d(0, 1, 0)), 1);  // turned a quarter: 600 along x
+  const AcDbObjectId id = Append(column);
+  CGeArea area;
+  ASSERT_EQ(QzFun::GetArea(id, area), 1);
+  EXPECT_NEAR(area.GetArea(), 400.0 * 600.0, 1e-6);
+  EXPECT_EQ(TKPubFun::IsPtInBound(Pt(1250, 1000), AcDbObjectIdArray{id}), 1);
+  EXPECT_EQ(TKPubFun::IsPtInBound(Pt(1000, 1250), AcDbObjectIdArray{id}), 0);
+}
+
+// A wall bounds with its faces and only the caps of its free ends; beams of every kind give their
+// centre line and strip.
+TEST_F(KernelGeometryTest, WallsAndBeamsGiveFacesStripsAndCentreLines) {
+  CQzAcWall capped(Pt(0, 0), Pt(3000, 0), 200);
+  CQzAcWall joined(Pt(0, 0), Pt(3000, 0), 200);
+  ASSERT_EQ(joined.SetCaps(false, true), 1);
+  CGeBorderArray faces;
+  EXPECT_EQ(qzcad::EntityBorders(&capped, faces), 4);
+  faces.RemoveAll();
+  ASSERT_EQ(qzcad::EntityBorders(&joined, faces), 3);
+  double capLength = 0.0;
+  for (const CGeBorder& b : faces)
+    if (b.GetLength() < 1000.0) capLength += b.GetLength();
+  EXPECT_NEAR(capLength, 200.0, 1e-9) << "one cap, at the free end";
+
+  CQzAcAnLiang hidden(Pt(0, 0), Pt(0, 5000), 300, 600, -1.0, 0.5);
+  CGeBorder centre;
+  ASSERT_EQ(qzcad::EntityLineBorder(&hidden, centre), 1);
+  EXPECT_TRUE(centre.IsArc());
+  EXPECT_NEAR(centre.GetPointEnd().distanceTo(Pt(0, 5000)), 0.0, 1e-9);
+
+  CQzAcLiang beam(Pt(0, 0), Pt(5000, 0), 300, 600);
+  CGeBorderArray strip;
+  ASSERT_EQ(qzcad::EntityOutline(&beam, strip), 1);
+  EXPECT_NEAR(CGeArea(strip).GetArea(), 5000.0 * 300.0, 1e-6);
+}
+
+// A line of no width is no region unless its line closes, but always bounds with its segments.
+TEST_F(KernelGeometryTest, LinesWithoutWidthBoundWithTheirCentreLine) {
+  CQzAcBanJin open(Outline({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}}, false));
+  CQzAcBanJin single(Outline({{0, 0, 0}, {1000, 0, 0}}, false));
+  CQzAcWQWBX closed(Outline({{0, 0, 0}, {1000, 0, 0}, {1000, 1000, 0}, {0, 1000, 0}}));
+  CGeBorderArray list;
+  CGeBorder line;
+  EXPECT_EQ(qzcad::EntityOutline(&open, list), 0);
+  EXPECT_EQ(qzcad::EntityBorders(&open, list), 2);
+  EXPECT_EQ(qzcad::EntityLineBorder(&open, line), 0) << "two segments are no single line";
+  EXPECT_EQ(qzcad::EntityLineBorder(&single, line), 1);
+  list.RemoveAll();
+  ASSERT_EQ(qzcad::EntityOutline(&closed, list), 1);
+  EXPECT_NEAR(CGeArea(list).GetArea(), 1e6, 1e-6);
+}
+
+// The tracer the suite installs for "-boundary" finds rooms between the library's walls.
+TEST_F(KernelGeometryTest, BoundaryTracerFindsTheRoomBetweenWalls) {
+  AcDbObjectIdArray walls;
+  const AcGePoint3d c[] = {Pt(0, 0), Pt(6000, 0), Pt(6000, 4000), Pt(0, 4000)};
+  for (int i = 0; i < 4; ++i) walls.append(Append(new CQzAcWall(c[i], c[(i + 1) % 4], 200)));
+  AcDbPolyline outline;
+  ASSERT_TRUE(qzcad::TraceBoundary(walls, Pt(3000, 2000), outline));
+  EXPECT_TRUE(outline.isClosed());
+  CGeArea room;
+  room.ResignFrom(outline);
+  EXPECT_NEAR(room.GetSignedArea(), 5800.0 * 3800.0, 1e-3) << "counter-clockwise";
+  walls.removeAt(0);
+  EXPECT_FALSE(qzcad::TraceBoundary(walls, Pt(3000, 2000), outline));
+}
+
+}  // namespace
