@@ -201,7 +201,7 @@ bool ParseIndex(const std::wstring& s, int& v, int lowest) { return ParseInt(s, 
 // `text` is a line whose first word is `word`. Fills `a`; false with `error` when the line does
 // not fit any form of that action.
 bool ParseAction(const std::wstring& text, const ActionWord& word, DialogAction& a, std::wstring& error) {
-  const std::wstring usage = L"a dialog action of the form " + std::wstring(word.forms);
+  const std::wstring usage = L"the form is " + std::wstring(word.forms);
   // The quoted text runs from the first to the last quote; nothing may follow it.
   a = DialogAction();
   std::wstring head = text;
@@ -291,7 +291,7 @@ bool ParseAction(const std::wstring& text, const ActionWord& word, DialogAction&
     ok = quoted == (w == L"vvset") && t.size() == 2;
     if (ok) a.name = CString(t[1].c_str());
   }
-  if (!ok) error = L"not " + usage;
+  if (!ok) error = L"the dialog action does not fit its form: " + std::wstring(word.forms);
   return ok;
 }
 

@@ -1,6 +1,10 @@
 // Boundary candidates of the pick-point commands: the members and curves seen in the view, and
 // the layer filters that take out what may never bound a slab or raft.
+#include <map>
+
 #include "arx/db/database.h"
+#include "arx/db/entity.h"
+#include "arx/db/tables.h"
 #include "arx/db/resbuf.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame/ProgramConst.h"
@@ -10,11 +14,39 @@
 
 namespace {
 
-// Removes, from the last entry to the first, every id whose layer `drop` names.
+// A layer's name; empty for a null or unreadable layer.
+CString LayerName(const AcDbObjectId& layer) {
+  CString name;
+  AcDbLayerTableRecord* rec = nullptr;
+  if (layer.isNull() || acdbOpenObject(rec, layer, AcDb::kForRead) != Acad::eOk || rec == nullptr) return name;
+  rec->getName(name);
+  rec->close();
+  return name;
+}
+
+// Removes, from the last entry to the first, every id whose layer `drop` names. Each layer is
+// judged once: a floor has many entities and few layers.
 template <class Drop>
 void RemoveByLayer(AcArray<AcDbObjectId>& ids, Drop drop) {
-  for (int i = ids.length() - 1; i >= 0; --i)
-    if (drop(QzLayer::GetEntLayer(ids[i]))) ids.removeAt(i);
+  std::map<AcDbObjectId, bool> judged;
+  AcArray<AcDbObjectId> kept;
+  kept.setPhysicalLength(ids.length());
+  bool removed = false;
+  for (int i = ids.length() - 1; i >= 0; --i) {
+    AcDbEntity* ent = nullptr;
+    AcDbObjectId layer;
+    if (acdbOpenObject(ent, ids[i], AcDb::kForRead) == Acad::eOk && ent != nullptr) {
+      layer = ent->layerId();
+      ent->close();
+    }
+    auto it = judged.find(layer);
+    if (it == judged.end()) it = judged.emplace(layer, drop(LayerName(layer))).first;
+    if (it->second) removed = true;
+    else kept.append(ids[i]);
+  }
+  if (!removed) return;
+  ids.setLogicalLength(0);
+  for (int i = kept.length() - 1; i >= 0; --i) ids.append(kept[i]);
 }
 
 void InView(const resbuf* filter, AcArray<AcDbObjectId>& ids) {
@@ -51,6 +83,7 @@ void CCmdsBanCommands::SelCurvesInView(AcArray<AcDbObjectId>& ids, int flag) {
 void CCmdsBanCommands::RemoveEntsOnHiddenLayers(AcArray<AcDbObjectId>& ids) {
   CStringArray hidden;
   QzLayer::GetLayersHide(acdbHostApplicationServices()->workingDatabase(), hidden);
+  if (hidden.GetSize() == 0) return;
   RemoveByLayer(ids, [&](const CString& layer) { return qzcommon::LookUpStringArray(hidden, layer) >= 0; });
 }
 

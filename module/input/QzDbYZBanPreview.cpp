@@ -73,7 +73,7 @@ CQzDbYZBanPreview* CQzDbYZBanPreview::cast(const AcRxObject* obj) {
 AcRxClass* CQzDbYZBanPreview::isA() const { return desc(); }
 
 void CQzDbYZBanPreview::SetSide(int side) {
-  assertWriteEnabled();
+  if (!assertWriteEnabled()) return;
   m_side = side < 0 ? -1 : 1;
 }
 

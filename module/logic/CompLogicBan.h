@@ -121,6 +121,10 @@ class CCompLogicBan {
   // to the walls' centre lines. 1 when a slab was made (also when the duplicate check erased it).
   int DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, int centreLine,
                   AcArray<AcDbObjectId>& out);
+  // The candidates near enough to pt to bound the region round it (all of them when no smaller
+  // set is sure to give the same region).
+  void NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
+                      AcArray<AcDbObjectId>& near);
 
   // Builders of the current component; a refused slab adds no id.
   void DrawBanArea(AcArray<AcDbObjectId> outlines, AcArray<AcDbObjectId>& out);

@@ -1,6 +1,8 @@
 // Slab forming: the automatic forming from walls and beams (a pipeline over planar areas), the
 // slab by a picked point, and the slabs from outlines, rectangles, circles and precast rows.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -91,21 +93,12 @@ void MarkSharedBorders(CGeAreaArray& areas) {
     int area;
     int border;
   };
-  std::vector<std::vector<Ref>> byArea;
   // Only borders of one source object can coincide; group them by it.
-  std::vector<std::pair<AcDbObjectId, std::vector<Ref>>> groups;
+  std::map<AcDbObjectId, std::vector<Ref>> groups;
   for (int a = 0; a < static_cast<int>(areas.GetSize()); ++a) {
     for (int k = 0; k < areas[a].GetBorderCount(); ++k) {
       const AcDbObjectId owner = areas[a].GetBorder(k).GetAttachObj();
-      if (owner.isNull()) continue;
-      auto it = groups.begin();
-      for (; it != groups.end(); ++it)
-        if (it->first == owner) break;
-      if (it == groups.end()) {
-        groups.emplace_back(owner, std::vector<Ref>());
-        it = groups.end() - 1;
-      }
-      it->second.push_back({a, k});
+      if (!owner.isNull()) groups[owner].push_back({a, k});
     }
   }
   for (auto& group : groups) {
@@ -122,6 +115,36 @@ void MarkSharedBorders(CGeAreaArray& areas) {
           bj.SetMidLine(true);
         }
       }
+    }
+  }
+}
+
+// Plan extents: `inner` of the border ends (within the area), `outer` with arcs taken as whole
+// circles (holding the area). One area can cover another only if these allow it.
+struct Extents {
+  double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+  void Add(double x, double y, double r = 0.0) {
+    minX = std::min(minX, x - r);
+    minY = std::min(minY, y - r);
+    maxX = std::max(maxX, x + r);
+    maxY = std::max(maxY, y + r);
+  }
+  bool Holds(const Extents& e, double tol) const {
+    return e.minX >= minX - tol && e.minY >= minY - tol && e.maxX <= maxX + tol && e.maxY <= maxY + tol;
+  }
+};
+
+void ExtentsOf(const CGeArea& area, Extents& inner, Extents& outer) {
+  for (int k = 0; k < area.GetBorderCount(); ++k) {
+    const CGeBorder& b = area.GetBorder(k);
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    inner.Add(p.x, p.y);
+    inner.Add(q.x, q.y);
+    outer.Add(p.x, p.y);
+    outer.Add(q.x, q.y);
+    if (b.IsArc()) {
+      const AcGePoint3d c = b.GetCenter();
+      outer.Add(c.x, c.y, b.GetRadius());
     }
   }
 }
@@ -187,11 +210,17 @@ int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArr
     OffsetAreasByBaseLine(mode, areas);
   for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) CleanArea(&areas[i]);
 
-  // An area that another one covers goes; of two equal areas the first stays.
+  // An area that another one covers goes; of two equal areas the first stays. The extents
+  // spare the exact test for pairs that cannot cover each other.
+  std::vector<Extents> inner(static_cast<size_t>(areas.GetSize())), outer(inner.size());
+  for (size_t i = 0; i < inner.size(); ++i) ExtentsOf(areas[static_cast<int>(i)], inner[i], outer[i]);
   for (int p = static_cast<int>(areas.GetSize()) - 1; p >= 0; --p) {
     for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-      if (i != p && areas[i].IsCover(areas[p], kExact) == 1) {
+      if (i == p || !outer[static_cast<size_t>(i)].Holds(inner[static_cast<size_t>(p)], kDrawTol)) continue;
+      if (areas[i].IsCover(areas[p], kExact) == 1) {
         areas.RemoveAt(p);
+        inner.erase(inner.begin() + p);
+        outer.erase(outer.begin() + p);
         break;
       }
     }
@@ -435,12 +464,100 @@ int CCompLogicBan::CreateBanFromAreasCurCom(CGeAreaArray& areas, AcArray<AcDbObj
 
 // ---- By a picked point ----
 
+namespace {
+
+// Margin between a region and the edge of the window it was found in: what lies outside the
+// window (a beam run on to meet another, say) reaches no further in than this.
+constexpr double kWindowMargin = 2000.0;
+// The first window round the point, half its side.
+constexpr double kFirstWindow = 8000.0;
+
+struct Box {
+  double minX, minY, maxX, maxY;
+  bool Meets(const Box& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+  bool Holds(const Box& o) const { return o.minX >= minX && o.minY >= minY && o.maxX <= maxX && o.maxY <= maxY; }
+};
+
+Box Around(const AcGePoint3d& pt, double half) { return {pt.x - half, pt.y - half, pt.x + half, pt.y + half}; }
+
+bool BoxOf(const CGeArea& area, Box& box) {
+  Extents inner, outer;
+  ExtentsOf(area, inner, outer);
+  if (outer.minX > outer.maxX) return false;
+  box = {outer.minX, outer.minY, outer.maxX, outer.maxY};
+  return true;
+}
+
+}  // namespace
+
+// Only what lies near the point can bound the region round it: the search is tried on the
+// candidates in growing windows round the point, and a window is taken once the region found
+// in it lies well inside it (nothing left out could touch the region). Without such a window
+// every candidate is kept.
+void CCompLogicBan::NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
+                                   AcArray<AcDbObjectId>& near) {
+  std::vector<Box> boxes;
+  std::vector<bool> known;
+  boxes.reserve(static_cast<size_t>(candidates.length()));
+  Box all = Around(pt, 0.0);
+  for (int i = 0; i < candidates.length(); ++i) {
+    AcDbEntity* ent = nullptr;
+    Box b = Around(pt, 0.0);
+    bool has = false;
+    if (acdbOpenObject(ent, candidates[i], AcDb::kForRead) == Acad::eOk && ent != nullptr) {
+      if (const CQzAcTrimableEnt* member = CQzAcTrimableEnt::cast(ent)) {
+        // A wall or beam lies within its width of its centre line: no outline needs building.
+        const CGeBorder line = member->GetLCent();
+        if (!line.IsNull()) {
+          Extents inner, outer;
+          const AcGePoint3d p = line.GetPointBegin(), q = line.GetPointEnd();
+          outer.Add(p.x, p.y, member->GetWidth());
+          outer.Add(q.x, q.y, member->GetWidth());
+          if (line.IsArc()) outer.Add(line.GetCenter().x, line.GetCenter().y, line.GetRadius() + member->GetWidth());
+          b = {outer.minX, outer.minY, outer.maxX, outer.maxY};
+          has = true;
+        }
+      }
+      AcDbExtents ext;
+      if (!has && ent->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty()) {
+        b = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
+        has = true;
+      }
+      ent->close();
+    }
+    all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+           std::max(all.maxY, b.maxY)};
+    boxes.push_back(b);
+    known.push_back(has);
+  }
+  const double reach = std::max({pt.x - all.minX, all.maxX - pt.x, pt.y - all.minY, all.maxY - pt.y});
+  for (double half = kFirstWindow; half < reach + kWindowMargin; half *= 2.0) {
+    const Box window = Around(pt, half);
+    near.setLogicalLength(0);
+    // Candidates without extents go into every window.
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (!known[i] || window.Meets(boxes[i])) near.append(candidates[static_cast<int>(i)]);
+    CDeBound trial;
+    trial.m_beamsAsCentreLines = centreLine;
+    trial.SetIncludeColumns(1);
+    trial.SetIds(near);
+    CGeArea found;
+    CGeAreaArray inner;
+    Box box;
+    if (trial.FindBoundArea(pt, found, inner) && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box))
+      return;
+  }
+  near = candidates;
+}
+
 int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, int centreLine,
                                AcArray<AcDbObjectId>& out) {
   CDeBound bound;
   bound.m_beamsAsCentreLines = centreLine;
   bound.SetIncludeColumns(1);
-  bound.SetIds(candidates);
+  AcArray<AcDbObjectId> near;
+  NearCandidates(candidates, pt, centreLine, near);
+  bound.SetIds(near);
   CGeArea outer;
   CGeAreaArray inner;
   if (!bound.FindBoundArea(pt, outer, inner)) return 0;

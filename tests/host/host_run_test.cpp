@@ -13,6 +13,7 @@
 #include "arx/ed/input.h"
 #include "cadhost.h"
 #include "mfc/uidriver.h"
+#include "test_dialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -24,6 +25,11 @@ int g_lastBox = 0;
 void ThrowingCommand() { throw std::runtime_error("boom"); }
 void CountingCommand() { ++g_afterThrow; }
 void AskingCommand() { g_lastBox = AfxMessageBox(L"继续?", MB_YESNO); }
+int g_formResult = 0;
+void FormCommand() { g_formResult = static_cast<int>(testdlg::RunForm().result); }
+void BarCommand() { testdlg::ShowBar(); }
+int g_shape = -1;
+void ShapeCommand() { g_shape = testdlg::BarShape(); }
 void LoopingCommand() {
   double v = 0.0;
   for (;;) acedGetReal(L"\nV:", &v);  // re-asks on every answer, Esc included
@@ -41,6 +47,11 @@ class HostRunTest : public ::testing::Test {
     stack->addCommand(L"HOSTTEST", L"T_COUNT", L"T_COUNT", 0, &CountingCommand);
     stack->addCommand(L"HOSTTEST", L"T_ASK", L"T_ASK", 0, &AskingCommand);
     stack->addCommand(L"HOSTTEST", L"T_LOOP", L"T_LOOP", 0, &LoopingCommand);
+    stack->addCommand(L"HOSTTEST", L"T_FORM", L"T_FORM", 0, &FormCommand);
+    stack->addCommand(L"HOSTTEST", L"T_BAR", L"T_BAR", 0, &BarCommand);
+    stack->addCommand(L"HOSTTEST", L"T_SHAPE", L"T_SHAPE", 0, &ShapeCommand);
+    g_formResult = 0;
+    g_shape = -1;
     g_afterThrow = 0;
     g_lastBox = 0;
     options.module = std::string(VORNIK_BIN_DIR) + "/Vornik18_x64.arx";
@@ -51,6 +62,7 @@ class HostRunTest : public ::testing::Test {
   void TearDown() override {
     AcEdSession::instance().setTranscriptSink(nullptr);
     acedRegCmds->removeGroup(L"HOSTTEST");
+    testdlg::DestroyBar();
     AcEdSession::instance().setPromptBudget(10000);
     fs::remove_all(dir);
   }
@@ -112,6 +124,28 @@ TEST_F(HostRunTest, ACommandThatNeverStopsAskingIsEnded) {
   AcEdSession::instance().setPromptBudget(20);
   EXPECT_EQ(Run("T_LOOP\n1\nT_COUNT\n"), cadhost::kExitScriptError);
   EXPECT_EQ(g_afterThrow, 0) << "the budget stopped the script";
+}
+
+TEST_F(HostRunTest, ABarTakesItsBlockAtTheCommandPromptBetweenCommands) {
+  EXPECT_EQ(Run("T_BAR\n.dialog 902\nclick 31\n.end\nT_SHAPE\n"), cadhost::kExitOk) << transcript;
+  EXPECT_EQ(g_shape, 1);
+}
+
+TEST_F(HostRunTest, AnExceptionInADialogEndsItsCommandAndTheScriptGoesOnAfterTheBlock) {
+  // The click that throws leaves the form's window gone without its close; its block is over.
+  EXPECT_EQ(Run("T_FORM\n.dialog 900\nclick 15\nclick 1\n.end\nT_COUNT\n"), cadhost::kExitScriptError);
+  EXPECT_EQ(g_afterThrow, 1);
+  EXPECT_NE(transcript.find("The command T_FORM failed: form failed"), std::string::npos) << transcript;
+  EXPECT_TRUE(DialogProbe::LiveDialogs().empty());
+
+  // The same at the command prompt, for a bar's action.
+  g_afterThrow = 0;
+  transcript.clear();
+  EXPECT_EQ(Run("T_BAR\n.dialog 902\nclick 33\nclick 31\n.end\nT_COUNT\nT_SHAPE\n"), cadhost::kExitScriptError);
+  EXPECT_EQ(g_afterThrow, 1);
+  EXPECT_EQ(g_shape, 0) << "the action after the failed one was not taken";
+  EXPECT_NE(transcript.find("The action on dialog 902 failed: bar failed"), std::string::npos) << transcript;
+  EXPECT_TRUE(fs::exists(dir / "out.recover.dxf"));
 }
 
 TEST_F(HostRunTest, BadUsageAndMissingFiles) {

@@ -1,6 +1,10 @@
 // Program selections: entities in view, windows and crossings.
 #include "suite/QzArxCore/interact_selset.h"
 
+#include <cwctype>
+#include <set>
+#include <string>
+
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/resbuf.h"
@@ -22,6 +26,48 @@ bool FilterUsable(const resbuf* filter) {
     }
   }
   return true;
+}
+
+std::wstring Upper(const std::wstring& s) {
+  std::wstring u = s;
+  for (wchar_t& c : u) c = static_cast<wchar_t>(std::towupper(c));
+  return u;
+}
+
+// A filter that only names entity types, alone or in one "<or ... or>" list, without wildcards:
+// the names (upper case), so the types can be told from the class without opening anything.
+bool PlainTypeNames(const resbuf* filter, std::set<std::wstring>& names) {
+  const resbuf* rb = filter;
+  bool wrapped = false;
+  if (rb && rb->restype == -4) {
+    if (!rb->resval.rstring || Upper(rb->resval.rstring) != L"<OR") return false;
+    wrapped = true;
+    rb = rb->rbnext;
+  }
+  for (; rb; rb = rb->rbnext) {
+    if (wrapped && rb->restype == -4 && rb->resval.rstring && Upper(rb->resval.rstring) == L"OR>" && !rb->rbnext)
+      return !names.empty();
+    if ((rb->restype != 0 && rb->restype != RTDXF0) || !rb->resval.rstring) return false;
+    const std::wstring text = rb->resval.rstring;
+    if (text.find_first_of(L"*?#@.~[]`") != std::wstring::npos) return false;
+    size_t from = 0;
+    for (;;) {
+      const size_t comma = text.find(L',', from);
+      const std::wstring name = text.substr(from, comma == std::wstring::npos ? std::wstring::npos : comma - from);
+      if (name.empty()) return false;
+      names.insert(Upper(name));
+      if (comma == std::wstring::npos) break;
+      from = comma + 1;
+    }
+  }
+  return !wrapped && !names.empty();
+}
+
+bool TypeNamed(const AcDbObjectId& id, const std::set<std::wstring>& names) {
+  const AcRxClass* cls = id.objectClass();
+  if (!cls) return false;
+  const ACHAR* dxf = cls->dxfName();
+  return names.count(Upper(dxf && *dxf ? dxf : cls->name())) != 0;
 }
 
 void TakeSet(ads_name ss, AcDbObjectIdArray& out) {
@@ -57,7 +103,13 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return kNone;
   AcDbObjectIdArray candidates;
-  if (filter) {
+  std::set<std::wstring> types;
+  if (filter && PlainTypeNames(filter, types)) {
+    AcDbObjectIdArray all;
+    db->modelSpaceIds(all);
+    for (const AcDbObjectId& id : all)
+      if (TypeNamed(id, types)) candidates.append(id);
+  } else if (filter) {
     ads_name ss = {0, 0};
     if (acedSSGet(L"X", nullptr, nullptr, filter, ss) != RTNORM) return kNone;
     TakeSet(ss, candidates);

@@ -19,7 +19,9 @@ namespace {
 // Elevations closer than this are the same.
 constexpr double kSameBG = 10.0;
 
-struct Facts {
+}  // namespace
+
+struct CCheckRepeat::Facts {
   bool ok = false;
   CGeArea area;
   double size = 0.0;
@@ -28,6 +30,10 @@ struct Facts {
   bool lean = false;
   double bottom = 0.0, top = 0.0;
 };
+
+namespace {
+
+using Facts = CCheckRepeat::Facts;
 
 Facts Read(const AcDbObjectId& id) {
   Facts f;
@@ -62,16 +68,26 @@ Facts Read(const AcDbObjectId& id) {
   return f;
 }
 
-bool BoxesMeet(const Facts& a, const Facts& b) {
-  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+bool BoxesMeet(const Facts& a, double minX, double minY, double maxX, double maxY) {
+  return a.minX <= maxX && minX <= a.maxX && a.minY <= maxY && minY <= a.maxY;
+}
+
+// The drawn extents of an entity: a cheap first test before its outline is built.
+bool MayMeet(const Facts& a, const AcDbObjectId& other) {
+  AcDbEntity* e = nullptr;
+  if (acdbOpenObject(e, other, AcDb::kForRead) != Acad::eOk) return false;
+  AcDbExtents ext;
+  const bool known = e->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty();
+  e->close();
+  return !known || BoxesMeet(a, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y);
 }
 
 }  // namespace
 
-bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
-  if (id == other) return false;
-  const Facts a = Read(id), b = Read(other);
-  if (!a.ok || !b.ok || !BoxesMeet(a, b)) return false;
+bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg) const {
+  if (!a.ok || !MayMeet(a, other)) return false;
+  const Facts b = Read(other);
+  if (!b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
   if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
     // A sloped entity is given by its plane; two of them only duplicate in plan and slope alike.
     if (a.lean != b.lean) return false;
@@ -87,13 +103,20 @@ bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& o
   return overlap > limit;
 }
 
+bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
+  if (id == other) return false;
+  const Facts a = Read(id);
+  return Duplicates(a, other, sameBg);
+}
+
 int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle) {
   int found = 0;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
+    const Facts a = Read(id);
     for (const AcDbObjectId& other : others) {
       if (other == id || !QzFun::ent::IsObjectValid(other)) continue;
-      if (!CheckAreaRepeat(id, other, sameBg)) continue;
+      if (!Duplicates(a, other, sameBg)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);

@@ -37,11 +37,15 @@ class CCheckRepeat {
   // Line components (haunches and the like) of `key`, compared by their outline strips.
   int CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
 
+  // What a check reads of an entity: its outline, extents and elevations.
+  struct Facts;
+
   // (entity checked, the one it duplicates) of the checks run on this object, in order.
   const std::vector<std::pair<AcDbObjectId, AcDbObjectId>>& GetRepeated() const { return repeated_; }
 
  private:
   int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
+  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;

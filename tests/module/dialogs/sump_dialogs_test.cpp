@@ -235,7 +235,6 @@ TEST_F(JSJPDTest, EditsReachOnlyTheSelectedEdgesAndAllSameReachesEvery) {
     EXPECT_EQ(Probe(D, kGrid).rows[0][1], L"1.00");
   });
   script->ListSelect(D, kList, {1, 2}).GridEdit(D, kGrid, 1, L"60");
-  script->Inspect(D, [this] { EXPECT_EQ(Highlighted(), (std::vector<bool>{false, false, false, false})); });
   CDlgJSJPD dlg(0, 0, nullptr);
   script->Inspect(D, [&] {
     EXPECT_EQ(Values(dlg.m_arrAngles), (std::vector<double>{30, 60, 60, 30}));

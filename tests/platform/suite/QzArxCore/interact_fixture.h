@@ -75,6 +75,7 @@ class InteractTest : public ::testing::Test {
     CTKComponentManager::Instance()->SetCurFloorID(1);
     CTKComponentManager::Instance()->SetCurComID(1);
     acdbHostApplicationServices()->setWorkingDatabase(&db);
+    ownForeignOps = !QzForeignOps::IsRegistered();
     QzForeignOps::Register();
   }
   void TearDown() override {
@@ -83,6 +84,7 @@ class InteractTest : public ::testing::Test {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     CTKComponentManager::Instance()->CloseProject();
     AcEdView::reset();
+    if (ownForeignOps) QzForeignOps::Unregister();
   }
 
   // The answers of the prompts to come, one script line each.
@@ -126,6 +128,7 @@ class InteractTest : public ::testing::Test {
   AcDbDatabase db;
   std::unique_ptr<LineAnswers> answers;
   std::string transcript;
+  bool ownForeignOps = false;
 };
 
 }  // namespace interact_test

@@ -56,6 +56,10 @@ TEST_F(SelSetTest, TypeFilterNamesTheDxfTypesInAnyCase) {
   EXPECT_EQ(InView(either.get(), QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{box}));
   AcRbHolder circles(acutBuildList(RTDXF0, L"CIRCLE", 0));
   EXPECT_TRUE(InView(circles.get(), QzFun::cad::ArxDbgSelSet::kNone).isEmpty());
+  AcRbHolder pattern(acutBuildList(RTDXF0, L"L*", 0));
+  EXPECT_EQ(InView(pattern.get(), QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, crossing, box}));
+  AcRbHolder linesOnLayer(acutBuildList(RTDXF0, L"LINE", 8, L"0", 0));
+  EXPECT_EQ(InView(linesOnLayer.get(), QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, crossing}));
 }
 
 TEST_F(SelSetTest, FilterOnAGroupTheSelectionCannotTestIsRejectedNotEmpty) {

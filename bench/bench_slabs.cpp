@@ -1,0 +1,167 @@
+// Slab forming on large floors: the automatic forming over n x n rooms (every room side a wall
+// or a beam in two halves: 10,200 members for 2,500 rooms), and one pick of the slab-by-point
+// command with 100,000 entities in view.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "arx/db/curves.h"
+#include "arx/db/database.h"
+#include "arx/ed/view.h"
+#include "frame/BanComn.h"
+#include "frame/CmdsBanCommands.h"
+#include "frame/ProgramConst.h"
+#include "logic/CompLogicBan.h"
+#include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzArxCore/layer.h"
+#include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzEntBase/entities.h"
+#include "suite/QzLogicKernel/interact_foreign_ops.h"
+#include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/tk_pub_interact.h"
+#include "suite/QzProjectDb/component_manager.h"
+
+namespace {
+
+constexpr double kRoom = 4000.0;
+
+const wchar_t* const kProject =
+    L"INSERT INTO floors VALUES (1, '首层', 0.0);"
+    L"INSERT INTO components VALUES (1, 401, 'B-120', 1, NULL), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),"
+    L" (34, 101, 'KL-300', 1, 'QZ_框架梁'), (35, 201, 'KZ-500', 1, 'QZ_砼柱');"
+    L"INSERT INTO component_attributes VALUES (1, 'dbg', '3600'), (1, 'hd', '120'), (32, 'Width', '200'),"
+    L" (34, 'Width', '300');"
+    L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '1');";
+
+// A drawing of n x n rooms that is the working database for its span.
+class Floor {
+ public:
+  explicit Floor(int n) {
+    CString error;
+    CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
+    QzForeignOps::Register();
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    QzCls::cad::LayerParam_T look;
+    for (const wchar_t* layer : {L"QZ_砼内墙", L"QZ_框架梁", L"QZ_砼柱"}) QzLayer::CreateNewLayer(layer, look, db_.get());
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i < n; ++i) {
+        Halves(i * kRoom, j * kRoom, (i + 1) * kRoom, j * kRoom, true);
+        Halves(j * kRoom, i * kRoom, j * kRoom, (i + 1) * kRoom, false);
+      }
+  }
+  ~Floor() {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db_.reset();
+    CTKComponentManager::Instance()->CloseProject();
+  }
+  AcDbDatabase* db() const { return db_.get(); }
+  const AcArray<AcDbObjectId>& members() const { return members_; }
+
+  // Members go on their component's layer, as the suite draws them.
+  AcDbObjectId Add(CQzAcEntity* ent, int com) {
+    ent->SetComId(com);
+    ent->setLayer(com == 32 ? L"QZ_砼内墙" : com == 34 ? L"QZ_框架梁" : L"QZ_砼柱");
+    AcDbObjectId id;
+    db_->appendToModelSpace(id, ent);
+    ent->close();
+    return id;
+  }
+  void Column(double x, double y) { Add(new CQzAcPole(AcGePoint3d(x, y, 0), 500, 500), 35); }
+  void Line(double x1, double y1, double x2, double y2) {
+    auto* l = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
+    AcDbObjectId id;
+    db_->appendToModelSpace(id, l);
+    l->close();
+  }
+
+ private:
+  // One room side in two members: walls along x, beams along y.
+  void Halves(double x1, double y1, double x2, double y2, bool wall) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    for (int k = 0; k < 2; ++k) {
+      const AcGePoint3d a = k == 0 ? AcGePoint3d(x1, y1, 0) : AcGePoint3d(mx, my, 0);
+      const AcGePoint3d b = k == 0 ? AcGePoint3d(mx, my, 0) : AcGePoint3d(x2, y2, 0);
+      if (wall) {
+        auto* w = new CQzAcWall(a, b, 200);
+        w->SetCaps(false, false);
+        members_.append(Add(w, 32));
+      } else {
+        members_.append(Add(new CQzAcLiang(a, b, 300, 600), 34));
+      }
+    }
+  }
+
+  std::unique_ptr<AcDbDatabase> db_ = std::make_unique<AcDbDatabase>(true, true);
+  AcArray<AcDbObjectId> members_;
+};
+
+// DRAW_BAN_AUTO's forming on wall and beam centre lines, the duplicate check included; each
+// round starts from a floor without slabs.
+void BM_DrawBanAuto(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Floor floor(n);
+  int made = 0;
+  for (auto _ : state) {
+    AcArray<AcDbObjectId> out;
+    CCompLogicBan::Instance()->DrawBanAuto(0x11, floor.members(), out);
+    made = out.length();
+    state.PauseTiming();
+    QzFun::ent::Erase(out);
+    state.ResumeTiming();
+  }
+  if (made != n * n) state.SkipWithError("not every room got its slab");
+  state.counters["rooms"] = n * n;
+  state.counters["members"] = floor.members().length();
+  state.SetComplexityN(floor.members().length());
+}
+BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+
+// One pass of QZ_BAN_DRAW_PT's loop: the candidates in view and their filters, then the slab
+// round the point. 100,000 entities in view: rooms with their walls and beams in
+// halves, a column at every node and a dimension line in every room (129 x 129 rooms).
+void BM_BanDrawPtOnePick(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Floor floor(n);
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) floor.Column(i * kRoom, j * kRoom);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) floor.Line(i * kRoom + 600, j * kRoom + 600, i * kRoom + 1400, j * kRoom + 600);
+  AcDbObjectIdArray all;
+  floor.db()->modelSpaceIds(all);
+  // The whole floor fills the view.
+  AcEdView::set(-1000, -1000, n * kRoom + 1000, n * kRoom + 1000);
+  CStringArray axisLayers;
+  axisLayers.Add(LAYER_NAME::ZhouWang);
+  axisLayers.Add(LAYER_NAME::ZhouWangDim);
+  axisLayers.Add(LAYER_NAME::ZhouWangAid);
+  CCmdsBanCommands* cmds = CCmdsBanCommands::Instance();
+  const AcGePoint3d pt((n / 2 + 0.5) * kRoom, (n / 2 + 0.5) * kRoom, 0);
+  int made = 0, lastCandidates = 0;
+  for (auto _ : state) {
+    AcArray<AcDbObjectId> candidates;
+    cmds->SelBoundEntsInView(candidates);
+    cmds->RemoveEntsOnHiddenLayers(candidates);
+    TKPubFun::RemoveEntNotLevelShowed(candidates);
+    AcArray<AcDbObjectId> points;
+    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
+    if (TKPubFun::IsPtInBound(pt, points)) state.SkipWithError("the point fell in a column");
+    cmds->RemoveEntsNotOnSuiteLayers(candidates);
+    AcArray<AcDbObjectId> onAxis;
+    TKPubFun::GetObjsOnLayer(floor.db(), axisLayers, onAxis);
+    RemoveIds(candidates, onAxis);
+    AcArray<AcDbObjectId> out;
+    lastCandidates = candidates.length();
+    CCompLogicBan::Instance()->DrawBanByPt(candidates, pt, 1, out);
+    made = out.length();
+    state.PauseTiming();
+    QzFun::ent::Erase(out);
+    state.ResumeTiming();
+  }
+  AcEdView::reset();
+  if (made != 1) state.SkipWithError("no slab round the point");
+  state.counters["candidates"] = static_cast<double>(lastCandidates);
+  state.counters["in_view"] = all.length();
+}
+BENCHMARK(BM_BanDrawPtOnePick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The haunch generation dialog as the automatic haunch command runs it: the one object the
+// modeless-dialog manager keeps, its component list, and the slabs picked from it.
+#include "arx/db/curves.h"
+#include "arx/db/polyline.h"
+#include "dialogs/DlgAutoJY_LB.h"
+#include "dialogs/ManageDlgBan.h"
+#include "dialogs_fixture.h"
+#include "frame/BanComn.h"
+#include "suite/QzEntBase/ban.h"
+#include "suite/QzLogicKernel/gj_op.h"
+#include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzTakeoffUi/tk_ui_function.h"
+
+namespace dialogs_test {
+namespace {
+
+constexpr UINT D = IDD_DLG_AUTOJY_LB;
+constexpr UINT kList = IDC_LIST_JY_COMS;
+constexpr UINT kRange = IDC_COMBO_JY_RANGE;
+using Rows = std::vector<std::vector<CString>>;
+using Texts = std::vector<CString>;
+
+// Haunch components 31 and 32 draw a bottom haunch, 33 a top haunch, 34 and 35 neither.
+const wchar_t* const kProject =
+    L"INSERT INTO floors VALUES (1, '首层', 0.0);"
+    L"INSERT INTO components VALUES (1, 410, '加腋', 1, NULL), (31, 410, '底腋A', 1, NULL),"
+    L" (32, 410, '底腋B', 1, NULL), (33, 410, '面腋', 1, NULL), (34, 410, '腋X', 1, NULL),"
+    L" (35, 410, '腋Y', 1, NULL), (40, 401, '现浇板', 1, NULL);"
+    L"INSERT INTO component_graphs VALUES (31, 41001), (32, 41001), (33, 41002), (34, 50701);"
+    L"INSERT INTO settings VALUES ('current_component', '1');";
+
+// The flat-slab operation claims every entity for the span of a test, so what the pick takes is
+// decided by what the dialog asks of the selector (the operation and the component type).
+class FlatSlabOp : public CGjOp {
+ public:
+  FlatSlabOp() : module_(CRegistOpSingle::GetMe(CRegistOpSingle::OP_PTBAN)) {
+    CRegistOpSingle::UnRegistMe(CRegistOpSingle::OP_PTBAN, module_);
+    CRegistOpSingle::RegistMe(CRegistOpSingle::OP_PTBAN, this);
+  }
+  ~FlatSlabOp() override {
+    CRegistOpSingle::UnRegistMe(CRegistOpSingle::OP_PTBAN, this);
+    if (module_) CRegistOpSingle::RegistMe(CRegistOpSingle::OP_PTBAN, module_);
+  }
+  int IsMyEntity(AcDbObjectId) override { return 1; }
+
+ private:
+  CGjOp* module_;
+};
+
+class HaunchTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    UseProject(kProject, 1);
+    CTKComponentManager::Instance()->SetCurComID(1);
+    TK_UIFunction::ResetComChooser();
+    slabOp = std::make_unique<FlatSlabOp>();
+  }
+  void TearDown() override {
+    slabOp.reset();  // before the module withdraws its own
+    TK_UIFunction::ResetComChooser();
+    DialogTest::TearDown();
+  }
+
+  // The chooser takes these components, one per "添加", in order.
+  void Choose(std::vector<int> ids) {
+    chosen_ = std::move(ids);
+    TK_UIFunction::SetComChooser([this](int, int& chosen) {
+      if (next_ >= chosen_.size()) return 0;
+      chosen = chosen_[next_++];
+      return 1;
+    });
+  }
+  INT_PTR Run(CDlgAutoJY_LB* dlg) {
+    CModuleResourceScope resources;
+    return dlg->DoModal();
+  }
+  AcDbObjectId Slab(double x) {
+    auto* ban = new CQzAcBan();
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(x, 0));
+    pl.addVertexAt(1, AcGePoint2d(x + 4000, 0));
+    pl.addVertexAt(2, AcGePoint2d(x + 4000, 3000));
+    pl.addVertexAt(3, AcGePoint2d(x, 3000));
+    pl.setClosed(true);
+    EXPECT_TRUE(ban->SetBound(pl));
+    EXPECT_TRUE(ban->SetComId(40));
+    AcDbObjectId id;
+    EXPECT_EQ(db->appendToModelSpace(id, ban), Acad::eOk);
+    ban->close();
+    return id;
+  }
+  static std::wstring Pick(const AcDbObjectId& id) { return L"@" + id.handle().text().str(); }
+  static std::vector<int> Ids(const CDlgAutoJY_LB* dlg) {
+    AcArray<int> ids;
+    dlg->GetJiaYeComIds(ids);
+    return {ids.begin(), ids.end()};
+  }
+
+  std::unique_ptr<FlatSlabOp> slabOp;
+  std::vector<int> chosen_;
+  size_t next_ = 0;
+};
+
+TEST_F(HaunchTest, TheManagerKeepsOneDialogAndEveryRunStartsAfresh) {
+  CManageDlgBan* manager = CManageDlgBan::Instance();
+  CDlgAutoJY_LB* dlg = manager->GetAutoJYDlg();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(manager->GetAutoJYDlg(), dlg);
+  EXPECT_EQ(manager->m_pDlgAutoJY, dlg);
+  EXPECT_EQ(dlg->m_hWnd, nullptr);
+  EXPECT_TRUE(dlg->IsKindOf(RUNTIME_CLASS(CAcUiDialog)));
+
+  const AcDbObjectId slab = Slab(0);
+  Choose({31});
+  auto fresh = [] {
+    EXPECT_EQ(DialogProbe::Caption(D), L"自动生成梁板加腋");
+    const auto range = Probe(D, kRange);
+    EXPECT_EQ(range.items, Texts{L"整个图形"});
+    EXPECT_EQ(range.curSel, 0);
+    const auto list = Probe(D, kList);
+    EXPECT_EQ(list.columns, (Texts{L"构件名称", L"类型描述"}));
+    EXPECT_TRUE(list.rows.empty());
+  };
+  script->Inspect(D, fresh).Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
+  commandLine->Answer(Pick(slab));
+  commandLine->Answer(L"");
+  EXPECT_EQ(Run(dlg), IDOK);
+  EXPECT_EQ(Ids(dlg), std::vector<int>{31});
+  EXPECT_EQ(dlg->GetRangeMode(), 1);
+  EXPECT_EQ(dlg->m_hWnd, nullptr);
+
+  // The next run: the list, the range and the combo are back to the start; the slabs picked
+  // before stay in the object, unread in range mode 0.
+  script->Inspect(D, fresh).Escape(D);
+  EXPECT_EQ(Run(dlg), IDCANCEL);
+  script->Inspect(D, fresh).Click(D, IDOK);
+  EXPECT_EQ(Run(dlg), IDOK);
+  AcArray<int> ids;
+  EXPECT_EQ(dlg->GetJiaYeComIds(ids), 0);
+  EXPECT_EQ(dlg->GetRangeMode(), 0);
+  EXPECT_EQ(dlg->m_arrSelBanIds.length(), 1);
+  EXPECT_EQ(manager->GetAutoJYDlg(), dlg);
+  ExpectCleanRun();
+
+  // Unload deletes it; it has no window to destroy between runs.
+  slabOp.reset();
+  module.reset();
+  EXPECT_EQ(g_pManageDlgBan, nullptr);
+  EXPECT_TRUE(DialogProbe::LiveDialogs().empty());
+}
+
+TEST_F(HaunchTest, EachHaunchTypeIsListedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<int> chosen;
+    Rows rows;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {"bottom and top", {31, 33}, {{L"底腋A", L"梁板底加腋"}, {L"面腋", L"梁板面加腋"}}, nullptr},
+      {"two bottoms", {31, 32}, {{L"底腋A", L"梁板底加腋"}}, L"梁板底加腋已存在,同形式加腋不能重复选"},
+      {"two of no type", {34, 35}, {{L"腋X", L""}}, L"已存在,同形式加腋不能重复选"},
+      {"chooser closed", {}, {}, nullptr},
+  };
+  for (const Case& c : cases) {
+    AfxClearMessageBoxLog();
+    TK_UIFunction::ResetComChooser();
+    next_ = 0;
+    Choose(c.chosen);
+    CDialogScript run;
+    run.Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_ADD);
+    if (c.message) run.Box(IDOK);
+    run.Inspect(D, [&] { EXPECT_EQ(Probe(D, kList).rows, c.rows) << c.name; });
+    run.Click(D, IDOK);
+    CDlgAutoJY_LB dlg;
+    EXPECT_EQ(Run(&dlg), IDOK) << c.name;
+    EXPECT_EQ(Ids(&dlg).size(), c.rows.size()) << c.name;
+    const auto boxes = AfxMessageBoxLog();
+    ASSERT_EQ(boxes.size(), c.message ? 1u : 0u) << c.name;
+    if (c.message) EXPECT_EQ(boxes[0].text, c.message) << c.name;
+    // The chooser starts from the current component, with nothing chosen.
+    ASSERT_EQ(TK_UIFunction::ChooserCalls().size(), 2u) << c.name;
+    EXPECT_EQ(TK_UIFunction::ChooserCalls()[0].curComId, 1) << c.name;
+    EXPECT_TRUE(run.Errors().empty() && run.Done()) << c.name;
+  }
+}
+
+TEST_F(HaunchTest, OnlyASuccessfulPickSetsTheRange) {
+  const AcDbObjectId first = Slab(0);
+  const AcDbObjectId second = Slab(5000);
+  const AcDbObjectId line = [this] {
+    AcDbObjectId id;
+    auto* l = new AcDbLine(AcGePoint3d(0, 5000, 0), AcGePoint3d(3000, 5000, 0));
+    EXPECT_EQ(db->appendToModelSpace(id, l), Acad::eOk);
+    l->close();
+    return id;
+  }();
+  CDlgAutoJY_LB dlg;
+  script->Click(D, IDC_BUTTON_JY_PICK).Inspect(D, [&] {
+    EXPECT_TRUE(DialogProbe::IsVisible(D));
+    EXPECT_EQ(Probe(D, kRange).items, (Texts{L"整个图形", L"当前选择"}));
+    EXPECT_EQ(Probe(D, kRange).curSel, 1);
+    EXPECT_EQ(dlg.GetRangeMode(), 1);
+  });
+  script->Click(D, IDC_BUTTON_JY_PICK).Inspect(D, [&] {
+    EXPECT_EQ(Probe(D, kRange).items.size(), 2u);
+    EXPECT_EQ(dlg.m_arrSelBanIds, AcDbObjectIdArray{second});
+  });
+  // Esc keeps the last pick; the combo chosen by hand does not change the range.
+  script->Click(D, IDC_BUTTON_JY_PICK).Select(D, kRange, 0).Click(D, IDOK);
+  commandLine->Answer(Pick(first));
+  commandLine->Answer(Pick(line));  // no slab: not taken
+  commandLine->Answer(L"");
+  commandLine->Answer(Pick(second));
+  commandLine->Answer(L"");
+  commandLine->Answer(L"*cancel*");
+  EXPECT_EQ(Run(&dlg), IDOK);
+  EXPECT_EQ(dlg.GetRangeMode(), 1);
+  EXPECT_EQ(dlg.m_arrSelBanIds, AcDbObjectIdArray{second});
+  EXPECT_NE(transcript.find("请选择区域:"), std::string::npos);
+  ExpectCleanRun();
+}
+
+TEST_F(HaunchTest, RowButtonsWorkOnTheSelectedRowOnly) {
+  Choose({31, 33});
+  int gjxxCom = 0, gjxxType = 0;
+  CQZUI_Context::Instance()->SetGjxxHandler([&](int com, int type) {
+    gjxxCom = com;
+    gjxxType = type;
+    return IDOK;
+  });
+  // The graph chooser gives component 31 a top-haunch drawing.
+  CQZUI_Context::Instance()->SetSelectVectorHandler([](int, int, int& chosen) {
+    UseProject((std::wstring(kProject) + L"UPDATE component_graphs SET vector_id = 41002 WHERE component = 31;").c_str(), 1);
+    chosen = 41002;
+    return 1;
+  });
+  script->Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_ADD).ListSelect(D, kList, {});
+  script->Click(D, IDC_BUTTON_JY_DELETE).Click(D, IDC_BUTTON_JY_MODIFY).Click(D, IDC_BUTTON_JY_PROPERTIES);
+  script->Inspect(D, [] {
+    EXPECT_EQ(Probe(D, kList).rows.size(), 2u);
+    EXPECT_TRUE(CQZUI_Context::Instance()->Calls().empty());
+  });
+  script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_MODIFY).Inspect(D, [] {
+    EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"底腋A", L"梁板面加腋"}, {L"面腋", L"梁板面加腋"}}));
+    EXPECT_EQ(Probe(D, kList).selected, std::vector<int>{0});
+    ASSERT_EQ(CQZUI_Context::Instance()->Calls().size(), 1u);
+    EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].comId, 31);
+    EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].second, 41001);
+  });
+  script->ListClick(D, kList, 1).Click(D, IDC_BUTTON_JY_PROPERTIES);
+  script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_DELETE).Inspect(D, [] {
+    EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"面腋", L"梁板面加腋"}}));
+  });
+  script->Click(D, IDOK);
+  CDlgAutoJY_LB dlg;
+  EXPECT_EQ(Run(&dlg), IDOK);
+  EXPECT_EQ(Ids(&dlg), std::vector<int>{33});
+  EXPECT_EQ(gjxxCom, 33);
+  EXPECT_EQ(gjxxType, 410);
+  ExpectCleanRun();
+}
+
+TEST_F(HaunchTest, ARunThatCannotOpenHandsBackNoEarlierChoice) {
+  const AcDbObjectId slab = Slab(0);
+  Choose({31});
+  CDlgAutoJY_LB* dlg = CManageDlgBan::Instance()->GetAutoJYDlg();
+  script->Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
+  commandLine->Answer(Pick(slab));
+  commandLine->Answer(L"");
+  ASSERT_EQ(Run(dlg), IDOK);
+  ASSERT_EQ(dlg->GetRangeMode(), 1);
+
+  // Outside the module's resources the template is not found.
+  EXPECT_EQ(dlg->DoModal(), -1);
+  EXPECT_TRUE(Ids(dlg).empty());
+  EXPECT_EQ(dlg->GetRangeMode(), 0);
+  ExpectCleanRun();
+}
+
+}  // namespace
+}  // namespace dialogs_test
