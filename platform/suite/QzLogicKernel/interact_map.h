@@ -3,13 +3,16 @@
 // replaced by position. QzIdArrayPtr is the shared id list the suite keeps in such maps.
 #pragma once
 
-#include <memory>
 #include <utility>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
 #include "arx/db/objectid.h"
 
-using QzIdArrayPtr = std::shared_ptr<AcDbObjectIdArray>;
+// The suite exchanges these maps with its modules holding the lists in boost's shared pointer.
+using QzIdArrayPtr = boost::shared_ptr<AcDbObjectIdArray>;
 
 template <class A, class B>
 class CMapA2BArray {

@@ -133,7 +133,7 @@ int GetObjIn(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, CIdT
   for (size_t i = 0; i < hits.size() && i < a.size(); ++i) {
     std::vector<int> found = hits[i];
     std::sort(found.begin(), found.end());
-    auto list = std::make_shared<AcDbObjectIdArray>();
+    auto list = boost::make_shared<AcDbObjectIdArray>();
     const AcDbObjectId& self = ids[ia[i]];
     for (int k : found) {
       const AcDbObjectId& other = others[ib[static_cast<size_t>(k)]];
