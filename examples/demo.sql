@@ -36,7 +36,13 @@ INSERT INTO components (id, type, name, floor, layer) VALUES
   (26, 408, 'TB-2',         2, NULL),
   (27, 1003, 'WMBX-2',      2, NULL),
   (28, 409, 'WJX-2',        2, NULL),
-  (29, 402, 'YB-2',         2, NULL);
+  (29, 402, 'YB-2',         2, NULL),
+  -- The members of the demo plan's walls, beams and columns.
+  (31, 302, 'WQ-250',       1, 'QZ_砼外墙'),
+  (32, 303, 'NQ-200',       1, 'QZ_砼内墙'),
+  (33, 305, 'ZQ-120',       1, 'QZ_砖内墙'),
+  (34, 101, 'KL-300',       1, 'QZ_框架梁'),
+  (35, 201, 'KZ-500',       1, 'QZ_砼柱');
 
 INSERT INTO component_attributes (component, name, value) VALUES
   (1,  'hd', '120'),  (1,  'dbg', '3600'),
@@ -57,6 +63,7 @@ INSERT INTO component_attributes (component, name, value) VALUES
   (17, 'dbg', '7200'),
   (18, 'dbg', '3600'), (18, 'Width', '300'), (18, 'H', '150'),
   (19, 'hd', '600'),  (19, 'jdbg', '-1800'),
+  (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500'),
   (20, 'width', '200'), (20, 'dibg', '0'), (20, 'dbg', '3600'),
   (23, 'Width', '300'), (23, 'H', '600'), (23, 'dbg', '3600'),
   (21, 'hd', '120'),  (21, 'dbg', '3600'),

@@ -18,6 +18,7 @@
 #include "arx/ed/entity_geometry.h"
 #include "drawing_io.h"
 #include "mfc/cstring.h"
+#include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/entity.h"
 
 namespace cadhost {
@@ -84,7 +85,7 @@ std::string Join(std::initializer_list<std::string_view> parts) {
 std::string SvgItem(const AcEdDrawnItem& item) {
   const std::string colour = Colour(item);
   const std::string stroke =
-      Join({" stroke=\"", colour, "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\""});
+      Join({" stroke=\"", colour, "\""});
   switch (item.kind) {
     case AcEdDrawnItem::kPolyline:
       return Join({"<polyline points=\"", Points(item.points), "\" fill=\"none\"", stroke, "/>"});
@@ -122,7 +123,22 @@ bool ComponentOf(const AcDbEntity& entity, int& comId) {
   return true;
 }
 
+// The plan area: an outline entity's outline less its holes, or what a closed curve encloses.
 bool AreaOf(const AcDbEntity& entity, double& area) {
+  if (const CQzAcAreaEnt* outline = CQzAcAreaEnt::cast(&entity)) {
+    area = outline->GetAreaValue();
+    if (const CQzAcBan* slab = CQzAcBan::cast(&entity)) {
+      AcDbObjectIdArray holes;
+      slab->GetHole(holes);
+      for (const AcDbObjectId& id : holes) {
+        CQzAcBanHole* hole = nullptr;
+        if (acdbOpenObject(hole, id, AcDb::kForRead) != Acad::eOk) continue;
+        area -= hole->GetAreaValue();
+        hole->close();
+      }
+    }
+    return true;
+  }
   const AcDbCurve* curve = AcDbCurve::cast(&entity);
   return curve && curve->isClosed() && curve->getArea(area) == Acad::eOk;
 }
@@ -185,8 +201,10 @@ std::string SvgText(AcDbDatabase& db) {
                Num(maxX - minX), " ", Num(maxY - minY), "\">\n"});
   out += Join({"<rect x=\"", Num(minX), "\" y=\"", Num(-maxY), "\" width=\"", Num(maxX - minX), "\" height=\"",
                Num(maxY - minY), "\" fill=\"white\"/>\n"});
-  // The drawing's y axis points up, the picture's down.
-  out += "<g transform=\"scale(1,-1)\">\n";
+  // The drawing's y axis points up, the picture's down. Lines get a width in drawing units, a
+  // fixed share of the picture, so every viewer draws them alike.
+  const double lineWidth = std::max(maxX - minX, maxY - minY) / 2000.0;
+  out += Join({"<g transform=\"scale(1,-1)\" stroke-width=\"", Num(lineWidth), "\">\n"});
   for (const Drawn& d : drawn) {
     out += Join({"<g id=\"h", d.handle, "\" class=\"", d.type, "\" data-layer=\"", d.layer, "\">"});
     for (const auto& item : d.geometry.items) out += SvgItem(item);

@@ -43,12 +43,14 @@ int CQzAcAreaEnt::SetBound(const AcDbPolyline& outline) {
   if (!assertWriteEnabled() || !IsValidOutline(outline)) return 0;
   QzEntGeo::CopyPolyline(outline, poly_);
   boundGiven_ = true;
+  FollowOutlineWithLabel();
   return 1;
 }
 
 void CQzAcAreaEnt::SetPolyRaw(const AcDbPolyline& pl) {
   QzEntGeo::CopyPolyline(pl, poly_);
   boundGiven_ = false;
+  FollowOutlineWithLabel();
 }
 
 int CQzAcAreaEnt::GetBound(AcDbPolyline& pl) const {

@@ -20,6 +20,7 @@ CQzAcEntity::CQzAcEntity(const CQzAcEntity& other)
       name_(other.name_),
       showInfo_(other.showInfo_),
       textPos_(other.textPos_),
+      textPlaced_(other.textPlaced_),
       textHeight_(other.textHeight_),
       bg_(other.bg_->Clone()),
       objData_(other.objData_) {}
@@ -31,6 +32,7 @@ CQzAcEntity& CQzAcEntity::operator=(const CQzAcEntity& other) {
   name_ = other.name_;
   showInfo_ = other.showInfo_;
   textPos_ = other.textPos_;
+  textPlaced_ = other.textPlaced_;
   textHeight_ = other.textHeight_;
   bg_ = other.bg_->Clone();
   objData_ = other.objData_;
@@ -87,12 +89,18 @@ int CQzAcEntity::InitTextPosition(double height) {
   if (!assertWriteEnabled()) return 0;
   if (height > 0.0) textHeight_ = height;
   textPos_ = CalTextPos();
+  textPlaced_ = true;
   return 1;
+}
+
+void CQzAcEntity::FollowOutlineWithLabel() {
+  if (!textPlaced_) textPos_ = CalTextPos();
 }
 
 int CQzAcEntity::SetTextPos(const AcGePoint3d& pt) {
   if (!assertWriteEnabled()) return 0;
   textPos_ = pt;
+  textPlaced_ = true;
   return 1;
 }
 
@@ -249,6 +257,7 @@ Acad::ErrorStatus CQzAcEntity::dwgInFields(AcDbDwgFiler* filer) {
   name_ = name;
   showInfo_ = showInfo;
   textPos_ = textPos;
+  textPlaced_ = true;
   textHeight_ = textHeight;
   bg_ = std::move(bg);
   objData_ = objData;
@@ -294,6 +303,7 @@ Acad::ErrorStatus CQzAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   name_ = name;
   showInfo_ = showInfo;
   textPos_ = textPos;
+  textPlaced_ = true;
   textHeight_ = textHeight;
   bg_ = std::move(bg);
   objData_ = objData;

@@ -103,6 +103,8 @@ class CQzAcEntity : public AcDbEntity, public CQzObjectDataHost {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
+  // Puts a label that was never placed at the computed position of the current outline.
+  void FollowOutlineWithLabel();
   // The elevation data kind of the class (outline, line or plain).
   explicit CQzAcEntity(std::unique_ptr<OdBGData> bg = nullptr);
   CQzAcEntity(const CQzAcEntity& other);
@@ -124,6 +126,8 @@ class CQzAcEntity : public AcDbEntity, public CQzObjectDataHost {
   CString name_;
   int showInfo_ = 1;
   AcGePoint3d textPos_;
+  // False until the label is placed (or read from a file): until then it follows the outline.
+  bool textPlaced_ = false;
   double textHeight_ = 300.0;
   std::unique_ptr<OdBGData> bg_;
   CQzObjectDataSet objData_;

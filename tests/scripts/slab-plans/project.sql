@@ -7,7 +7,7 @@ INSERT INTO components (id, type, name, floor, layer) VALUES
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'), (35, 201, 'KZ-500', 1, 'QZ_砼柱');
 INSERT INTO component_attributes (component, name, value) VALUES
   (1, 'hd', '120'), (1, 'dbg', '3600'),
-  (2, 'hd', '120'), (2, 'dbg', '3600'), (2, 'kd', '600'), (2, 'cd', '3900'),
-  (3, 'hd', '120'), (3, 'dbg', '3600'), (3, 'cd', '3900'),
+  (2, 'hd', '120'), (2, 'dbg', '3600'), (2, 'kd', '600'), (2, 'cd', '3600'),
+  (3, 'hd', '120'), (3, 'dbg', '3600'), (3, 'cd', '3600'),
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 INSERT INTO settings (name, value) VALUES ('current_floor', '1'), ('current_component', '1');
