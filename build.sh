@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev libgeos-dev libboost-dev python3-ezdxf)
+          libsqlite3-dev libgeos-dev libboost-dev libcgal-dev python3-ezdxf)
 
 install_packages() {
   local missing=()

@@ -6,6 +6,11 @@
 
 #include "suite/QzCadCore/geom_engine.h"
 
+#ifdef VORNIK_BENCH_EXACT_ENGINE
+#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
+#include <CGAL/Polygon_set_2.h>
+#endif
+
 using namespace qzgeo;
 
 namespace {
@@ -104,5 +109,33 @@ void BM_UnionOfSlabs(benchmark::State& state) {
   state.counters["out_vertices"] = static_cast<double>(vertices);
 }
 BENCHMARK(BM_UnionOfSlabs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+#ifdef VORNIK_BENCH_EXACT_ENGINE
+// The same line-only union (the outlines as chords) through an exact polygon-set engine, so the
+// kernel's figure above has something to be measured against.
+void BM_UnionOfSlabsExactEngine(benchmark::State& state) {
+  using K = CGAL::Exact_predicates_exact_constructions_kernel;
+  std::vector<Shape> slabs = Slabs(1000, true);
+  std::vector<CGAL::Polygon_with_holes_2<K>> out;
+  for (auto _ : state) {
+    std::vector<CGAL::Polygon_2<K>> polys;
+    for (const Shape& s : slabs) {
+      CGAL::Polygon_2<K> p;
+      for (const Vtx& v : s.outer) p.push_back(K::Point_2(v.x, v.y));
+      polys.push_back(std::move(p));
+    }
+    CGAL::Polygon_set_2<K> set;
+    set.join(polys.begin(), polys.end());
+    out.clear();  // the united outlines, as the kernel gives them
+    set.polygons_with_holes(std::back_inserter(out));
+    benchmark::DoNotOptimize(out.data());
+  }
+  size_t vertices = 0;  // outer loops only, as the kernel's figure counts them
+  for (const auto& p : out) vertices += p.outer_boundary().size();
+  state.SetLabel("outlines as chords");
+  state.counters["out_vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_UnionOfSlabsExactEngine)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

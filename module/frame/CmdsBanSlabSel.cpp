@@ -1,6 +1,8 @@
 // Boundary candidates of the pick-point commands: the members and curves seen in the view, and
 // the layer filters that take out what may never bound a slab or raft.
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -28,7 +30,7 @@ CString LayerName(const AcDbObjectId& layer) {
 // judged once: a floor has many entities and few layers.
 template <class Drop>
 void RemoveByLayer(AcArray<AcDbObjectId>& ids, Drop drop) {
-  std::map<AcDbObjectId, bool> judged;
+  std::vector<std::pair<AcDbObjectId, bool>> judged;
   AcArray<AcDbObjectId> kept;
   kept.setPhysicalLength(ids.length());
   bool removed = false;
@@ -39,8 +41,8 @@ void RemoveByLayer(AcArray<AcDbObjectId>& ids, Drop drop) {
       layer = ent->layerId();
       ent->close();
     }
-    auto it = judged.find(layer);
-    if (it == judged.end()) it = judged.emplace(layer, drop(LayerName(layer))).first;
+    auto it = std::find_if(judged.begin(), judged.end(), [&](const auto& j) { return j.first == layer; });
+    if (it == judged.end()) it = judged.emplace(judged.end(), layer, drop(LayerName(layer)));
     if (it->second) removed = true;
     else kept.append(ids[i]);
   }

@@ -19,7 +19,7 @@ class CCADInterCmnBan {
   static void ReleaseInstance();
 
   // ==== Shared selections, uncalled inputs and free-drawing jigs (CADInterCmnBan.cpp), and the
-  // precast-slab inputs (CADInterCmnBan_YzBan.cpp). Selections return the AutoCAD status;
+  // precast-slab inputs (CADInterCmnBan_YzBan.cpp). Selections return the host's status;
   // the jigs 1 when an entity was appended (its id appended to `ids`), else 0. ====
   // One slab of the operations 20 to 24: 5100 and the first picked id, else -5001 (id untouched).
   int SelectOneBan(AcDbObjectId& id, const CString& prompt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -494,8 +495,12 @@ bool BoxOf(const CGeArea& area, Box& box) {
 // candidates in growing windows round the point, and a window is taken once the region found
 // in it lies well inside it (nothing left out could touch the region). Without such a window
 // every candidate is kept.
-void CCompLogicBan::NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
-                                   AcArray<AcDbObjectId>& near) {
+namespace {
+
+// The search itself; the trial that found the region comes back with its loops, so the caller
+// need not search that window again. Null when every candidate is kept.
+std::unique_ptr<CDeBound> SearchNear(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
+                                     AcArray<AcDbObjectId>& near, CGeArea& outer, CGeAreaArray& inner) {
   std::vector<Box> boxes;
   std::vector<bool> known;
   boxes.reserve(static_cast<size_t>(candidates.length()));
@@ -537,30 +542,46 @@ void CCompLogicBan::NearCandidates(const AcArray<AcDbObjectId>& candidates, cons
     // Candidates without extents go into every window.
     for (size_t i = 0; i < boxes.size(); ++i)
       if (!known[i] || window.Meets(boxes[i])) near.append(candidates[static_cast<int>(i)]);
-    CDeBound trial;
-    trial.m_beamsAsCentreLines = centreLine;
-    trial.SetIncludeColumns(1);
-    trial.SetIds(near);
+    auto trial = std::make_unique<CDeBound>();
+    trial->m_beamsAsCentreLines = centreLine;
+    trial->SetIncludeColumns(1);
+    trial->SetIds(near);
     CGeArea found;
-    CGeAreaArray inner;
+    CGeAreaArray loops;
     Box box;
-    if (trial.FindBoundArea(pt, found, inner) && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box))
-      return;
+    if (trial->FindBoundArea(pt, found, loops) && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box)) {
+      outer = found;
+      inner = loops;
+      return trial;
+    }
   }
   near = candidates;
+  return nullptr;
+}
+
+}  // namespace
+
+void CCompLogicBan::NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
+                                   AcArray<AcDbObjectId>& near) {
+  CGeArea outer;
+  CGeAreaArray inner;
+  SearchNear(candidates, pt, centreLine, near, outer, inner);
 }
 
 int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, int centreLine,
                                AcArray<AcDbObjectId>& out) {
-  CDeBound bound;
-  bound.m_beamsAsCentreLines = centreLine;
-  bound.SetIncludeColumns(1);
   AcArray<AcDbObjectId> near;
-  NearCandidates(candidates, pt, centreLine, near);
-  bound.SetIds(near);
   CGeArea outer;
   CGeAreaArray inner;
-  if (!bound.FindBoundArea(pt, outer, inner)) return 0;
+  std::unique_ptr<CDeBound> found = SearchNear(candidates, pt, centreLine, near, outer, inner);
+  if (!found) {
+    found = std::make_unique<CDeBound>();
+    found->m_beamsAsCentreLines = centreLine;
+    found->SetIncludeColumns(1);
+    found->SetIds(near);
+    if (!found->FindBoundArea(pt, outer, inner)) return 0;
+  }
+  CDeBound& bound = *found;
   CGeArea straightened = outer;
   bound.StraightenColumnNotches(straightened);
   CGeArea area = straightened;

@@ -68,8 +68,8 @@ AcDbHandle AcDbObjectId::handle() const {
 AcDbDatabase* AcDbObjectId::database() const { return isNull() ? nullptr : acdbDatabaseBySerial(db_); }
 
 AcRxClass* AcDbObjectId::objectClass() const {
-  AcDbObject* o = acdbPeek(*this);
-  return o ? o->isA() : nullptr;
+  AcDbSlot* s = acdbSlotOf(*this);
+  return s && s->obj ? s->cls : nullptr;
 }
 
 Adesk::IntPtr AcDbObjectId::asOldId() const {
@@ -238,6 +238,7 @@ AcDbDatabase::~AcDbDatabase() {
   for (auto& s : im.slots) {
     delete s.obj;
     s.obj = nullptr;
+    s.cls = nullptr;
   }
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -258,6 +259,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   Adesk::UInt32 idx = im.newSlot(AcDbHandle(im.handseed));
   AcDbSlot& s = im.slots[idx];
   s.obj = pObj;
+  s.cls = pObj->isA();
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(pObj, im.idOf(idx));
   im.markOpened(s, AcDb::kForWrite);
@@ -406,6 +408,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObject* obj, const AcDbH
   Adesk::UInt32 idx = it != im.byHandle.end() ? it->second : im.newSlot(handle);
   AcDbSlot& s = im.slots[idx];
   s.obj = obj;
+  s.cls = obj->isA();
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(obj, im.idOf(idx));
   AcDbObjectAccess::setOwner(obj, ownerId);

@@ -15,6 +15,8 @@
 struct AcDbSlot {
   AcDbHandle handle;
   AcDbObject* obj = nullptr;
+  // The object's class, kept beside it so a class test reads no object.
+  AcRxClass* cls = nullptr;
   Adesk::UInt32 created = 0;  // order of arrival of the object; 0 while there is none
   bool erased = false;
   bool writer = false;

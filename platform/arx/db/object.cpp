@@ -47,6 +47,7 @@ AcDbObject::~AcDbObject() {
   s->writer = false;
   s->readers = 0;
   s->obj = nullptr;
+  s->cls = nullptr;
   s->erased = true;
 }
 

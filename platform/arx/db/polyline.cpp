@@ -78,6 +78,8 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
   v.startWidth = startWidth < 0 ? constantWidth_ : startWidth;
   v.endWidth = endWidth < 0 ? constantWidth_ : endWidth;
   v.id = vertexIdentifier;
+  // Outlines are built a vertex at a time: start with room for a few.
+  if (verts_.capacity() == 0) verts_.reserve(8);
   verts_.insert(verts_.begin() + index, v);
   return Acad::eOk;
 }

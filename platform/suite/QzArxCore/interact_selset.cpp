@@ -1,7 +1,11 @@
 // Program selections: entities in view, windows and crossings.
 #include "suite/QzArxCore/interact_selset.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <map>
+#include <utility>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -63,11 +67,16 @@ bool PlainTypeNames(const resbuf* filter, std::set<std::wstring>& names) {
   return !wrapped && !names.empty();
 }
 
-bool TypeNamed(const AcDbObjectId& id, const std::set<std::wstring>& names) {
+// Judged once per class: a drawing has many entities and few classes.
+bool TypeNamed(const AcDbObjectId& id, const std::set<std::wstring>& names, std::map<const AcRxClass*, bool>& judged) {
   const AcRxClass* cls = id.objectClass();
   if (!cls) return false;
+  auto it = judged.find(cls);
+  if (it != judged.end()) return it->second;
   const ACHAR* dxf = cls->dxfName();
-  return names.count(Upper(dxf && *dxf ? dxf : cls->name())) != 0;
+  const bool named = names.count(Upper(dxf && *dxf ? dxf : cls->name())) != 0;
+  judged.emplace(cls, named);
+  return named;
 }
 
 void TakeSet(ads_name ss, AcDbObjectIdArray& out) {
@@ -75,10 +84,19 @@ void TakeSet(ads_name ss, AcDbObjectIdArray& out) {
   acedSSFree(ss);
 }
 
-bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view) {
+// Whether each layer is shown, looked up once per layer within one selection.
+using LayersShown = std::vector<std::pair<AcDbObjectId, bool>>;
+
+bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view, LayersShown& layers) {
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
-  bool seen = e->visibility() == AcDb::kVisible && AcEdLayerShown(*e);
+  bool seen = e->visibility() == AcDb::kVisible;
+  if (seen) {
+    const AcDbObjectId layer = e->layerId();
+    auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == layer; });
+    if (it == layers.end()) it = layers.emplace(layers.end(), layer, AcEdLayerShown(*e));
+    seen = it->second;
+  }
   if (seen) {
     // What lies wholly inside the view needs no look at its drawing; everything else does.
     AcDbExtents ext;
@@ -107,8 +125,9 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
   if (filter && PlainTypeNames(filter, types)) {
     AcDbObjectIdArray all;
     db->modelSpaceIds(all);
+    std::map<const AcRxClass*, bool> judged;
     for (const AcDbObjectId& id : all)
-      if (TypeNamed(id, types)) candidates.append(id);
+      if (TypeNamed(id, types, judged)) candidates.append(id);
   } else if (filter) {
     ads_name ss = {0, 0};
     if (acedSSGet(L"X", nullptr, nullptr, filter, ss) != RTNORM) return kNone;
@@ -117,8 +136,9 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
     db->modelSpaceIds(candidates);
   }
   const AcEdView::Window& view = AcEdView::current();
+  LayersShown layers;
   for (const AcDbObjectId& id : candidates)
-    if (SeenInView(id, view)) ids_.append(id);
+    if (SeenInView(id, view, layers)) ids_.append(id);
   return ids_.isEmpty() ? kNone : kSelected;
 }
 

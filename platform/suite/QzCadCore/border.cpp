@@ -29,6 +29,7 @@ std::vector<Seg> SegsOf(const AcDbPolyline& pl) {
   const auto& v = pl.vertices();
   size_t n = v.size();
   size_t segs = pl.isClosed() ? n : (n > 0 ? n - 1 : 0);
+  out.reserve(segs);
   for (size_t i = 0; i < segs; ++i) {
     const auto& a = v[i];
     const auto& b = v[(i + 1) % n];

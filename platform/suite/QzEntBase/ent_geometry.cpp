@@ -29,6 +29,7 @@ std::vector<ChainVtx> OffsetChain(const AcDbPolyline& centre, double d) {
     bool line;
   };
   std::vector<Piece> pieces;
+  pieces.reserve(n);
   for (size_t i = 0; i + 1 < n; ++i) {
     const AcGePoint2d p0 = v[i].pt, p1 = v[i + 1].pt;
     const double b = v[i].bulge;
@@ -54,6 +55,7 @@ std::vector<ChainVtx> OffsetChain(const AcDbPolyline& centre, double d) {
     }
   }
   std::vector<ChainVtx> out;
+  out.reserve(2 * pieces.size() + 1);
   for (size_t k = 0; k < pieces.size(); ++k) {
     Piece& cur = pieces[k];
     if (k == 0) {
@@ -120,6 +122,8 @@ double SignedArea(const AcDbPolyline& pl) {
   if (v.size() < 2) return 0.0;
   std::vector<AcGePoint2d> pts;
   std::vector<double> b;
+  pts.reserve(v.size());
+  b.reserve(v.size());
   for (const auto& x : v) {
     pts.push_back(x.pt);
     b.push_back(x.bulge);

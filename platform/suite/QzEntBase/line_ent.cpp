@@ -50,6 +50,34 @@ int CQzAcLineEnt::SetLeftWidth(double leftWidth) {
   return 1;
 }
 
+bool CQzAcLineEnt::RefreshStrip() const {
+  if (cent_.numVerts() < 2 || width_ <= 0.0) return false;
+  const double right = width_ - leftWidth_;
+  const auto& v = cent_.vertices();
+  bool same = strip_.valid && strip_.centre.size() == v.size() && strip_.elevation == cent_.elevation() &&
+              strip_.left == leftWidth_ && strip_.right == right;
+  for (size_t i = 0; same && i < v.size(); ++i)
+    same = strip_.centre[i].first.x == v[i].pt.x && strip_.centre[i].first.y == v[i].pt.y &&
+           strip_.centre[i].second == v[i].bulge;
+  if (same) return true;
+  AcDbPolyline built;
+  strip_.built = QzEntGeo::StripOutline(cent_, leftWidth_, right, built);
+  strip_.outline.clear();
+  for (const auto& w : built.vertices()) strip_.outline.emplace_back(w.pt, w.bulge);
+  strip_.centre.clear();
+  for (const auto& w : v) strip_.centre.emplace_back(w.pt, w.bulge);
+  strip_.elevation = cent_.elevation();
+  strip_.left = leftWidth_;
+  strip_.right = right;
+  strip_.haveExtents = false;
+  if (strip_.built && !strip_.outline.empty()) {
+    strip_.extentsStatus = built.getGeomExtents(strip_.extents);
+    strip_.haveExtents = true;
+  }
+  strip_.valid = true;
+  return true;
+}
+
 int CQzAcLineEnt::GetBound(AcDbPolyline& pl) const {
   if (cent_.numVerts() < 2) {
     pl.reset(false, 0);
@@ -59,7 +87,21 @@ int CQzAcLineEnt::GetBound(AcDbPolyline& pl) const {
     QzEntGeo::CopyPolyline(cent_, pl);
     return 1;
   }
-  return QzEntGeo::StripOutline(cent_, leftWidth_, width_ - leftWidth_, pl) ? 1 : 0;
+  RefreshStrip();
+  if (!strip_.built) return 0;
+  // Replayed as the strip is built, so the caller's polyline ends the same either way.
+  pl.reset(false, 0);
+  unsigned k = 0;
+  for (const auto& [pt, bulge] : strip_.outline) pl.addVertexAt(k++, pt, bulge);
+  pl.setClosed(true);
+  pl.setElevation(cent_.elevation());
+  return 1;
+}
+
+Acad::ErrorStatus CQzAcLineEnt::subGetGeomExtents(AcDbExtents& extents) const {
+  if (!RefreshStrip() || !strip_.haveExtents) return CQzAcEntity::subGetGeomExtents(extents);
+  extents = strip_.extents;
+  return strip_.extentsStatus;
 }
 
 AcGePoint3d CQzAcLineEnt::CalTextPos() const {

@@ -5,6 +5,9 @@
 // REAL: the outline is the strip the width sweeps along the centre line, arcs included.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/border.h"
 #include "suite/QzEntBase/entity.h"
@@ -27,8 +30,9 @@ class CQzAcLineEnt : public CQzAcEntity {
   double GetLeftWidth() const { return leftWidth_; }
   int SetLeftWidth(double leftWidth);
 
-  // The strip's outline; a line of width 0 gives its centre line.
-  int GetBound(AcDbPolyline& pl) const override;
+  // The strip's outline; a line of width 0 gives its centre line. Final: the extents below are
+  // those of this outline.
+  int GetBound(AcDbPolyline& pl) const final;
   // The middle of the centre line (by length).
   AcGePoint3d CalTextPos() const override;
 
@@ -52,11 +56,28 @@ class CQzAcLineEnt : public CQzAcEntity {
 
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
  private:
+  // Brings strip_ up to the centre line and widths; false when the line has no strip (too few
+  // vertices or no width).
+  bool RefreshStrip() const;
+
   AcDbPolyline cent_;
   double width_ = 0.0;
   double leftWidth_ = 0.0;
+  // The last strip outline and the centre line and widths it was built from: selections ask a
+  // floor's members for their bounds many times over, and the strip is rebuilt only on a change.
+  struct StripMemo {
+    std::vector<std::pair<AcGePoint2d, double>> centre, outline;
+    double elevation = 0.0, left = 0.0, right = 0.0;
+    bool valid = false, built = false;
+    // The outline's extents, once asked for.
+    bool haveExtents = false;
+    AcDbExtents extents;
+    Acad::ErrorStatus extentsStatus = Acad::eOk;
+  };
+  mutable StripMemo strip_;
 };
 
 class CQzAcMultiLineEnt : public CQzAcLineEnt {

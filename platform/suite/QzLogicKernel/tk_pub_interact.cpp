@@ -7,6 +7,7 @@
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/polyline.h"
+#include "arx/db/tables.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/entity.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -184,18 +185,32 @@ int GetObjsOnLayer(AcDbDatabase* db, const CStringArray& layers, AcDbObjectIdArr
   if (!db) return 0;
   AcDbObjectIdArray all;
   db->modelSpaceIds(all);
+  auto named = [&](const CString& layer) {
+    for (int i = 0; i < layers.GetSize(); ++i)
+      if (layer.CompareNoCase(layers.GetAt(i)) == 0) return true;
+    return false;
+  };
+  // A drawing has many entities and few layers: each layer record is judged once.
+  std::vector<std::pair<AcDbObjectId, bool>> judged;
   int n = 0;
   for (const AcDbObjectId& id : all) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-    const CString layer = e->layerName();
+    const AcDbObjectId layerId = e->layerId();
+    auto it = std::find_if(judged.begin(), judged.end(), [&](const auto& j) { return j.first == layerId; });
+    bool match = false;
+    if (it != judged.end()) {
+      match = it->second;
+    } else {
+      match = named(e->layerName());
+      const AcRxClass* cls = layerId.objectClass();
+      if (cls && cls->isDerivedFrom(AcDbLayerTableRecord::desc())) judged.emplace_back(layerId, match);
+    }
     e->close();
-    for (int i = 0; i < layers.GetSize(); ++i)
-      if (layer.CompareNoCase(layers.GetAt(i)) == 0) {
-        ids.append(id);
-        ++n;
-        break;
-      }
+    if (match) {
+      ids.append(id);
+      ++n;
+    }
   }
   return n;
 }

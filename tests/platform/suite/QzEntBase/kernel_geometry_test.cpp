@@ -139,3 +139,38 @@ TEST_F(KernelGeometryTest, BoundaryTracerFindsTheRoomBetweenWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wall's strip and extents are kept between reads; they must still follow every change to
+// the centre line and the widths.
+TEST(LineStripTest, OutlineAndExtentsFollowChangesAfterARead) {
+  CQzAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(4000, 0, 0), 200);
+  auto extents = [&]() {
+    AcDbExtents e;
+    EXPECT_EQ(wall.getGeomExtents(e), Acad::eOk);
+    return e;
+  };
+  AcDbExtents e = extents();
+  EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 200.0, 1e-6);
+  ASSERT_TRUE(wall.setWidth(400));
+  e = extents();
+  EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 400.0, 1e-6);
+  ASSERT_TRUE(wall.SetLeftWidth(400));
+  e = extents();
+  EXPECT_NEAR(e.minPoint().y, 0.0, 1e-6);
+  EXPECT_NEAR(e.maxPoint().y, 400.0, 1e-6);
+  ASSERT_TRUE(wall.SetLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 3000, 0)));
+  e = extents();
+  EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 3000.0, 1e-6);
+  AcDbPolyline bound;
+  ASSERT_TRUE(wall.GetBound(bound));
+  AcDbExtents fromBound;
+  ASSERT_EQ(bound.getGeomExtents(fromBound), Acad::eOk);
+  EXPECT_TRUE(fromBound.minPoint().isEqualTo(e.minPoint()) && fromBound.maxPoint().isEqualTo(e.maxPoint()));
+  // A transform moves the stored line; the next read sees it.
+  ASSERT_EQ(wall.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1000, 0, 0))), Acad::eOk);
+  EXPECT_NEAR(extents().minPoint().x, e.minPoint().x + 1000.0, 1e-6);
+}
+
+}  // namespace
