@@ -178,7 +178,9 @@ TEST_F(HaunchTest, EachHaunchTypeIsListedOnce) {
     EXPECT_EQ(Ids(&dlg).size(), c.rows.size()) << c.name;
     const auto boxes = AfxMessageBoxLog();
     ASSERT_EQ(boxes.size(), c.message ? 1u : 0u) << c.name;
-    if (c.message) EXPECT_EQ(boxes[0].text, c.message) << c.name;
+    if (c.message) {
+      EXPECT_EQ(boxes[0].text, c.message) << c.name;
+    }
     // The chooser starts from the current component, with nothing chosen.
     ASSERT_EQ(TK_UIFunction::ChooserCalls().size(), 2u) << c.name;
     EXPECT_EQ(TK_UIFunction::ChooserCalls()[0].curComId, 1) << c.name;

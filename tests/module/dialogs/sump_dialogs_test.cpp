@@ -35,7 +35,9 @@ TEST(Calc, EvaluatesWhatAUserTypesAndRefusesTheRest) {
   for (const Case& c : cases) {
     double value = -1;
     EXPECT_EQ(qzcommon::Calc(c.text, value), c.ok) << WideToUtf8(c.text);
-    if (c.ok) EXPECT_DOUBLE_EQ(value, c.value) << WideToUtf8(c.text);
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(value, c.value) << WideToUtf8(c.text);
+    }
     EXPECT_DOUBLE_EQ(qzcommon::Calc(CString(c.text)), c.value) << WideToUtf8(c.text);
   }
 }
