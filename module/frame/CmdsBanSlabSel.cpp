@@ -35,12 +35,8 @@ void RemoveByLayer(AcArray<AcDbObjectId>& ids, Drop drop) {
   kept.setPhysicalLength(ids.length());
   bool removed = false;
   for (int i = ids.length() - 1; i >= 0; --i) {
-    AcDbEntity* ent = nullptr;
     AcDbObjectId layer;
-    if (acdbOpenObject(ent, ids[i], AcDb::kForRead) == Acad::eOk && ent != nullptr) {
-      layer = ent->layerId();
-      ent->close();
-    }
+    acdbEntityLayerId(ids[i], layer);  // null for what cannot be read
     auto it = std::find_if(judged.begin(), judged.end(), [&](const auto& j) { return j.first == layer; });
     if (it == judged.end()) it = judged.emplace(judged.end(), layer, drop(LayerName(layer)));
     if (it->second) removed = true;

@@ -165,9 +165,18 @@ void AcDbDatabaseImpl::markOpened(AcDbSlot& s, AcDb::OpenMode mode) {
 }
 
 void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
-  if (s.writer) s.writer = false;
-  else if (s.readers > 0) --s.readers;
+  if (s.writer) {
+    s.writer = false;
+    noteLayer(s);
+  } else if (s.readers > 0) {
+    --s.readers;
+  }
   if (!s.isOpen()) --openObjects;
+}
+
+void AcDbDatabaseImpl::noteLayer(AcDbSlot& s) {
+  const auto* e = dynamic_cast<const AcDbEntity*>(s.obj);
+  s.layer = e ? e->layerId() : AcDbObjectId::kNull;
 }
 
 Acad::ErrorStatus AcDbDatabaseImpl::checkLink(AcDbObject* obj, AcDbObjectId ownerId) {
@@ -239,6 +248,7 @@ AcDbDatabase::~AcDbDatabase() {
     delete s.obj;
     s.obj = nullptr;
     s.cls = nullptr;
+    s.layer.setNull();
   }
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -260,6 +270,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   AcDbSlot& s = im.slots[idx];
   s.obj = pObj;
   s.cls = pObj->isA();
+  AcDbDatabaseImpl::noteLayer(s);
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(pObj, im.idOf(idx));
   im.markOpened(s, AcDb::kForWrite);
@@ -409,6 +420,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObject* obj, const AcDbH
   AcDbSlot& s = im.slots[idx];
   s.obj = obj;
   s.cls = obj->isA();
+  AcDbDatabaseImpl::noteLayer(s);
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(obj, im.idOf(idx));
   AcDbObjectAccess::setOwner(obj, ownerId);
@@ -483,12 +495,10 @@ Acad::ErrorStatus AcDbDatabase::completeDefaults() {
 }
 
 // ---- opening ----
-Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
-  pObj = nullptr;
-  if (id.isNull()) return Acad::eNullObjectId;
-  AcDbDatabase* db = id.database();
-  AcDbSlot* s = acdbSlotOf(id);
-  if (!db || !s || !s->obj) return Acad::eKeyNotFound;
+namespace {
+// What opening the slot's object would refuse, or eOk.
+Acad::ErrorStatus openRefusal(const AcDbSlot* s, AcDb::OpenMode mode, bool openErased) {
+  if (!s || !s->obj) return Acad::eKeyNotFound;
   if (s->erased && !openErased) return Acad::eWasErased;
   if (s->writer) return Acad::eWasOpenedForWrite;
   if (mode == AcDb::kForWrite) {
@@ -496,8 +506,30 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
   } else if (s->readers >= kMaxReaders) {
     return Acad::eAtMaxReaders;
   }
+  return Acad::eOk;
+}
+}  // namespace
+
+Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+  pObj = nullptr;
+  if (id.isNull()) return Acad::eNullObjectId;
+  AcDbDatabase* db = id.database();
+  AcDbSlot* s = db ? acdbSlotOf(id) : nullptr;
+  const Acad::ErrorStatus es = openRefusal(s, mode, openErased);
+  if (es != Acad::eOk) return es;
   db->impl().markOpened(*s, mode == AcDb::kForWrite ? AcDb::kForWrite : AcDb::kForRead);
   pObj = s->obj;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus acdbEntityLayerId(AcDbObjectId entityId, AcDbObjectId& layerId) {
+  layerId.setNull();
+  if (entityId.isNull()) return Acad::eNullObjectId;
+  const AcDbSlot* s = acdbSlotOf(entityId);
+  const Acad::ErrorStatus es = openRefusal(s, AcDb::kForRead, false);
+  if (es != Acad::eOk) return es;
+  if (!s->cls || !s->cls->isDerivedFrom(AcDbEntity::desc())) return Acad::eNotThatKindOfClass;
+  layerId = s->layer;
   return Acad::eOk;
 }
 

@@ -17,6 +17,8 @@ struct AcDbSlot {
   AcDbObject* obj = nullptr;
   // The object's class, kept beside it so a class test reads no object.
   AcRxClass* cls = nullptr;
+  // An entity's layer, kept in step with it so a layer filter reads no object.
+  AcDbObjectId layer;
   Adesk::UInt32 created = 0;  // order of arrival of the object; 0 while there is none
   bool erased = false;
   bool writer = false;
@@ -46,6 +48,8 @@ struct AcDbDatabaseImpl {
   // Opens without the caller-visible checks beyond the rules themselves.
   void markOpened(AcDbSlot& s, AcDb::OpenMode mode);
   void markClosed(AcDbSlot& s);
+  // Takes the layer of the slot's entity into the slot (null for any other object).
+  static void noteLayer(AcDbSlot& s);
   // Links an object into its owner (table records, block entities). Returns the status a
   // refused link gives (duplicate record name), eOk otherwise.
   Acad::ErrorStatus checkLink(AcDbObject* obj, AcDbObjectId ownerId);

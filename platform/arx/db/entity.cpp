@@ -71,6 +71,10 @@ AcDbDatabase* targetDb(const AcDbObject* obj) {
 struct AcDbEntityAccess {
   static AcDbObjectId& layer(AcDbEntity* e) { return e->layer_; }
   static std::wstring& pending(AcDbEntity* e) { return e->pendingLayer_; }
+  // The database slot keeps a copy of the layer; every change of it passes here.
+  static void keepLayer(AcDbEntity* e) {
+    if (AcDbSlot* s = acdbSlotOf(e->objectId()); s && s->obj == e) s->layer = e->layer_;
+  }
 };
 
 void acdbAdoptEntity(AcDbEntity* e, AcDbDatabase* db) {
@@ -83,6 +87,7 @@ void acdbAdoptEntity(AcDbEntity* e, AcDbDatabase* db) {
   AcDbObjectId found = name.empty() ? AcDbObjectId::kNull : acdbEnsureLayer(db, name);
   layer = found.isNull() ? db->clayer() : found;
   pending.clear();
+  AcDbEntityAccess::keepLayer(e);
 }
 
 const std::vector<AcDbHighlightRecord>& acdbHighlightLog() { return highlightLog(); }
@@ -127,6 +132,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* layerName, bool, bool allowH
   if (rec->isHidden() && !allowHiddenLayer) return Acad::eInvalidInput;
   layer_ = id;
   pendingLayer_.clear();
+  AcDbEntityAccess::keepLayer(this);
   return Acad::eOk;
 }
 
@@ -138,6 +144,7 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHid
   if (rec->isHidden() && !allowHiddenLayer) return Acad::eInvalidInput;
   layer_ = layerId;
   pendingLayer_.clear();
+  AcDbEntityAccess::keepLayer(this);
   return Acad::eOk;
 }
 
@@ -178,6 +185,7 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* entity, bool) 
   } else {
     layer_ = entity->layer_;
     pendingLayer_ = entity->pendingLayer_;
+    AcDbEntityAccess::keepLayer(this);
   }
   color_ = entity->color_;
   linetype_ = entity->linetype_;
@@ -191,6 +199,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
   if (!db) db = targetDb(this);
   if (db) layer_ = db->clayer();
   pendingLayer_.clear();
+  AcDbEntityAccess::keepLayer(this);
   color_ = AcCmColor();
   linetype_ = L"BYLAYER";
   ltScale_ = 1.0;
@@ -323,6 +332,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   }
   layer_ = layer;
   pendingLayer_ = pending.str();
+  AcDbEntityAccess::keepLayer(this);
   linetype_ = linetype.IsEmpty() ? L"BYLAYER" : linetype.str();
   color_ = color;
   ltScale_ = scale;
@@ -391,6 +401,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   AcDbObjectId lid = db ? acdbFindRecord(db->layerTableId(), layerText) : AcDbObjectId::kNull;
   layer_ = lid;
   pendingLayer_ = lid.isNull() ? layerText : L"";
+  AcDbEntityAccess::keepLayer(this);
   linetype_ = linetype.empty() ? L"BYLAYER" : linetype;
   color_ = color;
   ltScale_ = scale;

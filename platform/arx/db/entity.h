@@ -138,6 +138,9 @@ void acdbClearHighlightLog();
 
 Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::OpenMode mode,
                                      bool openErased = false);
+// An entity's layer read without opening it: what opening the entity for read would refuse
+// gives the same status (eNotThatKindOfClass for another kind of object), with a null layer.
+Acad::ErrorStatus acdbEntityLayerId(AcDbObjectId entityId, AcDbObjectId& layerId);
 
 class AcDbCurve : public AcDbEntity {
  public:

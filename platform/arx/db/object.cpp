@@ -48,6 +48,7 @@ AcDbObject::~AcDbObject() {
   s->readers = 0;
   s->obj = nullptr;
   s->cls = nullptr;
+  s->layer.setNull();
   s->erased = true;
 }
 
@@ -119,6 +120,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   if (!s->writer) return Acad::eNotOpenForWrite;
   s->writer = false;
   s->readers = 1;
+  AcDbDatabaseImpl::noteLayer(*s);
   return Acad::eOk;
 }
 

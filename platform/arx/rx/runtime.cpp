@@ -82,7 +82,7 @@ AcRxClass* AcRxClass::cast(const AcRxObject* inPtr) {
 
 AcRxClass* AcRxClass::isA() const { return AcRxClass::desc(); }
 
-AcRxClass* AcRxClass::myParent() const {
+AcRxClass* AcRxClass::resolveParent() const {
   if (!parent_ && !parentName_.empty()) {
     AcRxClass* p = classNamed(parentName_.c_str());
     if (p != this) parent_ = p;

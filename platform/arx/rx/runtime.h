@@ -45,7 +45,7 @@ class AcRxClass : public AcRxObject {
   const ACHAR* dxfName() const { return dxfName_.c_str(); }
   const ACHAR* appName() const { return appName_.c_str(); }
   // The parent class; resolved by name when the parent was registered after this class.
-  AcRxClass* myParent() const;
+  AcRxClass* myParent() const { return parent_ ? parent_ : resolveParent(); }
   // True for this class itself and for every class below it.
   bool isDerivedFrom(const AcRxClass* other) const;
   // A new object through the pseudo-constructor; nullptr for abstract or retired classes.
@@ -62,6 +62,8 @@ class AcRxClass : public AcRxObject {
  private:
   friend struct AcRxClassAccess;
   AcRxClass() = default;
+  // The parent looked up by name once it has been registered (kept from then on).
+  AcRxClass* resolveParent() const;
 
   std::wstring name_, parentName_, dxfName_, appName_;
   mutable AcRxClass* parent_ = nullptr;

@@ -194,19 +194,21 @@ int GetObjsOnLayer(AcDbDatabase* db, const CStringArray& layers, AcDbObjectIdArr
   std::vector<std::pair<AcDbObjectId, bool>> judged;
   int n = 0;
   for (const AcDbObjectId& id : all) {
-    AcDbEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
-    const AcDbObjectId layerId = e->layerId();
+    AcDbObjectId layerId;
+    if (acdbEntityLayerId(id, layerId) != Acad::eOk) continue;
     auto it = std::find_if(judged.begin(), judged.end(), [&](const auto& j) { return j.first == layerId; });
     bool match = false;
     if (it != judged.end()) {
       match = it->second;
     } else {
+      // Only a layer not judged yet needs the entity itself (its name may be one still pending).
+      AcDbEntity* e = nullptr;
+      if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
       match = named(e->layerName());
+      e->close();
       const AcRxClass* cls = layerId.objectClass();
       if (cls && cls->isDerivedFrom(AcDbLayerTableRecord::desc())) judged.emplace_back(layerId, match);
     }
-    e->close();
     if (match) {
       ids.append(id);
       ++n;

@@ -81,3 +81,57 @@ TEST_F(DbTest, RegisteredApplicationNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// What opening for read gives, to hold the layer read without opening to the same answer.
+Acad::ErrorStatus OpenedLayer(AcDbObjectId id, AcDbObjectId& layer) {
+  layer.setNull();
+  AcDbEntity* e = nullptr;
+  const Acad::ErrorStatus es = acdbOpenObject(e, id, AcDb::kForRead);
+  if (es != Acad::eOk) return es;
+  layer = e->layerId();
+  e->close();
+  return es;
+}
+
+TEST_F(DbTest, LayerReadWithoutOpeningFollowsTheEntity) {
+  ASSERT_EQ(addLayer(L"A"), Acad::eOk);
+  ASSERT_EQ(addLayer(L"B"), Acad::eOk);
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(line->setLayer(L"A"), Acad::eOk);
+  const AcDbObjectId lineId = append(line);
+  auto* other = new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0));
+  ASSERT_EQ(other->setLayer(L"B"), Acad::eOk);
+  const AcDbObjectId otherId = append(other);
+  const AcDbObjectId erasedId = addLine(0, 2, 1, 2);
+  {
+    AcDbObjectPointer<AcDbEntity> e(erasedId, AcDb::kForWrite);
+    ASSERT_EQ(e->erase(), Acad::eOk);
+  }
+  AcDbEntity* e = nullptr;
+  // Each change of layer is seen once the entity is closed: by name, by id, by copied properties.
+  ASSERT_EQ(acdbOpenObject(e, lineId, AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(e->setLayer(L"B"), Acad::eOk);
+  AcDbObjectId layer;
+  EXPECT_EQ(acdbEntityLayerId(lineId, layer), Acad::eWasOpenedForWrite);
+  EXPECT_TRUE(layer.isNull());
+  e->close();
+  {
+    AcDbObjectPointer<AcDbEntity> from(otherId, AcDb::kForRead);
+    ASSERT_EQ(acdbOpenObject(e, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(e->setLayer(db.layerZero()), Acad::eOk);
+    ASSERT_EQ(e->setPropertiesFrom(from.object()), Acad::eOk);
+    e->close();
+  }
+  const AcDbObjectId ids[] = {lineId, otherId, erasedId, db.layerZero(), AcDbObjectId::kNull};
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectId opened, peeked;
+    EXPECT_EQ(acdbEntityLayerId(id, peeked), OpenedLayer(id, opened));
+    EXPECT_EQ(peeked, opened);
+  }
+  acdbEntityLayerId(lineId, layer);
+  EXPECT_EQ(AcDbObjectPointer<AcDbLayerTableRecord>(layer, AcDb::kForRead)->name(), std::wstring(L"B"));
+}
+
+}  // namespace
