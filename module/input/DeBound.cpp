@@ -13,6 +13,8 @@
 #include "arx/db/polyline.h"
 #include "frame/TypedOpenGuard.h"
 #include "input/JudgePole.h"
+#include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzClassCore/numbers.h"
@@ -46,9 +48,8 @@ const AcRxClass* ClassOf(const AcDbObjectId& id) {
 
 bool Is(const AcRxClass* cls, const AcRxClass* kind) { return cls != nullptr && cls->isDerivedFrom(kind); }
 
-bool IsKindOf(const AcDbObjectId& id, const AcRxClass* kind) { return Is(ClassOf(id), kind); }
-
-bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+using QzFun::ent::IsKindOf;
+using QzFun::ent::IsObjectValid;
 
 bool IsWallOrBeam(const AcDbObjectId& id) {
   if (!IsObjectValid(id)) return false;
