@@ -8,6 +8,7 @@
 #include "arx/db/entity.h"
 #include "arx/db/polyline.h"
 #include "arx/db/tables.h"
+#include "suite/QzArxCore/ent_highlight.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/entity.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -93,13 +94,7 @@ int SelectGJSingle(const CString& prompt, int key, AcDbObjectId& id, AcGePoint3d
   return rc;
 }
 
-int HighLightGJ(const AcDbObjectId& id) {
-  AcDbEntity* e = nullptr;
-  if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return 0;
-  const bool ok = e->highlight() == Acad::eOk;
-  e->close();
-  return ok ? 1 : 0;
-}
+int HighLightGJ(const AcDbObjectId& id) { return QzFun::ent::HighLight(id, true); }
 
 int UnHighLightGJ(const AcDbObjectId& id) {
   AcDbEntity* e = nullptr;
