@@ -5,7 +5,7 @@
 #include "arx/ed/host_commands.h"
 #include "arx/ed/selection.h"
 #include "debound_fixture.h"
-#include "suite/QzCadCore/region_boundary_cmd.h"
+#include "suite/QzLogicKernel/region_boundary_cmd.h"
 
 namespace {
 

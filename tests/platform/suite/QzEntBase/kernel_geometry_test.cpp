@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ent_fixture.h"
-#include "suite/QzCadCore/region_boundary_cmd.h"
+#include "suite/QzLogicKernel/region_boundary_cmd.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 

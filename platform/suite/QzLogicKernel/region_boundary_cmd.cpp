@@ -1,5 +1,5 @@
 // The "-boundary" tracer on the region kernel, and its installation with the host.
-#include "suite/QzCadCore/region_boundary_cmd.h"
+#include "suite/QzLogicKernel/region_boundary_cmd.h"
 
 #include "arx/ed/boundary_cmd.h"
 #include "suite/QzCadCore/region_funcs.h"
