@@ -5,9 +5,10 @@
 
 #include "arx/ed/print.h"
 #include "resources/DlgResources.h"
+#include "suite/QzClassCore/string_list.h"
 #include "suite/QzCommonUi/ui_context.h"
-#include "suite/QzLogicData/dlg_suite_services.h"
 #include "suite/QzLogicData/ui_function.h"
+#include "suite/QzProjectDb/access_tables.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {

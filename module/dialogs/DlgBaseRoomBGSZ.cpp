@@ -4,8 +4,9 @@
 #include <cwchar>
 
 #include "resources/DlgResources.h"
-#include "suite/QzLogicData/dlg_suite_services.h"
+#include "suite/QzProjectDb/access_tables.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzProjectDb/floor_opr.h"
 
 namespace {
 

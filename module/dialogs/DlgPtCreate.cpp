@@ -7,7 +7,8 @@
 #include "arx/ed/print.h"
 #include "frame/BanComn.h"
 #include "resources/DlgResources.h"
-#include "suite/QzLogicData/dlg_suite_services.h"
+#include "suite/QzArxCore/layer.h"
+#include "suite/QzLogicKernel/layer_manager.h"
 
 namespace {
 

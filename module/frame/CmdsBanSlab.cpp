@@ -20,7 +20,7 @@
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/dkw.h"
-#include "suite/QzLogicData/dlg_suite_services.h"
+#include "suite/QzLogicKernel/layer_manager.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_axis.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"

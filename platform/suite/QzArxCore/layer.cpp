@@ -134,6 +134,15 @@ CString GetCurLayer(AcDbDatabase* db) {
   return name;
 }
 
+int ShowLayers(const CStringArray& names, int show) {
+  int changed = 0;
+  for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+    const bool hidden = IsLayerHide(names[i]);
+    if (hidden == (show != 0) && HideLayer(names[i], show == 0)) ++changed;
+  }
+  return changed;
+}
+
 }  // namespace QzLayer
 
 namespace TKPubCls {

@@ -64,6 +64,8 @@ bool SetLayer(AcDbObjectId id, const CString& layer);
 bool IsLayerHide(const CString& name, AcDbDatabase* db = nullptr);
 // Turns the layer off (hide = true) or on; false when the layer is unknown.
 bool HideLayer(const CString& name, bool hide, AcDbDatabase* db = nullptr);
+// Turns the named layers on (`show` nonzero) or off; returns how many layers changed.
+int ShowLayers(const CStringArray& names, int show);
 // The suite's own layers are named "QZ_...".
 bool IsQzLayer(const CString& name);
 // Layer names in table order.

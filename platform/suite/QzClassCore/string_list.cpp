@@ -1,27 +1,27 @@
 // Splitting texts and looking them up in lists.
 #include "suite/QzClassCore/string_list.h"
 
-namespace QzMfc::Fun {
+namespace qzcommon {
 
-int SplitCString(const CString& text, CStringArray& parts, wchar_t separator) {
-  parts.RemoveAll();
+int Split(const CString& text, const CString& separator, CStringArray& pieces) {
+  pieces.RemoveAll();
   if (text.IsEmpty()) return 0;
+  if (separator.IsEmpty()) {
+    pieces.Add(text);
+    return 1;
+  }
   int start = 0;
   for (;;) {
-    const int at = text.Find(separator, start);
+    const int at = text.Find(separator.GetString(), start);
     if (at < 0) {
-      parts.Add(text.Mid(start));
+      if (start < text.GetLength()) pieces.Add(text.Mid(start));
       break;
     }
-    parts.Add(text.Mid(start, at - start));
-    start = at + 1;
+    pieces.Add(text.Mid(start, at - start));
+    start = at + separator.GetLength();
   }
-  return static_cast<int>(parts.GetSize());
+  return static_cast<int>(pieces.GetSize());
 }
-
-}  // namespace QzMfc::Fun
-
-namespace qzcommon {
 
 int LookUpStringArray(const CStringArray& list, const CString& text) {
   for (INT_PTR i = 0; i < list.GetSize(); ++i)
@@ -30,3 +30,11 @@ int LookUpStringArray(const CStringArray& list, const CString& text) {
 }
 
 }  // namespace qzcommon
+
+namespace QzMfc::Fun {
+
+int SplitCString(const CString& text, CStringArray& parts, wchar_t separator) {
+  return qzcommon::Split(text, CString(separator), parts);
+}
+
+}  // namespace QzMfc::Fun

@@ -1,8 +1,6 @@
 // Elevation data and its filing (a kind first, then the fields of that kind).
 #include "suite/QzEntBase/bg_data.h"
 
-#include <map>
-
 void OdBGData::ResetToDefault(int bits) {
   bits &= kBGBoth;
   mode_ &= ~bits;
@@ -218,24 +216,3 @@ bool OdBGLine_JD::dxfIn(QzFile::DxfIn& in) {
   *this = r;
   return true;
 }
-
-namespace {
-std::map<int, int>& ProjectModes() {
-  static std::map<int, int> modes;
-  return modes;
-}
-}  // namespace
-
-int CQzProjectBGModes::Get(int comType) {
-  auto it = ProjectModes().find(comType);
-  return it == ProjectModes().end() ? -1 : it->second;
-}
-
-void CQzProjectBGModes::Set(int comType, int mode) {
-  if (mode < 0)
-    ProjectModes().erase(comType);
-  else
-    ProjectModes()[comType] = mode & OdBGData::kBGBoth;
-}
-
-void CQzProjectBGModes::Clear() { ProjectModes().clear(); }

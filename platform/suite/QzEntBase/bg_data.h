@@ -1,7 +1,8 @@
 // The elevation data every component entity carries: which elevations it holds itself (mode
 // bits: 1 bottom, 2 top; none set means it follows its component), its own bottom and top, and
 // for outline entities the plane points of a sloped or "LX" shape, for line entities the top
-// elevation at each vertex. Also the project's elevation mode per component type.
+// elevation at each vertex. The project's elevation mode per component type, which an entity follows
+// while it holds none itself, comes with it.
 // REAL: plain values with their filing; the entities own them.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "arx/ge/arrays.h"
 #include "arx/ge/point3d.h"
 #include "suite/QzEntData/record_filing.h"
+#include "suite/QzProjectDb/type_bg_modes.h"
 
 class OdBGData {
  public:
@@ -119,14 +121,4 @@ class OdBGLine_JD : public OdBGData {
  private:
   AcGeDoubleArray dingArr_;
   AcGeDoubleArray diArr_;
-};
-
-// The project's elevation mode of a component type: which elevation (OdBGData::BGMODE bits) a
-// component of that type is given by. Types without a setting answer -1.
-class CQzProjectBGModes {
- public:
-  static int Get(int comType);
-  // A mode of 0 to 3; -1 removes the setting.
-  static void Set(int comType, int mode);
-  static void Clear();
 };

@@ -34,3 +34,14 @@ BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, i
   }
   return TRUE;
 }
+
+namespace {
+CString& OutdoorGround() {
+  static CString metres(L"0");
+  return metres;
+}
+}  // namespace
+
+CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() { return OutdoorGround(); }
+
+void CAccessProject_ProjectInfoTable::SetProjectSWSJDPBG(const CString& metres) { OutdoorGround() = metres; }

@@ -33,3 +33,12 @@ class CAccessProject_ComponentsTable {
  private:
   std::vector<std::unique_ptr<NDataModelDataSet>> sets_;
 };
+
+// Project information outside the project database's tables: the outdoor design ground level,
+// which the host or a test sets.
+class CAccessProject_ProjectInfoTable {
+ public:
+  // The outdoor design ground level in metres, as text ("0" until set).
+  static CString GetProjectSWSJDPBG();
+  static void SetProjectSWSJDPBG(const CString& metres);
+};

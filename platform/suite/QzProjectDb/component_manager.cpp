@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "suite/QzEntBase/bg_data.h"
+#include "suite/QzProjectDb/type_bg_modes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "dialogs/ManageDlgBan.h"
 #include "dialogs_fixture.h"
 #include "suite/QzArxCore/layer.h"
-#include "suite/QzLogicData/dlg_suite_services.h"
+#include "suite/QzProjectDb/access_tables.h"
 
 namespace dialogs_test {
 namespace {

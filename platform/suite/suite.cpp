@@ -1,1 +1,0 @@
-// Anchor for the suite stand-in library.

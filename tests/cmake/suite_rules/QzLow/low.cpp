@@ -1,0 +1,2 @@
+// The lower library's one function.
+int LowValue() { return 7; }

@@ -1,0 +1,3 @@
+// Uses the lower library without declaring it.
+int LowValue();
+int StrayValue() { return LowValue() + 2; }

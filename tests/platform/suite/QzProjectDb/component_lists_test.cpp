@@ -1,0 +1,32 @@
+// The project's component lists and floor levels as texts, as the dialogs read them.
+#include <gtest/gtest.h>
+
+#include "suite/QzProjectDb/access_tables.h"
+#include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzProjectDb/floor_opr.h"
+
+namespace {
+
+TEST(SuiteServices, ComponentListsAndFloorLevelsComeFromTheProject) {
+  CString error;
+  ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(
+      L"INSERT INTO floors VALUES (1, '首层', 0.0), (2, '二层', 3.6);"
+      L"INSERT INTO components VALUES (21, 407, '洞1', 1, NULL), (20, 407, '洞''0', 1, NULL), (22, 401, '板', 1, NULL),"
+      L" (23, 407, '洞2', 2, NULL);",
+      error))
+      << error.ToUtf8();
+  CString list;
+  EXPECT_TRUE(CAccessProject_ComponentsTable::GetComsListData(list, 1, 407));
+  EXPECT_EQ(list, L"洞'0\\20;洞1\\21;");
+  EXPECT_TRUE(CAccessProject_ComponentsTable::GetComsListData(list, 3, 407));
+  EXPECT_EQ(list, L"");
+  CString level(L"untouched");
+  EXPECT_TRUE(CProjectFloorOpr::GetFloorLDMBG(2, level));
+  EXPECT_EQ(level, L"3600");
+  EXPECT_FALSE(CProjectFloorOpr::GetFloorLDMBG(9, level));
+  EXPECT_EQ(level, L"3600");
+  CTKComponentManager::Instance()->CloseProject();
+  EXPECT_FALSE(CAccessProject_ComponentsTable::GetComsListData(list, 1, 407));
+}
+
+}  // namespace
