@@ -2,6 +2,7 @@
 #pragma once
 
 #include "mfc/mfc.h"
+#include "suite/QzLogicKernel/dialog_base.h"
 
 class CDlgBanProp : public CQzDialogBase {
  public:

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "arx/ap/documents.h"
+#include "arx/ap/main_frame.h"
 #include "arx/ed/print.h"
 #include "frame/BanComn.h"
 #include "resources/DlgResources.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "mfc/mfc.h"
+#include "suite/QzLogicKernel/dialog_base.h"
 
 class CDlgPtCreate : public CQzDialogBase {
  public:

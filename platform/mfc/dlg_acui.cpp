@@ -1,11 +1,10 @@
-// The CAD application's dialog classes, pick button and main frame.
+// The CAD application's dialog classes and pick button.
 #include "mfc/dlg_acui.h"
 
 #include "mfc/dlg_impl.h"
 
 IMPLEMENT_DYNAMIC(CAdUiDialog, CDialog)
 IMPLEMENT_DYNAMIC(CAcUiDialog, CAdUiDialog)
-IMPLEMENT_DYNAMIC(CQzDialogBase, CAcUiDialog)
 IMPLEMENT_DYNAMIC(CAcUiPickButton, CBitmapButton)
 
 CAdUiDialog::CAdUiDialog(UINT template_id, CWnd* parent, HINSTANCE) : CDialog(template_id, parent) {}
@@ -33,17 +32,3 @@ BOOL CAcUiPickButton::AutoLoad() {
   loaded_ = m_hWnd != nullptr;
   return loaded_ ? TRUE : FALSE;
 }
-
-CWnd* acedGetAcadFrame() {
-  static CWnd* frame = [] {
-    auto* wnd = new CWnd;  // lives as long as the application
-    afxdlg::WndImpl* impl = afxdlg::NewTopLevel(afxdlg::WndRole::kFrame);
-    impl->text = L"cadhost";
-    impl->visible = true;
-    wnd->Attach(impl->hwnd);
-    return wnd;
-  }();
-  return frame;
-}
-
-CWnd* AfxGetMainWnd() { return acedGetAcadFrame(); }

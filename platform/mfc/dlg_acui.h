@@ -1,5 +1,4 @@
-// The CAD application's extensible dialogs and pick button, the suite's dialog base, and the
-// application's main frame. Headless they behave as CDialog; the editor-command bracket hides the
+// The CAD application's extensible dialogs and pick button. Headless they behave as CDialog; the editor-command bracket hides the
 // dialog while the command line answers picks (the prompts take their answers from the editor's
 // input while the dialog waits) and shows it again. REAL state; SCRIPTED user actions.
 #pragma once
@@ -35,15 +34,6 @@ class CAcUiDialog : public CAdUiDialog {
       : CAdUiDialog(template_id, parent, resources) {}
 };
 
-// The suite's dialog base (its modeless bars and property dialogs).
-class CQzDialogBase : public CAcUiDialog {
-  DECLARE_DYNAMIC(CQzDialogBase)
-
- public:
-  CQzDialogBase() = default;
-  explicit CQzDialogBase(UINT template_id, CWnd* parent = nullptr) : CAcUiDialog(template_id, parent) {}
-};
-
 // The button that starts a pick in the drawing; it shows the application's own pick image.
 class CAcUiPickButton : public CBitmapButton {
   DECLARE_DYNAMIC(CAcUiPickButton)
@@ -56,6 +46,3 @@ class CAcUiPickButton : public CBitmapButton {
  private:
   bool loaded_ = false;
 };
-
-// The application's main frame window: always alive, visible, the parent of modeless bars.
-CWnd* acedGetAcadFrame();

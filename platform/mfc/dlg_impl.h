@@ -69,6 +69,10 @@ struct WndImpl {
 };
 
 WndImpl* Find(HWND wnd);
+// The window that has the focus, null when none has.
+HWND FocusedWindow();
+// The temporary object CWnd::FromHandle gives out for a window without an attached one.
+CWnd* NewWrapper(const WndImpl* wnd);
 // A new top-level window (dialog or frame), alive until Destroy.
 WndImpl* NewTopLevel(WndRole role);
 // A control of `dialog` made from its template row.

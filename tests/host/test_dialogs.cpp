@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "arx/ap/main_frame.h"
 #include "arx/ed/input.h"
 
 namespace testdlg {
