@@ -19,6 +19,7 @@
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "suite/QzLogicKernel/region_move_poly.h"
@@ -58,17 +59,6 @@ bool IsWallOrBeam(const AcDbObjectId& id) {
 }
 
 bool IsColumn(const AcDbObjectId& id) { return IsObjectValid(id) && IsKindOf(id, CQzAcPole::desc()); }
-
-// Width of a wall or beam and the part of it left of its centre line; 0 when it gives none.
-int WidthOf(const AcDbObjectId& id, double& width, double& leftWidth) {
-  width = leftWidth = 0.0;
-  TQzAcDbOpenAcTion<CQzAcLineEnt> guard;
-  CQzAcLineEnt* ent = nullptr;
-  if (guard.OpenObject(ent, id, AcDb::kForRead, false, L".\\DeBound.cpp", __LINE__) != Acad::eOk) return 0;
-  width = ent->GetWidth();
-  leftWidth = ent->GetLeftWidth();
-  return 1;
-}
 
 bool IsParallel(const CGeBorder& a, const CGeBorder& b) { return CGeLineOpr::IsParallel(a, b, kParallelAngle, kTol); }
 
@@ -171,7 +161,7 @@ void CDeBound::CollectBorders() {
       continue;
     }
     double width = 0.0, leftWidth = 0.0;
-    WidthOf(id, width, leftWidth);
+    ComAct::GetWidth(id, width, leftWidth);
     AcDbPolyline outline;
     if (!QzPoly::GenByBorderMove(*line, leftWidth, width - leftWidth, outline)) continue;
     CGeBorderArray list;
@@ -549,7 +539,7 @@ int CDeBound::OffsetByWallHalfWidth(CGeArea area, int outward, CGeArea& result, 
       std::unique_ptr<CGeBorder> line(CGeLineOpr::CreateBorder(id));
       if (line && FollowsWallLine(borders[i], *line)) {
         double width = 0.0, leftWidth = 0.0;
-        WidthOf(id, width, leftWidth);
+        ComAct::GetWidth(id, width, leftWidth);
         offset = outward ? width / 2.0 : -width / 2.0;
       }
     }

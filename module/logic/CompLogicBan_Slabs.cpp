@@ -24,6 +24,7 @@
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/bg_opr.h"
+#include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/gen_command.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
@@ -48,17 +49,6 @@ constexpr double kDrawTol = 1.0;
 constexpr double kThin = 100.0;
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// A wall's or beam's width and the part of it left of its centre line; 0 when it has none.
-int GetMemberWidth(const AcDbObjectId& id, double& width, double& left) {
-  TQzAcDbOpenAcTion<CQzAcLineEnt> guard;
-  CQzAcLineEnt* ent = nullptr;
-  if (guard.OpenObject(ent, id, AcDb::kForRead, false, L".\\CompLogicBan_Slabs.cpp", __LINE__) != Acad::eOk)
-    return 0;
-  width = ent->GetWidth();
-  left = ent->GetLeftWidth();
-  return width > 0.0 ? 1 : 0;
-}
 
 // The centre line of a wall or beam as a border attached to it (a null border when it has none).
 CGeBorder MemberCentre(const AcDbObjectId& id) {
@@ -185,7 +175,7 @@ int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArr
       CGeBorder b = MemberCentre(id);
       if (b.IsNull()) continue;
       double width = 0.0, left = 0.0;
-      GetMemberWidth(id, width, left);
+      ComAct::GetWidth(id, width, left);
       // Run on past the ends so that beams framing into each other cross.
       b.ExtendDist(width, 1);
       b.ExtendDist(width, 0);
@@ -376,7 +366,7 @@ double CCompLogicBan::GetBaseLineOffset(CGeBorder* border, int mode, AcGeVector3
     const AcGeVector3d t = centre.GetTanVct(p);
     const AcGeVector3d m(-t.y, t.x, 0.0);
     double w = 0.0, l = 0.0;
-    if (!GetMemberWidth(o, w, l)) return 0.0;
+    if (!ComAct::GetWidth(o, w, l)) return 0.0;
     if (m.angleTo(innerNormal) < kPi / 2.0) return -(w - l);
     return -l;
   }

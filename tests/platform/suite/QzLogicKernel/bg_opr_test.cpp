@@ -130,4 +130,33 @@ TEST_F(BGOprTest, ComponentLayerIsItsOwnOrTheGivenDefaultAndExists) {
   delete ban;
 }
 
+// Walls and beams give their width and its left part; anything else gives 0 with both cleared.
+TEST_F(BGOprTest, MemberWidthIsReadFromWallsAndBeamsOnly) {
+  auto append = [this](AcDbEntity* ent) {
+    AcDbObjectId id;
+    EXPECT_EQ(db.appendToModelSpace(id, ent), Acad::eOk);
+    ent->close();
+    return id;
+  };
+  const AcGePoint3d a(0, 0, 0), b(3000, 0, 0);
+  struct Case {
+    const char* what;
+    AcDbObjectId id;
+    int result;
+    double width, left;
+  };
+  const Case cases[] = {
+      {"wall off centre", append(new CQzAcWall(a, b, 240.0, 60.0)), 1, 240.0, 60.0},
+      {"beam on its centre", append(new CQzAcLiang(a, b, 300.0, 600.0)), 1, 300.0, 150.0},
+      {"slab", Add<CQzAcBan>(1), 0, 0.0, 0.0},
+      {"no object", AcDbObjectId(), 0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    double width = -1.0, left = -1.0;
+    EXPECT_EQ(ComAct::GetWidth(c.id, width, left), c.result) << c.what;
+    EXPECT_EQ(width, c.width) << c.what;
+    EXPECT_EQ(left, c.left) << c.what;
+  }
+}
+
 }  // namespace
