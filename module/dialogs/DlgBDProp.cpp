@@ -36,14 +36,13 @@ void CDlgBDProp::FillList() {
   m_comboType.ResetContent();
   CString text;
   CAccessProject_ComponentsTable::GetComsListData(text, CTKComponentManager::Instance()->GetCurFloorID(), kHoleComType);
-  CStringArray items;
-  qzcommon::Split(text, L";", items);
-  for (INT_PTR i = 0; i < items.GetSize(); ++i) {
-    // "name\id": an item without its id cannot be chosen, and must not shift the others' ids.
-    CStringArray parts;
-    if (qzcommon::Split(items[i], L"\\", parts) < 2) continue;
-    const int index = m_comboType.AddString(parts[0]);
-    m_comboType.SetItemData(index, static_cast<DWORD_PTR>(std::wcstol(parts[1].GetString(), nullptr, 10)));
+  for (const qzcommon::NameValueItem& item : qzcommon::ParseNameValueList(text)) {
+    // An item without a whole id cannot be chosen, and must not shift the others' ids.
+    wchar_t* end = nullptr;
+    const long id = std::wcstol(item.value.GetString(), &end, 10);
+    if (item.value.IsEmpty() || *end != L'\0') continue;
+    const int index = m_comboType.AddString(item.name);
+    m_comboType.SetItemData(index, static_cast<DWORD_PTR>(id));
   }
   m_comboType.SetCurSel(0);
 }

@@ -60,14 +60,11 @@ double CCompLogicBan::GetCushionThick(int comId) {
 void CCompLogicBan::ParseCushionSections(const CString& sections, CString& thickness, CString& position) {
   thickness.Empty();
   position.Empty();
-  CStringArray parts;
-  QzMfc::Fun::SplitCString(sections, parts, L';');
-  for (INT_PTR i = 0; i < parts.GetSize(); ++i) {
-    const CString& part = parts[i];
-    const bool isThickness = part.Find(L"垫层厚度") >= 0;
-    if (!isThickness && part.Find(L"垫层相对位置") < 0) continue;
-    CStringArray pieces;
-    if (QzMfc::Fun::SplitCString(part, pieces, L'\\') != 2) continue;
-    (isThickness ? thickness : position) = pieces[1];
+  for (const qzcommon::NameValueItem& item : qzcommon::ParseNameValueList(sections)) {
+    const auto holds = [&item](const wchar_t* key) { return item.name.Find(key) >= 0 || item.value.Find(key) >= 0; };
+    if (holds(L"垫层厚度"))
+      thickness = item.value;
+    else if (holds(L"垫层相对位置"))
+      position = item.value;
   }
 }

@@ -1,6 +1,8 @@
-// Text-list helpers of the suite: splitting a text at a separator and finding a text in a list.
-// REAL.
+// Text-list helpers of the suite: splitting a text at a separator, finding a text in a list, and
+// the "name\value;" list texts of the project (component lists, bill sections). REAL.
 #pragma once
+
+#include <vector>
 
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
@@ -21,5 +23,18 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces);
 
 // The index of the first entry equal to text (exact), -1 when there is none.
 int LookUpStringArray(const CStringArray& list, const CString& text);
+
+// One item of a "name\value;" list text; a component list gives the component id as the value.
+struct NameValueItem {
+  CString name;
+  CString value;
+};
+
+// A name or value as it is written into a list text: "%", "\" and ";" become "%25", "%5C" and
+// "%3B", so a name that holds a separator stays one field.
+CString EscapeListField(const CString& field);
+// The items of a list text in order, their fields unescaped. An item that is not exactly one name,
+// one "\" and one value is left out, as are empty items.
+std::vector<NameValueItem> ParseNameValueList(const CString& text);
 
 }  // namespace qzcommon

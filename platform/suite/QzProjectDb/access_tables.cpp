@@ -1,6 +1,7 @@
 // The component table's readers over the project database.
 #include "suite/QzProjectDb/access_tables.h"
 
+#include "suite/QzClassCore/string_list.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 int CAccessProject_ComponentsTable::GetVectorParmValue(int comId, const CString& name, CString& value) {
@@ -29,7 +30,7 @@ BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, i
   if (!project->HasProject()) return FALSE;
   for (int id : project->GetComponentIds(floor, type)) {
     CString item;
-    item.Format(L"%s\\%d;", project->GetComName(id).GetString(), id);
+    item.Format(L"%s\\%d;", qzcommon::EscapeListField(project->GetComName(id)).GetString(), id);
     text += item;
   }
   return TRUE;

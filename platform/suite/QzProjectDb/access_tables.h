@@ -20,8 +20,8 @@ class CProject_QDDE_UITable {
 
 class CAccessProject_ComponentsTable {
  public:
-  // The components of `type` on `floor`, in id order, as "name\id;" items; FALSE (and an empty
-  // text) without a project.
+  // The components of `type` on `floor`, in id order, as "name\id;" items with each name escaped
+  // (qzcommon::EscapeListField); FALSE (and an empty text) without a project.
   static BOOL GetComsListData(CString& text, int floor, int type);
   // A parameter of the component's section drawing: 1 and its text, 0 (value untouched) when absent.
   static int GetVectorParmValue(int comId, const CString& name, CString& value);

@@ -1,4 +1,8 @@
 // The hole-component dialog over the project's hole components of the current floor.
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "dialogs/DlgBDProp.h"
 #include "dialogs_fixture.h"
 #include "frame/BanComn.h"
@@ -66,6 +70,38 @@ TEST_F(BDPropTest, AComponentDefinedThroughItsPropertiesIsListedAfterwards) {
   ASSERT_EQ(CQZUI_Context::Instance()->Calls().size(), 1u);
   EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].comId, -1);
   EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].second, 407);
+  ExpectCleanRun();
+}
+
+// Names holding the list's separators or its escape character are listed as the project holds
+// them, and each hands back its own component's id.
+TEST_F(BDPropTest, NamesWithSeparatorsKeepTheirNameAndId) {
+  struct Case {
+    int id;
+    const wchar_t* name;
+  };
+  const Case cases[] = {{11, L"BD\\7"}, {12, L"洞;口"}, {13, L"a\\b\\c"}, {14, L"100%"},
+                        {15, L"%5C"}, {16, L"\\"}, {17, L";9"}, {18, L"普通"}};
+  std::wstring project = L"INSERT INTO floors VALUES (1, '首层', 0.0);";
+  std::vector<CString> names;
+  std::vector<DWORD_PTR> ids;
+  for (const Case& c : cases) {
+    project += L"INSERT INTO components VALUES (" + std::to_wstring(c.id) + L", 407, '" + c.name + L"', 1, NULL);";
+    names.push_back(c.name);
+    ids.push_back(static_cast<DWORD_PTR>(c.id));
+  }
+  UseProject(project.c_str(), 1);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    script->Inspect(IDD_DLG_BDPROP, [&] {
+      const auto list = Probe(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE);
+      EXPECT_EQ(list.items, names);
+      EXPECT_EQ(list.itemData, ids);
+    });
+    script->Select(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE, i).Click(IDD_DLG_BDPROP, IDOK);
+    CDlgBDProp dlg;
+    EXPECT_EQ(Run(dlg), IDOK);
+    EXPECT_EQ(dlg.GetComId(), cases[i].id) << WideToUtf8(cases[i].name);
+  }
   ExpectCleanRun();
 }
 

@@ -1,7 +1,8 @@
-// Splitting the suite's list texts.
+// Splitting the suite's list texts, and the "name\\value;" lists with escaped fields.
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <utility>
 #include <vector>
 
 #include "suite/QzClassCore/string_list.h"
@@ -46,6 +47,32 @@ TEST(SuiteServices, SplitKeepsInnerEmptyPiecesButNotTheOneAfterAFinalSeparator) 
     if (std::wcslen(c.separator) == 1) {
       EXPECT_EQ(CharPieces(c.text, c.separator[0]), c.pieces) << WideToUtf8(c.text);
     }
+  }
+}
+
+// Names and values holding the separators or the escape character come back as they went in;
+// items that are not one name and one value are left out.
+TEST(SuiteServices, NameValueListsKeepFieldsThatHoldSeparators) {
+  struct Case {
+    const wchar_t* text;  // null: the list is written from `items`
+    std::vector<std::pair<CString, CString>> items;
+  };
+  const Case cases[] = {
+      {nullptr, {{L"BD\\7", L"11"}, {L"洞;口", L"12"}, {L"a\\b\\c", L"13"}}},
+      {nullptr, {{L"100%", L"14"}, {L"%5C", L"15"}, {L"\\", L"16"}, {L";", L"17"}, {L"", L"18"}}},
+      {nullptr, {{L"垫层厚度", L"1\\2"}, {L"位置", L"底;侧"}}},
+      // Written by hand: malformed items are dropped, a '%' that starts no escape is kept.
+      {L"a\\1;b;c\\2\\3;;d\\4", {{L"a", L"1"}, {L"d", L"4"}}},
+      {L"5%\\x;%3b\\%5c;%4\\%", {{L"5%", L"x"}, {L";", L"\\"}, {L"%4", L"%"}}},
+  };
+  for (const Case& c : cases) {
+    CString text = c.text ? CString(c.text) : CString();
+    if (!c.text)
+      for (const auto& [name, value] : c.items)
+        text += qzcommon::EscapeListField(name) + L"\\" + qzcommon::EscapeListField(value) + L";";
+    std::vector<std::pair<CString, CString>> parsed;
+    for (const qzcommon::NameValueItem& item : qzcommon::ParseNameValueList(text)) parsed.emplace_back(item.name, item.value);
+    EXPECT_EQ(parsed, c.items) << text.ToUtf8();
   }
 }
 
