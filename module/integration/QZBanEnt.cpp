@@ -421,7 +421,7 @@ void CQZBanEnt::UpgradeMtjcPD(AcDbObjectId id) {
         raft->GetPDOld(names, vertices);
       }))
     return;
-  std::vector<CBjsz> forms;
+  CArray<CBjsz, const CBjsz&> forms;
   for (int i = 0; i < vertices.length() && i < names.GetSize(); ++i) {
     const int vertex = vertices[i];
     if (vertex < 0 || vertex >= count) continue;
@@ -429,12 +429,10 @@ void CQZBanEnt::UpgradeMtjcPD(AcDbObjectId id) {
     if (k < 0 || k >= n) continue;
     CBjsz form;
     form.Set(vertex, names[i], pdTypes[k], pdA[k], pdB[k]);
-    forms.push_back(form);
+    forms.Add(form);
   }
   // The older forms take the place of the raft's whole list; none clears it.
-  CArray<CBjsz, const CBjsz&> list;
-  for (const CBjsz& form : forms) list.Add(form);
-  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) { raft->SetPD(list); });
+  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) { raft->SetPD(forms); });
 }
 
 void CQZBanEnt::UpgradeMtjcTFFP(AcDbObjectId id) {
