@@ -122,22 +122,6 @@ void StoreByMode(CQzAcEntity* ent, double bg, bool bottomToo) {
     ent->SetDiBG(bg);
 }
 
-// The three plane points of a sloped outline entity with the heights of an older drawing, and
-// its sloped flag. False when its points do not span a plane in plan (nothing is changed).
-bool ApplyPlaneHeights(AcDbObjectId id, double z1, double z2, double z3) {
-  bool applied = false;
-  WriteOpen<CQzAcAreaEnt>(id, [&](CQzAcAreaEnt* ent) {
-    AcGePoint3d p1 = ent->GetPtOn1(), p2 = ent->GetPtOn2(), p3 = ent->GetPtOn3();
-    const double cross = (p2.x - p1.x) * (p3.y - p1.y) - (p2.y - p1.y) * (p3.x - p1.x);
-    if (std::fabs(cross) < 1e-6) return;
-    p1.z = z1;
-    p2.z = z2;
-    p3.z = z3;
-    applied = ent->SetPtOn(p1, p2, p3) && ent->SetLean(1);
-  });
-  return applied;
-}
-
 }  // namespace
 
 CQZBanEnt::CQZBanEnt()
@@ -327,6 +311,7 @@ void CQZBanEnt::ResetBGToDefault(AcDbObjectId id) {
 // ---- Older records ----
 
 int CQZBanEnt::ReadFromXData(AcDbObjectId id) {
+  legacyRead_ = 0;
   AcDbObject* obj = nullptr;
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
   const int read = ReadFromExtDict(obj);
@@ -423,7 +408,7 @@ int CQZBanEnt::ReadFromExtDict(AcDbObject* object) {
   reals(kRecXxBan, kXBan, {&planeZ1, &planeZ2, &planeZ3});
   reals(kRecLxBan, kLxBan, {&lxBottomBG, &lxTopBG});
   reals(kRecXMtjc, kXMtjc, {&planeZ1, &planeZ2, &planeZ3});
-  return (legacyRead_ & Bit(kRecCommon)) ? 1 : 0;
+  return 1;
 }
 
 void CQZBanEnt::UpgradeMtjcPD(AcDbObjectId id) {
@@ -436,7 +421,7 @@ void CQZBanEnt::UpgradeMtjcPD(AcDbObjectId id) {
         raft->GetPDOld(names, vertices);
       }))
     return;
-  std::vector<CBjsz> forms;
+  CArray<CBjsz, const CBjsz&> forms;
   for (int i = 0; i < vertices.length() && i < names.GetSize(); ++i) {
     const int vertex = vertices[i];
     if (vertex < 0 || vertex >= count) continue;
@@ -444,13 +429,10 @@ void CQZBanEnt::UpgradeMtjcPD(AcDbObjectId id) {
     if (k < 0 || k >= n) continue;
     CBjsz form;
     form.Set(vertex, names[i], pdTypes[k], pdA[k], pdB[k]);
-    forms.push_back(form);
+    forms.Add(form);
   }
-  // Only the edges the older data names are replaced; the raft's other forms stay.
-  if (forms.empty()) return;
-  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) {
-    for (const CBjsz& form : forms) raft->AddPD(form);
-  });
+  // The older forms take the place of the raft's whole list; none clears it.
+  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) { raft->SetPD(forms); });
 }
 
 void CQZBanEnt::UpgradeMtjcTFFP(AcDbObjectId id) {
@@ -463,35 +445,38 @@ void CQZBanEnt::UpgradeMtjcTFFP(AcDbObjectId id) {
         QzData::CMTJCGraphiGJDataOp::GetDataFrom(raft, data);
       }))
     return;
-  std::vector<CTffp> slopes;
+  CArray<CTffp, const CTffp&> slopes;
   for (int row = 1; row <= count; ++row) {
     const CString width = data.GetAsString(QzData::CMTJCXDataset::Field_TFGZM, row);
     const CString coefficient = data.GetAsString(QzData::CMTJCXDataset::Field_TFFPXS, row);
     if (width.IsEmpty() || coefficient.IsEmpty()) continue;
     CTffp slope;
     slope.Set(row - 1, _wtof(width), _wtof(coefficient));
-    slopes.push_back(slope);
+    slopes.Add(slope);
   }
-  if (slopes.empty()) return;
-  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) {
-    for (const CTffp& slope : slopes) raft->AddTFFP(slope);
-  });
+  WriteOpen<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) { raft->SetTFFP(slopes); });
 }
 
 int CQZBanEnt::UpgradeFromXData(AcDbObjectId id) {
-  if (!ReadFromXData(id)) return 0;
-  int taken = legacyRead_ & (Bit(kRecVersion) | Bit(kRecCommon) | Bit(kRecQxBan) | Bit(kRecGxBan) | Bit(kRecLxBan));
-  WriteToEnt(id);
-  if ((kind == kXBan && (legacyRead_ & Bit(kRecXxBan))) || (kind == kXMtjc && (legacyRead_ & Bit(kRecXMtjc)))) {
-    const LegacyRecord plane = kind == kXBan ? kRecXxBan : kRecXMtjc;
-    if (ApplyPlaneHeights(id, planeZ1, planeZ2, planeZ3)) taken |= Bit(plane);
+  ReadFromXData(id);
+  const bool settings = legacyRead_ & Bit(kRecCommon);
+  const bool raft = QzFun::ent::IsKindOf(id, CQzAcMtjc::desc());
+  const bool slopes = raft && (legacyRead_ & Bit(kRecTffp));
+  if (!settings && !slopes) return 0;
+  int taken = 0;
+  if (settings) {
+    // A sloped kind gets nothing here: its plane is set by the slope operations, so the plane
+    // heights it kept stay behind with it.
+    WriteToEnt(id);
+    taken |= legacyRead_ & (Bit(kRecVersion) | Bit(kRecCommon) | Bit(kRecQxBan) | Bit(kRecGxBan) | Bit(kRecLxBan));
+    if (raft) UpgradeMtjcPD(id);
   }
-  if (QzFun::ent::IsKindOf(id, CQzAcMtjc::desc())) {
-    UpgradeMtjcPD(id);
+  if (slopes) {
     UpgradeMtjcTFFP(id);
+    taken |= Bit(kRecTffp);
   }
-  // What was carried into the entity leaves the dictionary; what was not (a damaged record, the
-  // raft's earthwork pairs, a plane that could not be placed) stays for a later look.
+  // What was carried into the entity leaves the dictionary, so a later upgrade cannot undo what
+  // the user changed since; what was not (a damaged record, plane heights) stays.
   AcDbObjectId dictId;
   ReadOpen<AcDbObject>(id, [&](AcDbObject* obj) { dictId = obj->extensionDictionary(); });
   TQzAcDbOpenAcTion<AcDbDictionary> guard;

@@ -26,8 +26,8 @@ class CQZBanEnt {
   virtual int WriteToObj(AcDbObject* object);
   virtual int ReadFromObj(AcDbObject* object);
   virtual int WriteToId(AcDbObjectId id);
-  // Reads the older records of the open object into the record. 1 when a "COMMON" record was
-  // read (older settings were found), 0 otherwise; a damaged record is skipped with a message.
+  // Reads the older records of the open object into the record: 1 whenever its extension
+  // dictionary opens, 0 without one; a damaged record is skipped with a message.
   virtual int ReadFromExtDict(AcDbObject* object);
   virtual int ClearExtDict(AcDbObjectId id, int unused);
   virtual int RemoveExtDict(AcDbObjectId id);
@@ -41,14 +41,16 @@ class CQZBanEnt {
   int ReadFromXData(AcDbObjectId id);
   // The entity follows its component's elevations again.
   void ResetBGToDefault(AcDbObjectId id);
-  // A raft's old boundary forms (lists pdNames..pdB) onto its edges, edge by edge.
+  // A raft's boundary forms replaced by its old ones (lists pdNames..pdB on the edges the raft's
+  // old assignments name); an empty result clears them.
   void UpgradeMtjcPD(AcDbObjectId id);
-  // A raft's earthwork slopes rebuilt from its data set, edge by edge.
+  // A raft's earthwork slopes replaced by those of its data set (the older version's pairs).
   void UpgradeMtjcTFFP(AcDbObjectId id);
-  // The whole upgrade of an entity from an older drawing: its older records are read and, only
-  // when there are some, written into the entity (a raft also gets its boundary forms and
-  // earthwork slopes); the records it took are then taken out of the extension dictionary, so a
-  // later upgrade cannot undo what the user changed since. 1 when something was upgraded.
+  // The whole upgrade of an entity from an older drawing. Only what older records were read is
+  // upgraded: sound settings are written into the entity (a raft's boundary forms with them),
+  // a raft's sound earthwork record replaces its slopes; the records applied are then taken out
+  // of the extension dictionary, so a later upgrade cannot undo what the user changed since.
+  // 1 when something was upgraded, 0 (nothing written) when no older data was read.
   int UpgradeFromXData(AcDbObjectId id);
 
   int kind;

@@ -75,6 +75,7 @@ Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
   std::wstring key = Upper(groupName);
   for (auto it = groups_.begin(); it != groups_.end(); ++it) {
     if (Upper((*it)->name.c_str()) == key) {
+      removed_.push_back((*it)->name);
       groups_.erase(it);
       return Acad::eOk;
     }

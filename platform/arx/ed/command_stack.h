@@ -65,6 +65,9 @@ class AcEdCommandStack : public AcRxObject {
                                AcEdCommand** cmdPtrRet = nullptr);
   // eKeyNotFound when the group (or the command in it) is not there.
   Acad::ErrorStatus removeGroup(const ACHAR* groupName);
+  // The groups removed so far, in the order they went (for tests of an application's unload).
+  const std::vector<std::wstring>& removedGroups() const { return removed_; }
+  void clearRemovedGroups() { removed_.clear(); }
   Acad::ErrorStatus removeCmd(const ACHAR* cmdGroupName, const ACHAR* cmdGlobalName);
 
   AcEdCommand* lookupGlobalCmd(const ACHAR* cmdName) const;
@@ -83,6 +86,7 @@ class AcEdCommandStack : public AcRxObject {
  private:
   Group* findGroup(const std::wstring& name) const;
   std::vector<std::unique_ptr<Group>> groups_;
+  std::vector<std::wstring> removed_;
 };
 
 class AcEdCommandIterator {

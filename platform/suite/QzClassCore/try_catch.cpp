@@ -1,7 +1,9 @@
-// The crash handler: the fault goes to the command line, the drawing to its recovery copy.
+// The crash handler: the fault goes to the command line, the drawing to its recovery copy, and
+// the user says whether the fault goes on to the CAD host.
 #include "suite/QzClassCore/try_catch.h"
 
 #include "arx/ed/print.h"
+#include "mfc/uidriver.h"
 
 CQZTryCatch* CQZTryCatch::Instance() {
   static CQZTryCatch handler;
@@ -27,6 +29,13 @@ int CQZTryCatch::ExceptFun(EXCEPTION_POINTERS* info, void (*save)()) {
       acutPrintf(L"\nThe recovery copy of the drawing could not be written.\n");
     }
   }
+  CString question;
+  question.Format(L"The command was stopped by an error: %s. Pass it on to the CAD application? No ends the "
+                  L"command and work goes on.",
+                  shown.GetString());
+  // Passing on is the step that can close the application, so only an explicit Yes takes it.
+  const int answer = AfxShowMessageBox(question, kQuestionCaption, MB_YESNO | MB_ICONSTOP);
+  call.result = answer == IDYES ? EXCEPTION_CONTINUE_SEARCH : EXCEPTION_EXECUTE_HANDLER;
   calls_.push_back(call);
-  return EXCEPTION_EXECUTE_HANDLER;
+  return call.result;
 }

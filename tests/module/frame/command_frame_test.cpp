@@ -11,6 +11,7 @@
 #include "frame/CommandTable.h"
 #include "frame/TypedOpenGuard.h"
 #include "frame_fixture.h"
+#include "mfc/dlg_script.h"
 #include "mfc/exceptions.h"
 #include "suite/QzArxCore/arx_info.h"
 #include "suite/QzClassCore/try_catch.h"
@@ -64,6 +65,55 @@ TEST_F(CommandFrameTest, EveryCommandHonoursItsComponentGuard) {
     }
   }
   EXPECT_TRUE(CQZTryCatch::Instance()->Calls().empty());
+}
+
+// Every row of the table, with a body that faults: under the crash filter the handler takes the
+// fault and the command ends; without it the fault goes on to the host.
+TEST_F(CommandFrameTest, EveryCommandRunsUnderTheCrashFilterOrNotAsListed) {
+  UseProject(true);
+  const auto& expected = ExpectedCommands();
+  ASSERT_EQ(BanCommands::TableSize(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const ExpectedCommand& row = expected[i];
+    SCOPED_TRACE(WideToUtf8(row.name));
+    ASSERT_STREQ(BanCommands::Table()[i].name, row.name);
+    CQZTryCatch::Instance()->ClearCalls();
+    bool escaped = false;
+    try {
+      BanCommands::RunFrame(BanCommands::Table()[i], [](CCmdsBanCommands&) { throw std::runtime_error("fault"); });
+    } catch (const std::runtime_error&) {
+      escaped = true;
+    }
+    EXPECT_EQ(escaped, !row.filtered);
+    EXPECT_EQ(CQZTryCatch::Instance()->Calls().size(), row.filtered ? 1u : 0u);
+  }
+}
+
+// The handler asks the user whether the fault goes on: Yes passes it to the host unchanged (the
+// drawing was saved first), No ends the command quietly.
+TEST_F(CommandFrameTest, TheCrashHandlersAnswerDecidesWhetherTheFaultGoesOn) {
+  UseProject(true);
+  struct Case {
+    int answer;
+    bool escapes;
+  } cases[] = {{IDYES, true}, {IDNO, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    CQZTryCatch::Instance()->ClearCalls();
+    CDialogScript script;
+    script.Box(c.answer);
+    std::string escaped;
+    try {
+      BanCommands::RunFrame(RowNamed(L"DRAW_BAN_AUTO"),
+                            [](CCmdsBanCommands&) { throw std::runtime_error("vertex index out of range"); });
+    } catch (const std::runtime_error& e) {
+      escaped = e.what();
+    }
+    EXPECT_EQ(escaped, c.escapes ? "vertex index out of range" : "");
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(CQZTryCatch::Instance()->Calls().size(), 1u);
+    EXPECT_TRUE(CQZTryCatch::Instance()->Calls()[0].saveCalled);
+  }
 }
 
 TEST_F(CommandFrameTest, FaultInABodyClosesItsGuardsReachesTheCrashHandlerAndTheNextCommandRuns) {

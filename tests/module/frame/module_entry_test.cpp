@@ -142,8 +142,10 @@ TEST_F(ModuleEntryTest, UnloadWithdrawsEverythingInOrder) {
     ASSERT_NE(g_pCmdsBanCommands, nullptr);
     CRegistOpSingle::ClearCalls();
     qzcommon::CModuleTracker::ClearEvents();
+    acedRegCmds->clearRemovedGroups();
   }
   EXPECT_TRUE(KnownGroups().empty());
+  EXPECT_EQ(acedRegCmds->removedGroups(), (std::vector<std::wstring>{L"DAVOVAVAZ", L"TEKVORNIK", L"VIZOREVER"}));
   for (const auto& row : ExpectedCommands()) EXPECT_EQ(acedRegCmds->lookupGlobalCmd(row.name), nullptr);
   EXPECT_FALSE(PreviewClassKnown());
   EXPECT_EQ(CQzDbYZBanPreview::desc(), nullptr);  // no descriptor of the deleted class is kept

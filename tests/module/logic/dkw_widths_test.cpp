@@ -38,6 +38,12 @@ TEST_F(CushionTest, LargestThicknessPerPositionAddedOverThePositions) {
       {"two positions", L"(30, 1, '垫层', ''), (30, 2, 'C15垫层', '垫层厚度\\100;垫层相对位置\\底'),"
                         L"(30, 3, 'C15垫层', '垫层厚度\\150;垫层相对位置\\侧')",
        250},
+      // The larger thickness stays although a smaller one follows; the scan ends at the first
+      // row of another name, so the thick row after it counts for nothing.
+      {"largest wins, scan stops", L"(30, 1, '垫层', ''), (30, 2, 'C15垫层', '垫层厚度\\150;垫层相对位置\\底'),"
+                                   L"(30, 3, 'C15垫层', '垫层厚度\\100;垫层相对位置\\底'), (30, 4, '砼', ''),"
+                                   L"(30, 5, 'C15垫层', '垫层厚度\\900;垫层相对位置\\底')",
+       150},
       {"no cushion heading", L"(30, 1, 'C15垫层', '垫层厚度\\100;垫层相对位置\\底')", 0},
       {"heading is the last row", L"(30, 1, '砼', ''), (30, 2, '垫层', '')", 0},
       {"no bill rows", L"", 0},

@@ -1,7 +1,9 @@
 // The entity factories: what each one returns, prints, leaves in the drawing and
 // on which layer, for a point outline, a refused component, a failed append and
-// success; the cleaning of the caller's outline.
+// success (a failure leaves the caller's earlier entity alone); the cleaning of
+// the caller's outline.
 #include <functional>
+#include <optional>
 
 #include "logic/CompLogicBan.h"
 #include "module/logic/logic_fixture.h"
@@ -19,31 +21,49 @@ struct Factory {
   const wchar_t* failureText;  // printed when the append fails
   const wchar_t* layer;        // on success ("" the layer current while it was made)
   bool takesOutline;
+  std::pair<CQzAcEntity*, int> (*earlier)();  // the caller's earlier entity, for the failures
+  // A slab's label, refreshed once it is in the drawing, moves from its calculated place by its
+  // height (arched and precast slabs count as height 0); no value for the other kinds.
+  std::optional<double> labelOffset;
   // Runs the factory on a component with the given outline.
   std::function<int(int comId, AcDbPolyline& outline, AcDbObjectId& id)> run;
 };
 
 CCompLogicBan* Logic() { return CCompLogicBan::Instance(); }
 
+// The caller's earlier entity: one of the kind the factory refreshes, on its component, named
+// apart from it so that a refresh would show.
+template <class T, int kCom>
+std::pair<CQzAcEntity*, int> Earlier() {
+  auto* ent = new T();
+  ent->SetBound(Rect(10000, 0, 14000, 3000));
+  ent->SetName(L"earlier");
+  return {ent, kCom};
+}
+constexpr auto EarlierSlab = Earlier<CQzAcBan, kBan>;
+constexpr auto EarlierHole = Earlier<CQzAcBanHole, kHole>;
+constexpr auto EarlierRaft = Earlier<CQzAcMtjc, kMtjc>;
+constexpr auto EarlierExcavation = Earlier<CQzAcDkw, kDkw>;
+
 const std::vector<Factory>& Factories() {
   static const std::vector<Factory> table = {
-      {"CreateBanFromPoly", 5100, -5001, L"创建板失败！", L"", true,
+      {"CreateBanFromPoly", 5100, -5001, L"创建板失败！", L"", true, EarlierSlab, 800.0,
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanFromPoly(c, pl, id); }},
-      {"CreateBanHole", 1, 0, L"创建板洞失败！", L"", true,
+      {"CreateBanHole", 1, 0, L"创建板洞失败！", L"", true, EarlierHole, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanHole(c, pl, id); }},
-      {"CreateMtjc", 5100, -5001, L"创建板失败！", L"", true,
+      {"CreateMtjc", 5100, -5001, L"创建板失败！", L"", true, EarlierRaft, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateMtjc(c, pl, id); }},
-      {"CreateDkw", 5100, -5001, L"创建大开挖失败！", L"QZ_大开挖土方", true,
+      {"CreateDkw", 5100, -5001, L"创建大开挖失败！", L"QZ_大开挖土方", true, EarlierExcavation, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateDkw(c, pl, id); }},
-      {"CreateGBan", 5100, -5001, L"创建拱板失败！", L"", false,
+      {"CreateGBan", 5100, -5001, L"创建拱板失败！", L"", false, EarlierSlab, -800.0,
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          return Logic()->CreateGBan(c, AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), id);
        }},
-      {"CreateYzBan", 5100, -5001, L"创建预制板失败！", L"", false,
+      {"CreateYzBan", 5100, -5001, L"创建预制板失败！", L"", false, EarlierSlab, -800.0,
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          return Logic()->CreateYzBan(c, AcGePoint3d(0, 0, 0), AcGeVector3d(0, 600, 0), id);
        }},
-      {"AppendWjx", 5100, -5001, nullptr, L"QZ_屋脊线", false,
+      {"AppendWjx", 5100, -5001, nullptr, L"QZ_屋脊线", false, EarlierSlab, {},
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          auto* ridge = new CQzAcWjx();
          ridge->AddBorder(AcGePoint3d(0, 0, 3000), AcGePoint3d(5000, 0, 3000));
@@ -66,8 +86,14 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
   TKPubCls::CSetMyLayer layerScope(current);
   AcDbPolyline outline = c == Case::kPointOutline ? Rect(100, 100, 100.5, 100.5) : Rect(0, 0, 4000, 3000);
   const int comId = c == Case::kRefusedComponent ? 999 : kBan;
+  // A failure leaves the id the caller holds, and the entity it names, as they were.
+  AcDbObjectId earlier;
+  if (c != Case::kSuccess) {
+    auto [ent, com] = f.earlier();
+    earlier = Add(ent, com);
+  }
   if (c == Case::kFailedAppend) acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  AcDbObjectId id;
+  AcDbObjectId id = earlier;
   const int result = f.run(comId, outline, id);
   acdbHostApplicationServices()->setWorkingDatabase(&db);
 
@@ -79,13 +105,15 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
       EXPECT_EQ(ent->GetComId(), kBan);
       EXPECT_EQ(ent->layerName(), CString(*f.layer ? f.layer : L"QZ_现浇板")) << f.name;
       EXPECT_EQ(ent->GetName(), CString(L"B-120")) << f.name;
+      if (f.labelOffset) EXPECT_NEAR(ent->GetTextPos().y - ent->CalTextPos().y, *f.labelOffset, 1e-6) << f.name;
     });
     EXPECT_EQ(transcript, "") << f.name;
     return;
   }
   EXPECT_EQ(result, f.failed) << f.name;
-  EXPECT_TRUE(id.isNull()) << f.name;
-  EXPECT_EQ(Entities(), 0) << f.name;
+  EXPECT_EQ(id, earlier) << f.name;
+  EXPECT_EQ(Entities(), 1) << f.name;
+  Read<CQzAcEntity>(earlier, [&](CQzAcEntity* ent) { EXPECT_EQ(ent->GetName().ToUtf8(), "earlier") << f.name; });
   const bool printed = f.failureText && Printed(f.failureText);
   EXPECT_EQ(printed, c == Case::kFailedAppend && f.failureText != nullptr) << f.name << ": " << transcript;
 }

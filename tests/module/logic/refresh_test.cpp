@@ -1,6 +1,6 @@
 // The refresh after a component change: the label offset by height, the label a
-// user moved, the precast rebuild, the excavation's own width, and the kinds
-// each routine refuses.
+// user moved, the precast rebuild, the excavation's own width, the name kept when
+// the project no longer knows the component, and the kinds each routine refuses.
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -73,8 +73,16 @@ TEST_F(RefreshTest, SlabLabelMovesByItsHeightOnceAndTheNameFollowsTheComponent) 
 }
 
 TEST_F(RefreshTest, ArchedSphericalAndPrecastSlabsCountAsHeightZero) {
+  // Their components give a top elevation, which a flat slab's label would follow.
+  CString error;
+  std::wstring sql = ProjectSql();
+  sql += L"INSERT INTO component_attributes VALUES (3, 'dbg', '6000'), (4, 'dbg', '6000');";
+  ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(sql.c_str(), error)) << error.ToUtf8();
+  auto* dome = new CQzAcQBan();
+  dome->SetBound(Rect(0, 0, 4000, 4000));
   for (auto [ent, comId] : {std::pair<CQzAcEntity*, int>{new CQzAcGBan(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)), kGBan},
-                            {new CQzAcYzBan(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 600, 0)), kYzBan}}) {
+                            {new CQzAcYzBan(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 600, 0)), kYzBan},
+                            {dome, kQBan}}) {
     const AcDbObjectId id = AtCalculatedPlace(ent, comId);
     const AcGePoint3d calc = Calculated(id);
     ASSERT_EQ(Logic()->UpdateBanFromCom(id), 1);
@@ -106,6 +114,31 @@ TEST_F(RefreshTest, PrecastSlabIsRebuiltFromItsComponentOnEveryRefresh) {
   Read<CQzAcYzBan>(plank, [&](CQzAcYzBan* p) { after = p->GetAreaValue(); });
   EXPECT_NEAR(before, 600.0 * 3900.0, 1e-3);
   EXPECT_NEAR(after, 600.0 * 4200.0, 1e-3);
+}
+
+// A component the project no longer knows gives no name: the label keeps the one it had.
+TEST_F(RefreshTest, NameStaysWhenTheProjectDoesNotKnowTheComponent) {
+  struct Case {
+    const char* name;
+    AcDbObjectId id;
+    int (CCompLogicBan::*refresh)(AcDbObjectId);
+  };
+  const Case cases[] = {
+      {"slab", AddArea<CQzAcBan>(kBan), &CCompLogicBan::UpdateBanFromCom},
+      {"raft", AddArea<CQzAcMtjc>(kMtjc), &CCompLogicBan::UpdateMtjcFromCom},
+      {"excavation", AddArea<CQzAcDkw>(kDkw), &CCompLogicBan::UpdateDkwFromCom},
+      {"hole", AddArea<CQzAcBanHole>(kHole), &CCompLogicBan::UpdateBanHoleFromCom},
+      {"stair", AddDot<CQzAcLouTi>(kLouTi), &CCompLogicBan::UpdateLouTiFromCom},
+      {"stair slab", AddDot<CQzAcTiBan>(kTiBan), &CCompLogicBan::UpdateTiBanFromCom},
+  };
+  for (const Case& c : cases) Write<CQzAcEntity>(c.id, [](CQzAcEntity* e) { e->SetName(L"kept"); });
+  CString error;
+  ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(L"INSERT INTO floors VALUES (1, '首层', 0.0);", error))
+      << error.ToUtf8();
+  for (const Case& c : cases) {
+    EXPECT_EQ((Logic()->*c.refresh)(c.id), 1) << c.name;
+    Read<CQzAcEntity>(c.id, [&](CQzAcEntity* e) { EXPECT_EQ(e->GetName().ToUtf8(), "kept") << c.name; });
+  }
 }
 
 TEST_F(RefreshTest, EachRoutineRefusesTheKindsItDoesNotRefresh) {

@@ -1,5 +1,5 @@
 // The crash handler and the reports around a module's life: a fault is shown, the drawing is
-// saved through the routine handed in, and the command is told to end quietly.
+// saved through the routine handed in, and the user's answer says whether the fault goes on.
 #include "suite/QzClassCore/try_catch.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "arx/ap/documents.h"
 #include "arx/ed/editor_session.h"
+#include "mfc/dlg_script.h"
 #include "suite/QzArxCore/arx_info.h"
 #include "suite/QzClassCore/module_tracker.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 int g_saves = 0;
 void CountingSave() { ++g_saves; }
+size_t g_boxesAtSave = 0;
+void SaveBeforeAsking() { g_boxesAtSave = AfxMessageBoxLog().size(); }
 void FailingSave() { throw std::runtime_error("disk full"); }
 
 class CrashHandlerTest : public ::testing::Test {
@@ -38,6 +41,33 @@ TEST_F(CrashHandlerTest, ReportsTheFaultSavesAndHandlesIt) {
   ASSERT_EQ(CQZTryCatch::Instance()->Calls().size(), 1u);
   EXPECT_TRUE(CQZTryCatch::Instance()->Calls()[0].saveCalled);
   EXPECT_EQ(CQZTryCatch::Instance()->Calls()[0].code, EXCEPTION_CPP_THROW);
+}
+
+TEST_F(CrashHandlerTest, OnlyAYesPassesTheFaultOnAndTheDrawingIsSavedFirst) {
+  struct Case {
+    const char* name;
+    int answer;  // 0: the script gives none
+    int result;
+  } cases[] = {{"unattended", 0, EXCEPTION_EXECUTE_HANDLER},
+               {"no", IDNO, EXCEPTION_EXECUTE_HANDLER},
+               {"yes", IDYES, EXCEPTION_CONTINUE_SEARCH}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AfxClearMessageBoxLog();
+    CDialogScript script;
+    if (c.answer) script.Box(c.answer);
+    EXCEPTION_RECORD record{EXCEPTION_CPP_THROW, "vector index out of range"};
+    EXCEPTION_POINTERS info{&record, nullptr};
+    g_boxesAtSave = 99;
+    EXPECT_EQ(CQZTryCatch::Instance()->ExceptFun(&info, SaveBeforeAsking), c.result);
+    EXPECT_EQ(g_boxesAtSave, 0u);
+    const auto boxes = AfxMessageBoxLog();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].type & MB_TYPEMASK, MB_YESNO);
+    EXPECT_EQ(boxes[0].caption, CString(CQZTryCatch::kQuestionCaption));
+    EXPECT_GE(boxes[0].text.Find(L"vector index out of range"), 0);
+    EXPECT_EQ(CQZTryCatch::Instance()->Calls().back().result, c.result);
+  }
 }
 
 TEST_F(CrashHandlerTest, AFailingSaveIsReportedNotPassedOn) {
