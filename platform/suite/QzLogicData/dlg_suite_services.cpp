@@ -4,6 +4,7 @@
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzProjectDb/project_settings.h"
 
 namespace qzcommon {
 
@@ -29,16 +30,9 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces) {
 
 }  // namespace qzcommon
 
-namespace {
-CString& OutdoorGround() {
-  static CString metres(L"0");
-  return metres;
+CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() {
+  return CQzProjectSettings::GetText(CQzProjectSettings::kOutdoorGround);
 }
-}  // namespace
-
-CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() { return OutdoorGround(); }
-
-void CAccessProject_ProjectInfoTable::SetProjectSWSJDPBG(const CString& metres) { OutdoorGround() = metres; }
 
 void CQzLayerManager::GetCADLayer(CStringArray& names) {
   names.RemoveAll();

@@ -17,13 +17,11 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces);
 
 }  // namespace qzcommon
 
-// Project information outside the project database's tables: the outdoor design ground level,
-// which the host or a test sets.
+// The project's information: its settings (suite/QzProjectDb/project_settings.h).
 class CAccessProject_ProjectInfoTable {
  public:
-  // The outdoor design ground level in metres, as text ("0" until set).
+  // The outdoor design ground level in metres, as text ("0" when the project sets none).
   static CString GetProjectSWSJDPBG();
-  static void SetProjectSWSJDPBG(const CString& metres);
 };
 
 class CQzLayerManager {
