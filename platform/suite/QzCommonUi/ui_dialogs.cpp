@@ -8,7 +8,7 @@
 
 namespace QzUiRows {
 
-void Fill(CListCtrl& list, const std::vector<std::pair<int, std::vector<CString>>>& rows, int select) {
+void Fill(CListCtrl& list, const Rows& rows, int select) {
   list.DeleteAllItems();
   for (size_t i = 0; i < rows.size(); ++i) {
     const int item = list.InsertItem(static_cast<int>(i), rows[i].second.empty() ? L"" : rows[i].second[0].GetString());
@@ -62,7 +62,7 @@ BOOL CQzGjxxDlg::OnInitDialog() {
 
 void CQzGjxxDlg::Fill(int selectRow) {
   // Rows are told apart by their place: a new row has no id yet.
-  std::vector<std::pair<int, std::vector<CString>>> rows;
+  QzUiRows::Rows rows;
   for (size_t i = 0; i < m_rows.size(); ++i) rows.push_back({static_cast<int>(i), {m_rows[i].name}});
   QzUiRows::Fill(m_list, rows, selectRow);
 }

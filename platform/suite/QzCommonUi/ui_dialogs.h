@@ -8,9 +8,11 @@
 
 namespace QzUiRows {
 
-// Fills the list with one row per entry (texts by column, item data the id); `select` is the id
-// whose row is selected (none when no row has it).
-void Fill(CListCtrl& list, const std::vector<std::pair<int, std::vector<CString>>>& rows, int select);
+// Rows of a list: an id and the texts by column.
+using Rows = std::vector<std::pair<int, std::vector<CString>>>;
+// Fills the list with the rows (item data the id); `select` is the id whose row is selected
+// (none when no row has it).
+void Fill(CListCtrl& list, const Rows& rows, int select);
 // The selected row, -1 when none.
 int Selected(const CListCtrl& list);
 // Tells the user, in the suite's information box.
@@ -54,7 +56,7 @@ class CQzGjxxDlg : public CDialog {
 // A chooser: a list of rows, one of which the user takes with OK.
 class CQzRowChooserDlg : public CDialog {
  public:
-  using Rows = std::vector<std::pair<int, std::vector<CString>>>;
+  using Rows = QzUiRows::Rows;
   // `noRow`: what the user is told when OK finds no row selected.
   CQzRowChooserDlg(UINT templateId, UINT listId, const wchar_t* noRow);
   // The id of the row taken; -1 until OK.
