@@ -206,7 +206,7 @@ int CQzAcWall::SetCaps(bool begin, bool end) {
 
 int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
   for (CQzAcWall* w : walls)
-    if (w == nullptr || !w->assertWriteEnabled()) return 0;
+    if (w == nullptr || !w->isWriteEnabled()) return 0;
   const WallGrid grid(walls);
 
   // The walls at p, in counter-clockwise order of their ways out.
@@ -282,6 +282,7 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
     }
   }
   for (size_t i = 0; i < walls.size(); ++i) {
+    walls[i]->assertWriteEnabled();
     std::copy(std::begin(joined[i].ends), std::end(joined[i].ends), walls[i]->faceEnds_);
     walls[i]->beginCap_ = joined[i].caps[0];
     walls[i]->endCap_ = joined[i].caps[1];
