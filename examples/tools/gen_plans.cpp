@@ -102,7 +102,8 @@ class Plan {
     // The walls' joints are made before they go into the drawing, as the wall module makes them.
     std::vector<CQzAcWall*> made;
     for (const WallSpec& w : walls)
-      made.push_back(new CQzAcWall(AcGePoint3d(w.x1, w.y1, 0), AcGePoint3d(w.x2, w.y2, 0), WidthOf(w.com), -1.0, w.bulge));
+      made.push_back(
+          new CQzAcWall(AcGePoint3d(w.x1, w.y1, 0), AcGePoint3d(w.x2, w.y2, 0), WidthOf(w.com), -1.0, w.bulge));
     ok = CQzAcWall::JoinWalls(made) && ok;
     for (size_t i = 0; i < walls.size(); ++i) ok = Add(&db, made[i], walls[i].com) && ok;
     for (const BeamSpec& b : beams)
@@ -299,6 +300,7 @@ int main(int argc, char** argv) {
     if (kind == "three-rooms") return ThreeRooms(n).Write(argv[3]) ? 0 : 1;
     if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+  std::fprintf(stderr,
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
   return 2;
 }

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "suite/QzCadCore/geom_tolerance.h"
+
 RX_DEFINE_RUNTIME(CQzAcWall, CQzAcTrimableEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
                   L"QZACWALL", L"QzEntBase")
 RX_DEFINE_RUNTIME(CQzAcLiang, CQzAcTrimableEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
@@ -33,13 +35,11 @@ constexpr int kWallVersion = 2;
 // The face-end slots of a wall.
 constexpr int kLeftBegin = 0, kLeftEnd = 1, kRightBegin = 2, kRightEnd = 3;
 // Wall ends this close to each other, or an end this close to another wall's centre line, join.
-constexpr double kJoinTol = 1.0;
+constexpr double kJoinTol = qzgeo::tol::kBorder;
 // A corner farther from its joint than this many widths of the wider wall leaves both faces square.
 constexpr double kMitreWidths = 5.0;
 // A face that its joints would leave shorter than this stays square at both ends.
-constexpr double kShortestFace = 1.0;
-// Face ends closer than this are one point.
-constexpr double kEqualPoint = 1e-6;
+constexpr double kShortestFace = qzgeo::tol::kBorder;
 
 double PlanDist(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -248,7 +248,7 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
       end.run = slot == kLeftBegin || slot == kRightBegin ? Along(f, corner, f.GetPointBegin())
                                                           : Along(f, f.GetPointEnd(), corner);
     } else {
-      end.step = PlanDist(endAt(f, slot, p), endAt(g, gSlot, p)) > kEqualPoint;
+      end.step = PlanDist(endAt(f, slot, p), endAt(g, gSlot, p)) > qzgeo::tol::kEqualPoint;
     }
     return end;
   };
@@ -266,14 +266,17 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
       const AcGePoint3d p = e == 0 ? c.GetPointBegin() : c.GetPointEnd();
       const std::vector<Arm> arms = armsAt(p);
       const int own = e == 0 ? kLeftBegin : kRightEnd;
-      const auto k = std::find_if(arms.begin(), arms.end(), [&](const Arm& a) { return a.wall == i && a.leftEnd == own; });
+      const auto k =
+          std::find_if(arms.begin(), arms.end(), [&](const Arm& a) { return a.wall == i && a.leftEnd == own; });
       if (k == arms.end() || arms.size() < 2) continue;
       j.caps[e] = false;
       const size_t n = arms.size(), at = static_cast<size_t>(k - arms.begin());
       const Arm& next = arms[(at + 1) % n];
       const Arm& prev = arms[(at + n - 1) % n];
-      j.ends[k->leftEnd] = meet(k->left, k->leftEnd, next.right, next.rightEnd, kMitreWidths * std::max(k->width, next.width), p);
-      j.ends[k->rightEnd] = meet(k->right, k->rightEnd, prev.left, prev.leftEnd, kMitreWidths * std::max(k->width, prev.width), p);
+      j.ends[k->leftEnd] =
+          meet(k->left, k->leftEnd, next.right, next.rightEnd, kMitreWidths * std::max(k->width, next.width), p);
+      j.ends[k->rightEnd] =
+          meet(k->right, k->rightEnd, prev.left, prev.leftEnd, kMitreWidths * std::max(k->width, prev.width), p);
     }
     for (bool left : {true, false}) {
       FaceEnd& b = j.ends[left ? kLeftBegin : kRightBegin];

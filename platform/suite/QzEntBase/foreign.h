@@ -1,8 +1,8 @@
 // Entities of the suite's other modules that this module reads: the wall CQzAcWall, the beam
 // CQzAcLiang with its kinds (hidden beam, lintel, coupling beam, ring beam), the column
 // CQzAcPole, the outer-wall outline CQzAcWQWBX and the slab rebar CQzAcBanJin.
-// REAL: their geometry (faces, widths, outlines, end elevations) is what boundary searches,
-// haunches and basement ranges are built from.
+// REAL: their geometry (faces met at the joints, widths, outlines, end elevations) is what
+// boundary searches, haunches and basement ranges are built from.
 #pragma once
 
 #include <vector>
