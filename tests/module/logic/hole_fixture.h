@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
 #include "frame/ProgramConst.h"
 #include "logic/CompLogicBan.h"
+#include "mfc/uidriver.h"
 #include "module/logic/logic_fixture.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzCadCore/area.h"
@@ -47,15 +49,28 @@ inline const wchar_t* ProjectSql() {
          L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '6');";
 }
 
+// Answers every message box with `answer` and keeps their texts.
+class BoxAnswers : public CUiDriver {
+ public:
+  int MessageBox(const CString& text, const CString&, UINT) override {
+    shown.push_back(text);
+    return answer;
+  }
+  int answer = IDNO;
+  std::vector<CString> shown;
+};
+
 class HoleTest : public ::testing::Test {
  public:
   void SetUp() override {
+    previousDriver = AfxSetUiDriver(&boxes);
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
   }
   void TearDown() override {
+    AfxSetUiDriver(previousDriver);
     AcEdSession::instance().setTranscriptSink(nullptr);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_EQ(db.countOpenObjects(), 0);
@@ -125,6 +140,8 @@ class HoleTest : public ::testing::Test {
 
   AcDbDatabase db;
   std::string transcript;
+  BoxAnswers boxes;
+  CUiDriver* previousDriver = nullptr;
 };
 
 }  // namespace hole_test
