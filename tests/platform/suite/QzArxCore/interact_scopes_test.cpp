@@ -125,4 +125,20 @@ TEST_F(ScopesTest, CopiesOfCurvesAreNewEntitiesAndTheOriginalsStayAsTheyWere) {
   EXPECT_EQ(valid, (AcDbObjectIdArray{clones[0], line})) << "appended after what the list held";
 }
 
+TEST_F(ScopesTest, SuiteSnapsComeBackAsEachScopeFoundThemAndOsmodeStays) {
+  const int osmode = IntVar(L"OSMODE");
+  ASSERT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+  {
+    CHideQZOsnap outer;
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    {
+      CHideQZOsnap inner;
+      EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    }
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn()) << "the inner scope found them hidden";
+    EXPECT_EQ(IntVar(L"OSMODE"), osmode);
+  }
+  EXPECT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+}
+
 }  // namespace
