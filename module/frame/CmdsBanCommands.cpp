@@ -22,8 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::JoinBan() {}
-void CCmdsBanCommands::SplitBan(int /*type*/) {}
 void CCmdsBanCommands::DrawBanHole() {}
 void CCmdsBanCommands::DrawBanHoleDirectRect() {}
 void CCmdsBanCommands::DrawBanHoleRotateRect() {}
@@ -40,8 +38,6 @@ void CCmdsBanCommands::MtjcDrawRect() {}
 void CCmdsBanCommands::MtjcDrawPt() {}
 void CCmdsBanCommands::MtjcGenAuto() {}
 void CCmdsBanCommands::LeanMtjc() {}
-void CCmdsBanCommands::MtjcJoin() {}
-void CCmdsBanCommands::MtjcSplitByLine() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}
 int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}

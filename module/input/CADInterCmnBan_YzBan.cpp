@@ -40,13 +40,6 @@ double NumericAttribute(int comId, const wchar_t* name) {
   return end != s && std::isfinite(v) ? v : 0.0;
 }
 
-TKPubCls::GjLayerParam_T TempLayer() {
-  TKPubCls::GjLayerParam_T record;
-  record.layerName = L"tempLayerName";
-  record.param.color.setColorIndex(1);
-  return record;
-}
-
 // The width the suite's wall-and-beam selection gives for the member: a registered adapter's
 // context value when one handles it, else the member's own width.
 double ReferenceWidth(const AcDbObjectId& id) {
@@ -119,7 +112,7 @@ int CCADInterCmnBan::InputYzBanByRefEdge(AcGePoint3d& cornerA, AcGePoint3d& corn
 }
 
 int CCADInterCmnBan::InputYzBanBy2Pt(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count) {
-  TKPubCls::CSetMyLayer layer(TempLayer());
+  TKPubCls::CSetMyLayer layer(CCADInterCmnBan::TempLayer());
   AcGePoint3d p1, p2;
   int status = QzFun::cad::QzAcedGetPoint(L"\n 请输入第一点:", p1);
   if (status != RTNORM) return status;
