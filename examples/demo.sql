@@ -101,6 +101,11 @@ INSERT INTO type_settings (type, bg_mode, display_mode) VALUES
   (1301, 3, 1),
   (1302, 3, 1);
 
+-- The selection the project opens with, and the project's own values: elevations typed in dialogs
+-- must lie between -30 m and 100 m, and the outdoor design ground is 0.45 m below zero.
 INSERT INTO settings (name, value) VALUES
   ('current_floor', '1'),
-  ('current_component', '1');
+  ('current_component', '1'),
+  ('elevation_lowest', '-30'),
+  ('elevation_highest', '100'),
+  ('outdoor_ground', '-0.45');

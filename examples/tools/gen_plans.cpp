@@ -1,10 +1,13 @@
-// Writes the floor plans the demo and the slab tests open: walls in T and L joints, beams,
+// Writes the floor plans the demo and the slab tests open: walls in L, T and X joints, beams,
 // columns on the grid, an arc wall, a stair well and the axis grid, as the suite's own
 // entities in a drawing file.
 //   gen_plans demo OUT.dxf           the demo's two-bay-deep office floor (33 rooms)
 //   gen_plans three-rooms [N] OUT.dxf  three rooms and two beam bays in a row, N copies one above
 //                                      the other (the slab cases)
+//   gen_plans reflex-rooms [N] OUT.dxf L, T and U rooms and a room behind an arc wall, N copies
+//                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,18 +70,6 @@ const wchar_t* LayerOf(int com) {
   }
 }
 
-bool Near(double ax, double ay, double bx, double by) { return std::abs(ax - bx) < 1.0 && std::abs(ay - by) < 1.0; }
-
-// A point on the straight centre line of another wall (its ends included).
-bool OnWall(const WallSpec& w, double x, double y) {
-  if (w.bulge != 0.0) return Near(w.x1, w.y1, x, y) || Near(w.x2, w.y2, x, y);
-  const double dx = w.x2 - w.x1, dy = w.y2 - w.y1;
-  const double len2 = dx * dx + dy * dy;
-  const double t = ((x - w.x1) * dx + (y - w.y1) * dy) / len2;
-  if (t < -1e-9 || t > 1 + 1e-9) return false;
-  return Near(w.x1 + t * dx, w.y1 + t * dy, x, y);
-}
-
 class Plan {
  public:
   std::vector<WallSpec> walls;
@@ -108,19 +99,13 @@ class Plan {
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
-    for (size_t i = 0; i < walls.size(); ++i) {
-      const WallSpec& w = walls[i];
-      auto* wall = new CQzAcWall(AcGePoint3d(w.x1, w.y1, 0), AcGePoint3d(w.x2, w.y2, 0), WidthOf(w.com), -1.0, w.bulge);
-      // An end that meets another wall joins it; a free end is capped.
-      bool beginJoined = false, endJoined = false;
-      for (size_t k = 0; k < walls.size(); ++k) {
-        if (k == i) continue;
-        beginJoined = beginJoined || OnWall(walls[k], w.x1, w.y1);
-        endJoined = endJoined || OnWall(walls[k], w.x2, w.y2);
-      }
-      wall->SetCaps(!beginJoined, !endJoined);
-      ok = Add(&db, wall, w.com) && ok;
-    }
+    // The walls' joints are made before they go into the drawing, as the wall module makes them.
+    std::vector<CQzAcWall*> made;
+    for (const WallSpec& w : walls)
+      made.push_back(
+          new CQzAcWall(AcGePoint3d(w.x1, w.y1, 0), AcGePoint3d(w.x2, w.y2, 0), WidthOf(w.com), -1.0, w.bulge));
+    ok = CQzAcWall::JoinWalls(made) && ok;
+    for (size_t i = 0; i < walls.size(); ++i) ok = Add(&db, made[i], walls[i].com) && ok;
     for (const BeamSpec& b : beams)
       ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), 600.0),
                b.com) && ok;
@@ -247,6 +232,40 @@ Plan ThreeRooms(int copies) {
   return p;
 }
 
+// Rooms with reflex corners at height y0, each apart from the others: the L room on the centre
+// lines (0,0) (6000,0) (6000,3000) (3000,3000) (3000,6000) (0,6000) in concrete outer walls; a T
+// room whose stem has concrete inner walls and whose bar has outer walls; a U room whose notch
+// walls are inner walls ending on the one outer wall across its top, which closes the notch as a
+// room of its own, and whose south side changes width halfway; a room whose north-west side is
+// a quarter-circle wall meeting a straight wall at its reflex corner.
+void ReflexRoomsAt(Plan& p, double y0) {
+  auto loop = [&](double x0, const std::vector<std::pair<double, double>>& pts, int com) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+      p.Wall(x0 + pts[i].first, y0 + pts[i].second, x0 + pts[i + 1].first, y0 + pts[i + 1].second, com);
+  };
+  loop(0, {{0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}, {3000, 6000}, {0, 6000}, {0, 0}}, kOuterWall);
+
+  loop(9000, {{6000, 4000}, {6000, 0}, {3000, 0}, {3000, 4000}}, kInnerWall);
+  loop(9000, {{6000, 4000}, {9000, 4000}, {9000, 7000}, {0, 7000}, {0, 4000}, {3000, 4000}}, kOuterWall);
+
+  const double u = 21000;
+  p.Wall(u, y0, u + 4500, y0, kOuterWall);
+  p.Wall(u + 4500, y0, u + 9000, y0, kInnerWall);
+  loop(u, {{9000, 0}, {9000, 6000}, {0, 6000}, {0, 0}}, kOuterWall);
+  loop(u, {{3000, 6000}, {3000, 3000}, {6000, 3000}, {6000, 6000}}, kInnerWall);
+
+  const double a = 33000;
+  loop(a, {{0, 6000}, {0, 0}, {6000, 0}, {6000, 3000}, {3000, 3000}}, kOuterWall);
+  // Counter-clockwise about (0, 3000) from the reflex corner: bulge tan(90 deg / 4).
+  p.Wall(a + 3000, y0 + 3000, a, y0 + 6000, kOuterWall, std::tan(std::atan(1.0) / 2.0));
+}
+
+Plan ReflexRooms(int copies) {
+  Plan p;
+  for (int k = 0; k < copies; ++k) ReflexRoomsAt(p, 10000.0 * k);
+  return p;
+}
+
 // n x n rooms of 4 m between concrete walls, columns at every node.
 Plan Grid(int n) {
   Plan p;
@@ -272,11 +291,16 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
-  if (argc == 4 && (std::string(argv[1]) == "three-rooms" || std::string(argv[1]) == "grid")) {
+  if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 4) {
+    const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
     if (n < 1 || n > 200) return 2;
-    return (std::string(argv[1]) == "grid" ? Grid(n) : ThreeRooms(n)).Write(argv[3]) ? 0 : 1;
+    if (kind == "grid") return Grid(n).Write(argv[3]) ? 0 : 1;
+    if (kind == "three-rooms") return ThreeRooms(n).Write(argv[3]) ? 0 : 1;
+    if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+  std::fprintf(stderr,
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
   return 2;
 }

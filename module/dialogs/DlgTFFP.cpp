@@ -1,16 +1,23 @@
 // The earthwork-slope dialog.
 #include "dialogs/DlgTFFP.h"
 
-#include <cwchar>
-
 #include "dialogs/ParmGrid.h"
 #include "resources/DlgResources.h"
+#include "suite/QzClassCore/calc.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzLogicData/ui_function.h"
 
 namespace {
 constexpr int kWidthRow = 1;
 constexpr int kFpxsRow = 2;
+
+// A cell's text as the raft takes it: evaluated as the parameter grids evaluate what is typed, an
+// expression handed on as its value. False when the text is no number.
+bool Evaluate(const CString& text, CString& keep, double& value) {
+  if (!qzcommon::Calc(text, value)) return false;
+  keep = qzcommon::IsNumeric(text) ? text : qzcommon::SimpleStr(value, 6);
+  return true;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgTFFP, CAcUiDialog)
@@ -48,16 +55,15 @@ void CDlgTFFP::OnOK() {
   CString width(L"0");
   CString fpxs(L"0");
   if (m_nFpWithAttr == 0) {
-    width = m_pDataSet->GetAsString(L"parmvalue", kWidthRow);
-    fpxs = m_pDataSet->GetAsString(L"parmvalue", kFpxsRow);
-    // What is typed reaches the raft as it stands, so it must be a number the slope can use:
-    // a positive width and a coefficient that is not negative (0 is a vertical cut).
-    if (!qzcommon::IsNumeric(width) || std::wcstod(width.GetString(), nullptr) <= 0.0) {
+    // What is kept reaches the raft, so it must be a number the slope can use: a positive width
+    // and a coefficient that is not negative (0 is a vertical cut).
+    double value = 0.0;
+    if (!Evaluate(m_pDataSet->GetAsString(L"parmvalue", kWidthRow), width, value) || value <= 0.0) {
       UIFunction::QZMessageBox(L"土方工作宽度必须是大于0的数值!", L"", MB_ICONINFORMATION);
       m_grid.SetRow(kWidthRow - 1);
       return;
     }
-    if (!qzcommon::IsNumeric(fpxs) || std::wcstod(fpxs.GetString(), nullptr) < 0.0) {
+    if (!Evaluate(m_pDataSet->GetAsString(L"parmvalue", kFpxsRow), fpxs, value) || value < 0.0) {
       UIFunction::QZMessageBox(L"放坡系数必须是不小于0的数值!", L"", MB_ICONINFORMATION);
       m_grid.SetRow(kFpxsRow - 1);
       return;

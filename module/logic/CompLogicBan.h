@@ -55,6 +55,7 @@ class CCompLogicBan {
   int UpdateLouTiFromCom(AcDbObjectId id);
   int UpdateTiBanFromCom(AcDbObjectId id);
   int UpdateBanHoleFromCom(AcDbObjectId id);
+  int UpdateSTJSJFromCom(AcDbObjectId id);
   // The Y offset of a slab label for a slab with these two elevations, within [-880, 880].
   double GetBanTextOffsetY(double elevation1, double elevation2);
 

@@ -74,6 +74,16 @@ UINT DefaultButton(const WndImpl* wnd) {
   return IDOK;
 }
 
+// The button Enter presses: a push button that has the focus is the default while it has it, as
+// the dialog manager makes it; any other focus leaves the template's default button.
+UINT EnterButton(const WndImpl* wnd) {
+  const WndImpl* focus = wnd->focus;
+  if (focus && (focus->control.kind == DialogControlKind::kPushButton ||
+                focus->control.kind == DialogControlKind::kDefPushButton))
+    return focus->id;
+  return DefaultButton(wnd);
+}
+
 // The radios that an auto radio button excludes: those of its group, which runs from the control
 // that starts it to the next one that starts another.
 void CheckInGroup(WndImpl* dialog, WndImpl* radio) {
@@ -192,7 +202,7 @@ bool Perform(WndImpl* dialog, const DialogAction& a, CString& error) {
   }
   if (!dialog->visible) return Fail(error, Message(L"dialog %u is hidden", dialog->templateId));
   if (a.kind == DialogAction::kEnter) {
-    const UINT id = DefaultButton(dialog);
+    const UINT id = EnterButton(dialog);
     WndImpl* button = Child(dialog, id);
     if (button && (!button->enabled || !button->visible)) return Fail(error, Message(L"the default button %u is disabled", id));
     SendCommand(dialog, id, button ? button->hwnd : nullptr);

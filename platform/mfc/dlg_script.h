@@ -19,7 +19,7 @@ class CWnd;
 struct DialogAction {
   enum Kind {
     kClick,        // control: the focus moves to it first, then auto radio/check state and BN_CLICKED
-    kEnter,        // the default button, without moving the focus
+    kEnter,        // the focused push button, else the default button; the focus stays
     kEscape,       // IDCANCEL, as the Esc key or the close box
     kSetText,      // control, text: an edit or the edit of a combo box gets the focus and the text
     kKillFocus,    // control: the focused control loses the focus

@@ -1,7 +1,12 @@
 // Walls, beams, columns, outer-wall outlines and slab rebars: geometry and filing.
 #include "suite/QzEntBase/foreign.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "suite/QzCadCore/geom_tolerance.h"
 
 RX_DEFINE_RUNTIME(CQzAcWall, CQzAcTrimableEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
                   L"QZACWALL", L"QzEntBase")
@@ -24,6 +29,112 @@ RX_DEFINE_RUNTIME(CQzAcBanJin, CQzAcLineEnt, AcDb::kDHL_CURRENT, AcDb::kMRelease
 
 namespace {
 constexpr int kVersion = 1;
+// Walls file their face ends from version 2 on.
+constexpr int kWallVersion = 2;
+
+// The face-end slots of a wall.
+constexpr int kLeftBegin = 0, kLeftEnd = 1, kRightBegin = 2, kRightEnd = 3;
+// Wall ends this close to each other, or an end this close to another wall's centre line, join.
+constexpr double kJoinTol = qzgeo::tol::kBorder;
+// A corner farther from its joint than this many widths of the wider wall leaves both faces square.
+constexpr double kMitreWidths = 5.0;
+// A face that its joints would leave shorter than this stays square at both ends.
+constexpr double kShortestFace = qzgeo::tol::kBorder;
+
+double PlanDist(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Signed distance from a to b along the line or circle of f, positive in f's direction of travel.
+double Along(const CGeBorder& f, const AcGePoint3d& a, const AcGePoint3d& b) {
+  if (!f.IsArc()) {
+    AcGeVector3d d = f.GetPointEnd() - f.GetPointBegin();
+    d.z = 0.0;
+    d.normalize();
+    return (b.x - a.x) * d.x + (b.y - a.y) * d.y;
+  }
+  const AcGePoint3d c = f.GetCenter();
+  double turn = std::atan2(b.y - c.y, b.x - c.x) - std::atan2(a.y - c.y, a.x - c.x);
+  turn = std::remainder(turn, 2.0 * M_PI);
+  return (f.GetBulge() > 0.0 ? turn : -turn) * f.GetRadius();
+}
+
+// Where the faces f and g, run on along their lines or circles, meet nearest the joint p; false
+// when they do not meet within reach.
+bool Corner(const CGeBorder& f, const CGeBorder& g, const AcGePoint3d& p, double reach, AcGePoint3d& corner) {
+  if (f.IsNull() || g.IsNull()) return false;
+  AcGePoint3dArray points;
+  f.IntersectSides(g, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, points);
+  double best = reach;
+  bool found = false;
+  for (int i = 0; i < points.length(); ++i) {
+    const double d = PlanDist(points[i], p);
+    if (d <= best) {
+      best = d;
+      corner = points[i];
+      found = true;
+    }
+  }
+  return found;
+}
+
+// The walls round a point, from a grid of cells over the walls' extents.
+class WallGrid {
+ public:
+  explicit WallGrid(const std::vector<CQzAcWall*>& walls) : boxes_(walls.size()) {
+    double sum = 0.0, widest = 0.0;
+    int n = 0;
+    for (size_t i = 0; i < walls.size(); ++i) {
+      AcDbExtents ext;
+      if (walls[i]->getGeomExtents(ext) != Acad::eOk) continue;
+      Box& b = boxes_[i];
+      b = {ext.minPoint().x - kJoinTol, ext.minPoint().y - kJoinTol, ext.maxPoint().x + kJoinTol,
+           ext.maxPoint().y + kJoinTol, true};
+      const double span = std::max(b.x1 - b.x0, b.y1 - b.y0);
+      sum += span;
+      widest = std::max(widest, span);
+      ++n;
+    }
+    // About one wall to a cell, and no wall over more than a few hundred cells a side.
+    cell_ = std::max({1000.0, n > 0 ? sum / n : 0.0, widest / 256.0});
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      const Box& b = boxes_[i];
+      if (!b.valid) continue;
+      for (long long x = Cell(b.x0); x <= Cell(b.x1); ++x)
+        for (long long y = Cell(b.y0); y <= Cell(b.y1); ++y) cells_[Key(x, y)].push_back(i);
+    }
+  }
+
+  template <class F>
+  void Near(const AcGePoint3d& p, F&& f) const {
+    const auto it = cells_.find(Key(Cell(p.x), Cell(p.y)));
+    if (it == cells_.end()) return;
+    for (size_t i : it->second) {
+      const Box& b = boxes_[i];
+      if (p.x >= b.x0 && p.x <= b.x1 && p.y >= b.y0 && p.y <= b.y1) f(i);
+    }
+  }
+
+ private:
+  struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool valid = false;
+  };
+  long long Cell(double v) const { return static_cast<long long>(std::floor(v / cell_)); }
+  static long long Key(long long x, long long y) { return x * 0x100000000LL + (y & 0xFFFFFFFFLL); }
+
+  std::vector<Box> boxes_;
+  double cell_ = 1000.0;
+  std::unordered_map<long long, std::vector<size_t>> cells_;
+};
+
+// One wall leaving a joint: the faces on the left and right of its way out (square), and the
+// face-end slots they are (-1 for a wall that runs through the joint).
+struct Arm {
+  size_t wall = 0;
+  double angle = 0.0, width = 0.0;
+  CGeBorder left, right;
+  int leftEnd = -1, rightEnd = -1;
+};
+
 }  // namespace
 
 // ---- CQzAcWall ----
@@ -37,9 +148,23 @@ CQzAcWall::CQzAcWall(const AcGePoint3d& start, const AcGePoint3d& end, double th
 
 CQzAcWall::~CQzAcWall() = default;
 
-CGeBorder CQzAcWall::GetLeftBorder() const { return OffsetCent(GetLeftWidth()); }
+CGeBorder CQzAcWall::SquareFace(bool left) const {
+  return OffsetCent(left ? GetLeftWidth() : -(GetWidth() - GetLeftWidth()));
+}
 
-CGeBorder CQzAcWall::GetRightBorder() const { return OffsetCent(-(GetWidth() - GetLeftWidth())); }
+CGeBorder CQzAcWall::Face(bool left) const {
+  CGeBorder f = SquareFace(left);
+  const double begin = faceEnds_[left ? kLeftBegin : kRightBegin].run;
+  const double end = faceEnds_[left ? kLeftEnd : kRightEnd].run;
+  if (f.IsNull() || (begin == 0.0 && end == 0.0) || !(f.GetLength() + begin + end >= kShortestFace)) return f;
+  if (begin != 0.0) f.ExtendDist(begin, 1);
+  if (end != 0.0) f.ExtendDist(end, 0);
+  return f;
+}
+
+CGeBorder CQzAcWall::GetLeftBorder() const { return Face(true); }
+
+CGeBorder CQzAcWall::GetRightBorder() const { return Face(false); }
 
 CGeBorder CQzAcWall::GetBeginBorder() const {
   const CGeBorder l = GetLeftBorder(), r = GetRightBorder();
@@ -53,11 +178,134 @@ CGeBorder CQzAcWall::GetEndBorder() const {
   return CGeBorder(r.GetPointEnd(), l.GetPointEnd());
 }
 
+int CQzAcWall::GetPlanBorders(CGeBorderArray& borders) const {
+  const INT_PTR before = borders.GetSize();
+  auto add = [&](CGeBorder b) {
+    if (!b.IsNull() && b.GetLength() > 0.0) borders.Add(b);
+  };
+  const CGeBorder left = GetLeftBorder(), right = GetRightBorder(), centre = GetLCent();
+  add(left);
+  add(right);
+  add(GetBeginBorder());
+  add(GetEndBorder());
+  if (!centre.IsNull()) {
+    if (!beginCap_ && faceEnds_[kLeftBegin].step) add(CGeBorder(left.GetPointBegin(), centre.GetPointBegin()));
+    if (!beginCap_ && faceEnds_[kRightBegin].step) add(CGeBorder(right.GetPointBegin(), centre.GetPointBegin()));
+    if (!endCap_ && faceEnds_[kLeftEnd].step) add(CGeBorder(left.GetPointEnd(), centre.GetPointEnd()));
+    if (!endCap_ && faceEnds_[kRightEnd].step) add(CGeBorder(right.GetPointEnd(), centre.GetPointEnd()));
+  }
+  return borders.GetSize() > before ? 1 : 0;
+}
+
 int CQzAcWall::SetCaps(bool begin, bool end) {
   if (!assertWriteEnabled()) return 0;
   beginCap_ = begin;
   endCap_ = end;
   return 1;
+}
+
+int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
+  for (CQzAcWall* w : walls)
+    if (w == nullptr || !w->isWriteEnabled()) return 0;
+  const WallGrid grid(walls);
+
+  // The walls at p, in counter-clockwise order of their ways out.
+  auto armsAt = [&](const AcGePoint3d& p) {
+    std::vector<Arm> arms;
+    grid.Near(p, [&](size_t i) {
+      const CQzAcWall* v = walls[i];
+      const CGeBorder c = v->GetLCent();
+      if (c.IsNull()) return;
+      const CGeBorder l = v->SquareFace(true), r = v->SquareFace(false);
+      auto add = [&](const AcGeVector3d& out, const CGeBorder& left, const CGeBorder& right, int leftEnd,
+                     int rightEnd) {
+        arms.push_back({i, std::atan2(out.y, out.x), v->GetWidth(), left, right, leftEnd, rightEnd});
+      };
+      if (PlanDist(p, c.GetPointBegin()) < kJoinTol) {
+        add(v->GetVectorBegin(), l, r, kLeftBegin, kRightBegin);
+      } else if (PlanDist(p, c.GetPointEnd()) < kJoinTol) {
+        add(-v->GetVectorEnd(), r, l, kRightEnd, kLeftEnd);
+      } else if (c.GetClosestDist(p) < kJoinTol) {
+        const AcGeVector3d t = c.GetTanVct(p);
+        add(t, l, r, -1, -1);
+        add(-t, r, l, -1, -1);
+      }
+    });
+    std::sort(arms.begin(), arms.end(), [](const Arm& a, const Arm& b) { return a.angle < b.angle; });
+    return arms;
+  };
+  // Where a face meets the joint p: its end there, or for a wall running through, its point
+  // nearest p.
+  auto endAt = [](const CGeBorder& f, int slot, const AcGePoint3d& p) {
+    if (slot < 0) return f.GetClosestPoint(p);
+    return slot == kLeftBegin || slot == kRightBegin ? f.GetPointBegin() : f.GetPointEnd();
+  };
+  // The face end `slot` of face f against the face g of the next wall round the joint p.
+  auto meet = [&](const CGeBorder& f, int slot, const CGeBorder& g, int gSlot, double reach, const AcGePoint3d& p) {
+    FaceEnd end;
+    AcGePoint3d corner;
+    if (Corner(f, g, p, reach, corner)) {
+      end.run = slot == kLeftBegin || slot == kRightBegin ? Along(f, corner, f.GetPointBegin())
+                                                          : Along(f, f.GetPointEnd(), corner);
+    } else {
+      end.step = PlanDist(endAt(f, slot, p), endAt(g, gSlot, p)) > qzgeo::tol::kEqualPoint;
+    }
+    return end;
+  };
+
+  struct Joined {
+    FaceEnd ends[4];
+    bool caps[2] = {true, true};
+  };
+  std::vector<Joined> joined(walls.size());
+  for (size_t i = 0; i < walls.size(); ++i) {
+    Joined& j = joined[i];
+    const CGeBorder c = walls[i]->GetLCent();
+    if (c.IsNull()) continue;
+    for (int e = 0; e < 2; ++e) {
+      const AcGePoint3d p = e == 0 ? c.GetPointBegin() : c.GetPointEnd();
+      const std::vector<Arm> arms = armsAt(p);
+      const int own = e == 0 ? kLeftBegin : kRightEnd;
+      const auto k =
+          std::find_if(arms.begin(), arms.end(), [&](const Arm& a) { return a.wall == i && a.leftEnd == own; });
+      if (k == arms.end() || arms.size() < 2) continue;
+      j.caps[e] = false;
+      const size_t n = arms.size(), at = static_cast<size_t>(k - arms.begin());
+      const Arm& next = arms[(at + 1) % n];
+      const Arm& prev = arms[(at + n - 1) % n];
+      j.ends[k->leftEnd] =
+          meet(k->left, k->leftEnd, next.right, next.rightEnd, kMitreWidths * std::max(k->width, next.width), p);
+      j.ends[k->rightEnd] =
+          meet(k->right, k->rightEnd, prev.left, prev.leftEnd, kMitreWidths * std::max(k->width, prev.width), p);
+    }
+    for (bool left : {true, false}) {
+      FaceEnd& b = j.ends[left ? kLeftBegin : kRightBegin];
+      FaceEnd& e = j.ends[left ? kLeftEnd : kRightEnd];
+      if (!(walls[i]->SquareFace(left).GetLength() + b.run + e.run >= kShortestFace)) b.run = e.run = 0.0;
+    }
+  }
+  for (size_t i = 0; i < walls.size(); ++i) {
+    walls[i]->assertWriteEnabled();
+    std::copy(std::begin(joined[i].ends), std::end(joined[i].ends), walls[i]->faceEnds_);
+    walls[i]->beginCap_ = joined[i].caps[0];
+    walls[i]->endCap_ = joined[i].caps[1];
+  }
+  return 1;
+}
+
+Acad::ErrorStatus CQzAcWall::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d ux(1, 0, 0), uy(0, 1, 0);
+  ux.transformBy(xform);
+  uy.transformBy(xform);
+  const Acad::ErrorStatus es = CQzAcTrimableEnt::subTransformBy(xform);
+  if (es != Acad::eOk) return es;
+  for (FaceEnd& end : faceEnds_) end.run *= ux.length();
+  // A mirror turns the left face into the right one.
+  if (ux.x * uy.y - ux.y * uy.x < 0.0) {
+    std::swap(faceEnds_[kLeftBegin], faceEnds_[kRightBegin]);
+    std::swap(faceEnds_[kLeftEnd], faceEnds_[kRightEnd]);
+  }
+  return es;
 }
 
 int CQzAcWall::GetLeanAng(double& angle, int& side) const {
@@ -77,11 +325,15 @@ int CQzAcWall::SetLeanAng(double angle, int side) {
 Acad::ErrorStatus CQzAcWall::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = CQzAcTrimableEnt::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kVersion);
+  filer->writeInt16(kWallVersion);
   filer->writeBool(beginCap_);
   filer->writeBool(endCap_);
   filer->writeDouble(leanAngle_);
   filer->writeInt32(leanSide_);
+  for (const FaceEnd& end : faceEnds_) {
+    filer->writeDouble(end.run);
+    filer->writeBool(end.step);
+  }
   return filer->filerStatus();
 }
 
@@ -92,25 +344,33 @@ Acad::ErrorStatus CQzAcWall::dwgInFields(AcDbDwgFiler* filer) {
   int version = 0, side = 1;
   bool b = true, e = true;
   double angle = 0.0;
-  if (!in.Version(kVersion, version) || !in.Bool(b) || !in.Bool(e) || !in.Real(angle) || !in.Int(side, 0, 1))
+  FaceEnd ends[4];
+  if (!in.Version(kWallVersion, version) || !in.Bool(b) || !in.Bool(e) || !in.Real(angle) || !in.Int(side, 0, 1))
     return in.status();
+  // Version 1 walls end square.
+  for (int i = 0; version >= 2 && i < 4; ++i)
+    if (!in.Real(ends[i].run) || !in.Bool(ends[i].step)) return in.status();
   beginCap_ = b;
   endCap_ = e;
   leanAngle_ = angle;
   leanSide_ = side;
+  std::copy(std::begin(ends), std::end(ends), faceEnds_);
   return Acad::eOk;
 }
 
-// DXF: 100 CQzAcWall, 70 version, 290/291 begin and end caps, 45 lean angle, 71 lean side.
+// DXF: 100 CQzAcWall, 70 version, 290/291 begin and end caps, 45 lean angle, 71 lean side; from
+// version 2 the face ends (left begin, left end, right begin, right end): runs 40-43, steps 292-295.
 Acad::ErrorStatus CQzAcWall::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = CQzAcTrimableEnt::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(100, L"CQzAcWall");
-  filer->writeInt16(70, kVersion);
+  filer->writeInt16(70, kWallVersion);
   filer->writeBool(290, beginCap_);
   filer->writeBool(291, endCap_);
   filer->writeDouble(45, leanAngle_);
   filer->writeInt16(71, static_cast<Adesk::Int16>(leanSide_));
+  for (int i = 0; i < 4; ++i) filer->writeDouble(40 + i, faceEnds_[i].run);
+  for (int i = 0; i < 4; ++i) filer->writeBool(292 + i, faceEnds_[i].step);
   return filer->filerStatus();
 }
 
@@ -121,13 +381,19 @@ Acad::ErrorStatus CQzAcWall::dxfInFields(AcDbDxfFiler* filer) {
   int version = 0, side = 1;
   bool b = true, e = true;
   double angle = 0.0;
-  if (!in.Marker(L"CQzAcWall") || !in.Version(70, kVersion, version) || !in.Bool(290, b) || !in.Bool(291, e) ||
+  FaceEnd ends[4];
+  if (!in.Marker(L"CQzAcWall") || !in.Version(70, kWallVersion, version) || !in.Bool(290, b) || !in.Bool(291, e) ||
       !in.Real(45, angle) || !in.Int(71, side, 0, 1))
     return in.status();
+  for (int i = 0; version >= 2 && i < 4; ++i)
+    if (!in.Real(40 + i, ends[i].run)) return in.status();
+  for (int i = 0; version >= 2 && i < 4; ++i)
+    if (!in.Bool(292 + i, ends[i].step)) return in.status();
   beginCap_ = b;
   endCap_ = e;
   leanAngle_ = angle;
   leanSide_ = side;
+  std::copy(std::begin(ends), std::end(ends), faceEnds_);
   return Acad::eOk;
 }
 

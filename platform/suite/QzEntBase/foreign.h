@@ -1,16 +1,19 @@
 // Entities of the suite's other modules that this module reads: the wall CQzAcWall, the beam
 // CQzAcLiang with its kinds (hidden beam, lintel, coupling beam, ring beam), the column
 // CQzAcPole, the outer-wall outline CQzAcWQWBX and the slab rebar CQzAcBanJin.
-// REAL: their geometry (faces, widths, outlines, end elevations) is what boundary searches,
-// haunches and basement ranges are built from.
+// REAL: their geometry (faces met at the joints, widths, outlines, end elevations) is what
+// boundary searches, haunches and basement ranges are built from.
 #pragma once
+
+#include <vector>
 
 #include "arx/db/resbuf.h"
 #include "suite/QzEntBase/dot_ent.h"
 #include "suite/QzEntBase/line_ent.h"
 
 // A wall along its centre line: thickness GetQH, part of it on the left of the centre line.
-// Its faces run beside the centre line; an end that joins another wall has no cap.
+// Its faces run beside the centre line and end square across its ends until JoinWalls meets
+// them with the faces of the walls joined to it; an end that joins another wall has no cap.
 class CQzAcWall : public CQzAcTrimableEnt {
  public:
   RX_DECLARE_RUNTIME(CQzAcWall);
@@ -22,18 +25,32 @@ class CQzAcWall : public CQzAcTrimableEnt {
   ~CQzAcWall() override;
 
   double GetQH() const { return GetWidth(); }
-  // The faces (a null border when the wall has no centre line).
+  // The faces (a null border when the wall has no centre line), each ending where it meets a
+  // joined wall's face.
   CGeBorder GetLeftBorder() const;
   CGeBorder GetRightBorder() const;
   // The caps across the ends, from face to face; a null border at an end without a cap.
   CGeBorder GetBeginBorder() const;
   CGeBorder GetEndBorder() const;
+  // Every border the wall bounds space with in plan: its faces, its caps, and where a face
+  // stops square beside a face of the next wall that it does not meet (walls of two widths in
+  // line), a line from it to the centre-line end, closing the step. 1, or 0 when it gives none.
+  int GetPlanBorders(CGeBorderArray& borders) const;
   bool HasBeginCap() const { return beginCap_; }
   bool HasEndCap() const { return endCap_; }
   int SetCaps(bool begin, bool end);
   // 1 when the wall leans: angle (radians from vertical) and side (1 towards its left).
   int GetLeanAng(double& angle, int& side) const;
   int SetLeanAng(double angle, int side);
+
+  // The joints of the walls given (all open for write), as the suite's wall module makes them
+  // when walls are drawn: an end within 1.0 of another wall's end or centre line joins it and
+  // loses its cap; there each face runs on or stops where it meets the face of the next wall
+  // round the joint (L, T and X joints, arcs and walls of other widths alike), and stays square
+  // where the two faces are parallel or meet too far off. A wall running through a joint keeps
+  // its faces whole. A free end gets its cap and square faces back. Returns 0 when a wall
+  // could not be written.
+  static int JoinWalls(const std::vector<CQzAcWall*>& walls);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -42,12 +59,26 @@ class CQzAcWall : public CQzAcTrimableEnt {
 
  protected:
   int DefaultBGMode() const override { return OdBGData::kBGDi; }
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
+  // The face as it runs square across both ends of the centre line.
+  CGeBorder SquareFace(bool left) const;
+  CGeBorder Face(bool left) const;
+
   bool beginCap_ = true;
   bool endCap_ = true;
   double leanAngle_ = 0.0;
   int leanSide_ = 1;
+  // How a face end meets its joint.
+  struct FaceEnd {
+    // How far the face runs on past its square end, along itself (negative: it stops short).
+    double run = 0.0;
+    // It stops square beside the next wall's face without meeting it.
+    bool step = false;
+  };
+  // The left face at the begin and at the end, then the right face.
+  FaceEnd faceEnds_[4];
 };
 
 // A beam along its centre line: width (part of it left of the line) and section height.

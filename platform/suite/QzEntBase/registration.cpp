@@ -66,18 +66,11 @@ int LineCentre(const AcDbEntity* ent, CGeBorder& border) {
   return 1;
 }
 
-// A wall bounds space with its two faces and the caps of its free ends; a joined end stays open
+// A wall bounds space with its faces and the caps of its free ends; a joined end stays open
 // so the rooms on either side of a joint meet.
 int WallBorders(const AcDbEntity* ent, CGeBorderArray& borders) {
   const CQzAcWall* w = CQzAcWall::cast(ent);
-  if (w == nullptr) return 0;
-  int n = 0;
-  for (CGeBorder b : {w->GetLeftBorder(), w->GetRightBorder(), w->GetBeginBorder(), w->GetEndBorder()})
-    if (!b.IsNull() && b.GetLength() > 0.0) {
-      borders.Add(b);
-      ++n;
-    }
-  return n > 0 ? 1 : 0;
+  return w != nullptr ? w->GetPlanBorders(borders) : 0;
 }
 
 void RegisterKernelGeometry() {

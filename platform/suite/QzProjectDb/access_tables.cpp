@@ -3,6 +3,7 @@
 
 #include "suite/QzClassCore/string_list.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzProjectDb/project_settings.h"
 
 int CAccessProject_ComponentsTable::GetVectorParmValue(int comId, const CString& name, CString& value) {
   return CTKComponentManager::Instance()->GetComGraphParam(comId, name, value) ? 1 : 0;
@@ -36,13 +37,6 @@ BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, i
   return TRUE;
 }
 
-namespace {
-CString& OutdoorGround() {
-  static CString metres(L"0");
-  return metres;
+CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() {
+  return CQzProjectSettings::GetText(CQzProjectSettings::kOutdoorGround);
 }
-}  // namespace
-
-CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() { return OutdoorGround(); }
-
-void CAccessProject_ProjectInfoTable::SetProjectSWSJDPBG(const CString& metres) { OutdoorGround() = metres; }

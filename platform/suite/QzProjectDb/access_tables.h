@@ -34,11 +34,9 @@ class CAccessProject_ComponentsTable {
   std::vector<std::unique_ptr<NDataModelDataSet>> sets_;
 };
 
-// Project information outside the project database's tables: the outdoor design ground level,
-// which the host or a test sets.
+// The project's information: its settings (suite/QzProjectDb/project_settings.h).
 class CAccessProject_ProjectInfoTable {
  public:
-  // The outdoor design ground level in metres, as text ("0" until set).
+  // The outdoor design ground level in metres, as text ("0" when the project sets none).
   static CString GetProjectSWSJDPBG();
-  static void SetProjectSWSJDPBG(const CString& metres);
 };

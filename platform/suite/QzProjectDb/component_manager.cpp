@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <cwchar>
 #include <utility>
 
+#include "suite/QzProjectDb/project_settings.h"
 #include "suite/QzProjectDb/type_bg_modes.h"
 
 namespace {
@@ -32,10 +34,6 @@ CREATE TABLE IF NOT EXISTS component_attributes (
 CREATE TABLE IF NOT EXISTS settings (
   name TEXT PRIMARY KEY,
   value TEXT
-);
-CREATE TABLE IF NOT EXISTS component_graphs (
-  component INTEGER PRIMARY KEY REFERENCES components(id),
-  vector_id INTEGER NOT NULL CHECK (typeof(vector_id) = 'integer')
 );
 CREATE TABLE IF NOT EXISTS component_graph_params (
   component INTEGER NOT NULL REFERENCES components(id),
@@ -64,6 +62,14 @@ CREATE TABLE IF NOT EXISTS type_settings (
 );
 )sql";
 
+// Also made in an older project file when a component is first given a drawing.
+constexpr const char* kGraphsTable = R"sql(
+CREATE TABLE IF NOT EXISTS component_graphs (
+  component INTEGER PRIMARY KEY REFERENCES components(id),
+  vector_id INTEGER NOT NULL CHECK (typeof(vector_id) = 'integer')
+);
+)sql";
+
 // The tables an older project may lack, with the query that proves their columns and the query
 // that finds a row naming a component the project does not hold (none for type_settings).
 struct OptionalTable {
@@ -85,8 +91,9 @@ constexpr OptionalTable kOptionalTables[] = {
      "SELECT t.component FROM component_calc_items t LEFT JOIN components c ON c.id = t.component "
      "WHERE c.id IS NULL ORDER BY t.component LIMIT 1"},
     {"type_settings", "SELECT type, bg_mode, display_mode FROM type_settings LIMIT 0", nullptr},
+    {"settings", "SELECT name, value FROM settings LIMIT 0", nullptr},
 };
-enum OptionalIndex { kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kOptionalCount };
+enum OptionalIndex { kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kSettings, kOptionalCount };
 
 // Each query the service makes, prepared against a candidate before it is adopted, so a project
 // whose tables lack a column is refused at open instead of failing later.
@@ -94,7 +101,6 @@ constexpr const char* kProbes[] = {
     "SELECT id, name, base_level FROM floors LIMIT 0",
     "SELECT id, type, name, floor, layer FROM components LIMIT 0",
     "SELECT component, name, value FROM component_attributes LIMIT 0",
-    "SELECT name, value FROM settings LIMIT 0",
 };
 
 CString FromUtf8(const unsigned char* text) {
@@ -127,6 +133,12 @@ class Statement {
   }
   // True while there is a row.
   bool Step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+  // Runs a change; false with SQLite's message.
+  bool Change(CString& error) {
+    if (stmt_ && sqlite3_step(stmt_) == SQLITE_DONE) return true;
+    error = Error();
+    return false;
+  }
   int Int(int column) const { return sqlite3_column_int(stmt_, column); }
   double Double(int column) const { return sqlite3_column_double(stmt_, column); }
   CString Text(int column) const { return FromUtf8(sqlite3_column_text(stmt_, column)); }
@@ -165,11 +177,18 @@ bool Exec(sqlite3* db, const char* sql, CString& error) {
   return false;
 }
 
-bool ReadSetting(sqlite3* db, const char* name, int& value) {
+bool ReadSettingText(sqlite3* db, const CString& name, CString& value) {
   Statement st(db, "SELECT value FROM settings WHERE name = ?1");
-  st.Bind(1, CString(name));
+  st.Bind(1, name);
   if (!st.Step() || st.IsNull(0)) return false;
-  value = st.Int(0);
+  value = st.Text(0);
+  return true;
+}
+
+bool ReadSetting(sqlite3* db, const char* name, int& value) {
+  CString text;
+  if (!ReadSettingText(db, CString(name), text)) return false;
+  value = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
   return true;
 }
 
@@ -230,7 +249,8 @@ bool CTKComponentManager::LoadProjectSql(const CString& sqlText, CString& error)
     return false;
   }
   CString why;
-  if (!Exec(candidate->db, "PRAGMA foreign_keys = ON", why) || !Exec(candidate->db, kSchema, why)) {
+  if (!Exec(candidate->db, "PRAGMA foreign_keys = ON", why) || !Exec(candidate->db, kSchema, why) ||
+      !Exec(candidate->db, kGraphsTable, why)) {
     error = CString(L"cannot build the project: ") + why;
     return false;
   }
@@ -321,6 +341,9 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
     error = msg;
     return false;
   }
+  if (!CQzProjectSettings::Check([db](const CString& name, CString& value) { return ReadSettingText(db, name, value); },
+                                 error))
+    return false;
   if (!hasCom) com = -1;
   if (!hasFloor || floor == -1) {
     floor = -1;
@@ -550,6 +573,53 @@ int CTKComponentManager::GetTypeDisplayMode(int comType) const {
   Statement st(project_->db, "SELECT display_mode FROM type_settings WHERE type = ?1");
   st.Bind(1, comType);
   return st.Step() ? st.Int(0) : 0;
+}
+
+bool CTKComponentManager::GetSetting(const CString& name, CString& value) const {
+  return project_ && project_->has[kSettings] && ReadSettingText(project_->db, name, value);
+}
+
+bool CTKComponentManager::AddComponent(int type, const CString& name, int floor, int& id, CString& error) {
+  if (!project_) {
+    error = L"no project is open";
+    return false;
+  }
+  if (!RowExists(project_->db, "SELECT 1 FROM floors WHERE id = ?1", floor)) {
+    error.Format(L"the project has no floor %d", floor);
+    return false;
+  }
+  Statement st(project_->db, "INSERT INTO components (type, name, floor, layer) VALUES (?1, ?2, ?3, NULL)");
+  st.Bind(1, type).Bind(2, name).Bind(3, floor);
+  if (!st.Change(error)) return false;
+  id = static_cast<int>(sqlite3_last_insert_rowid(project_->db));
+  return true;
+}
+
+bool CTKComponentManager::SetComName(int comId, const CString& name, CString& error) {
+  if (!project_ || !RowExists(project_->db, "SELECT 1 FROM components WHERE id = ?1", comId)) {
+    error.Format(L"the project has no component %d", comId);
+    return false;
+  }
+  Statement st(project_->db, "UPDATE components SET name = ?2 WHERE id = ?1");
+  st.Bind(1, comId).Bind(2, name);
+  return st.Change(error);
+}
+
+bool CTKComponentManager::SetComVectorId(int comId, int vectorId, CString& error) {
+  if (!project_ || !RowExists(project_->db, "SELECT 1 FROM components WHERE id = ?1", comId)) {
+    error.Format(L"the project has no component %d", comId);
+    return false;
+  }
+  // An older project without drawings gets the table the schema gives.
+  if (!project_->has[kGraphs]) {
+    if (!Exec(project_->db, kGraphsTable, error)) return false;
+    project_->has[kGraphs] = true;
+  }
+  Statement st(project_->db,
+               "INSERT INTO component_graphs (component, vector_id) VALUES (?1, ?2)"
+               " ON CONFLICT (component) DO UPDATE SET vector_id = excluded.vector_id");
+  st.Bind(1, comId).Bind(2, vectorId);
+  return st.Change(error);
 }
 
 namespace {

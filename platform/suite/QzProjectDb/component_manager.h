@@ -12,11 +12,12 @@
 //   component_attributes(component INTEGER NOT NULL REFERENCES components(id), name TEXT NOT NULL,
 //                        value TEXT NOT NULL, PRIMARY KEY (component, name))
 //       name: the attribute key as the module asks for it ("hd", "dbg", "Width", ...); value: its text.
-//   settings(name TEXT PRIMARY KEY, value TEXT)
-//       'current_floor' and 'current_component': the selection the project opens with.
 //
 // Tables a project may lack (an older project file without them reads as if they were empty; one
 // that has them with other columns is refused):
+//   settings(name TEXT PRIMARY KEY, value TEXT)
+//       'current_floor' and 'current_component': the selection the project opens with; the
+//       project's own values (elevation limits, outdoor design ground): project_settings.h.
 //   component_graphs(component INTEGER PRIMARY KEY REFERENCES components(id), vector_id INTEGER NOT NULL)
 //       the section drawing of a component (41001, 50701, ...).
 //   component_graph_params(component, name, value)  PRIMARY KEY (component, name)
@@ -120,6 +121,18 @@ class CTKComponentManager {
   bool GetTypeBGMode(int comType, int& mode) const;
   // 1 when elevations of the type are shown above the floor's base level, 0 (also unset) absolute.
   int GetTypeDisplayMode(int comType) const;
+
+  // A value of the settings table by name; false (value untouched) when the project sets none.
+  bool GetSetting(const CString& name, CString& value) const;
+
+  // What a user changes in the suite's component dialogs, written to the project at once. False
+  // with `error` (and the project unchanged) without a project, for an unknown component or floor,
+  // or when the database refuses the change.
+  // A new component of `type` on `floor`, with the next free id.
+  bool AddComponent(int type, const CString& name, int floor, int& id, CString& error);
+  bool SetComName(int comId, const CString& name, CString& error);
+  // The component's section drawing.
+  bool SetComVectorId(int comId, int vectorId, CString& error);
 
   // Floor queries.
   bool GetFloor(int floorId, QzFloorInfo& info) const;

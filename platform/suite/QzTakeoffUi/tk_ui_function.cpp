@@ -1,41 +1,58 @@
-// The component-drawing choice, answered by an installed handler.
+// The component chooser and its template.
 #include "suite/QzTakeoffUi/tk_ui_function.h"
 
-#include <utility>
+#include <vector>
 
-namespace TK_UIFunction {
+#include "suite/QzCommonUi/ui_dialogs.h"
+#include "suite/QzCommonUi/ui_resources.h"
+#include "suite/QzProjectDb/component_manager.h"
 
 namespace {
 
-struct State {
-  ComChooser chooser;
-  std::vector<ChooserCall> calls;
-};
-
-State& TheState() {
-  static State state;
-  return state;
+HINSTANCE Resources() {
+  static CQzLibraryResources library([] {
+    using namespace QzUiTemplate;
+    ModuleResources r;
+    r.dialogs[IDD_TKUI_SELECT_COM] = Dialog(IDD_TKUI_SELECT_COM, L"选择构件", 200, 160,
+                                            {Label(L"构件列表"), RowList(IDC_TKUI_COM_LIST), Ok(), Cancel()});
+    return r;
+  }());
+  return library.Instance();
 }
+
+class CTkSelectComDlg : public CQzRowChooserDlg {
+ public:
+  CTkSelectComDlg(int curComId, int preset)
+      : CQzRowChooserDlg(IDD_TKUI_SELECT_COM, IDC_TKUI_COM_LIST, L"请选择构件"), m_nCurComId(curComId), m_nPreset(preset) {}
+
+ protected:
+  void MakeRows(std::vector<CString>& columns, Rows& rows, int& select) override {
+    CTKComponentManager* project = CTKComponentManager::Instance();
+    columns = {L"构件名称", L"图形编号"};
+    select = m_nCurComId;
+    for (int id : project->GetComponentIds(project->GetFloorId(m_nCurComId), project->GetComType(m_nCurComId))) {
+      CString graph;
+      if (const int vector = project->GetComVectorId(id)) graph.Format(L"%d", vector);
+      rows.push_back({id, {project->GetComName(id), graph}});
+      if (id == m_nPreset) select = m_nPreset;
+    }
+  }
+
+ private:
+  int m_nCurComId;
+  int m_nPreset;
+};
 
 }  // namespace
 
+namespace TK_UIFunction {
+
 int ShowCurComIDVector(int curComId, int& chosen) {
-  State& s = TheState();
-  int picked = chosen;
-  const int result = s.chooser ? s.chooser(curComId, picked) : 0;
-  // A closed chooser hands nothing back, whatever the handler wrote.
-  if (result != 0) chosen = picked;
-  s.calls.push_back({curComId, result, chosen});
-  return result;
-}
-
-void SetComChooser(ComChooser chooser) { TheState().chooser = std::move(chooser); }
-
-const std::vector<ChooserCall>& ChooserCalls() { return TheState().calls; }
-
-void ResetComChooser() {
-  TheState().chooser = nullptr;
-  TheState().calls.clear();
+  CQzLibraryResourceScope resources(Resources());
+  CTkSelectComDlg dlg(curComId, chosen);
+  if (dlg.DoModal() != IDOK) return 0;
+  chosen = dlg.GetChosen();
+  return 1;
 }
 
 }  // namespace TK_UIFunction

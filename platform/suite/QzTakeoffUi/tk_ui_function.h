@@ -1,29 +1,19 @@
-// TK_UIFunction: the takeoff UI's component-drawing choice, the modal chooser in which the user
-// takes one of the project's components by its drawing. SCRIPTED: what the user chooses is a
-// handler the host or a test installs; without one the user closes the chooser at once (nothing
-// chosen). Every call is recorded.
+// TK_UIFunction: the takeoff UI's component chooser, the modal dialog in which the user takes one
+// of the components of the current component's kind by its drawing. SCRIPTED: a dialog of this
+// library's own template, answered as any dialog is (a `.dialog ID` block of the host's script).
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "win/wintypes.h"
+
+// The chooser's template and its list (3200 to 3299 are this library's).
+constexpr UINT IDD_TKUI_SELECT_COM = 3201;  // "选择构件"
+constexpr UINT IDC_TKUI_COM_LIST = 3210;    // list view "构件名称", "图形编号"
 
 namespace TK_UIFunction {
 
-// Offers the components beside `curComId`; nonzero when the user took one, whose id is then in
-// `chosen` (untouched otherwise).
+// Offers the components of `curComId`'s type on its floor, the one of the preset `chosen`
+// selected (else `curComId`). Nonzero when the user took one, whose id is then in `chosen`;
+// 0 (chosen untouched) when the user closed the chooser.
 int ShowCurComIDVector(int curComId, int& chosen);
-
-// The user's part: gets the current component id and the preset `chosen`, answers as above.
-using ComChooser = std::function<int(int curComId, int& chosen)>;
-void SetComChooser(ComChooser chooser);
-
-struct ChooserCall {
-  int curComId;
-  int result;
-  int chosen;   // what the caller got back in `chosen`
-};
-const std::vector<ChooserCall>& ChooserCalls();
-// Back to no handler and no calls.
-void ResetComChooser();
 
 }  // namespace TK_UIFunction

@@ -55,21 +55,22 @@ TEST_F(BDPropTest, WithoutHoleComponentsOkIsRefusedAndCancelChoosesNothing) {
 
 TEST_F(BDPropTest, AComponentDefinedThroughItsPropertiesIsListedAfterwards) {
   UseProject(kProject, 1);
-  bool hiddenMeanwhile = false;
-  CQZUI_Context::Instance()->SetGjxxHandler([&](int, int) {
-    hiddenMeanwhile = !DialogProbe::IsVisible(IDD_DLG_BDPROP);
-    UseProject((std::wstring(kProject) + L"INSERT INTO components VALUES (15, 407, '洞口C', 1, NULL);").c_str(), 1);
-    return IDOK;
+  script->Click(IDD_DLG_BDPROP, IDC_BUTTON_BDPROP_PROPERTIES);
+  // The suite's component dialog: the floor's hole components, while the hole dialog is hidden.
+  script->Inspect(IDD_QZUI_GJXX, [] {
+    EXPECT_FALSE(DialogProbe::IsVisible(IDD_DLG_BDPROP));
+    const auto list = Probe(IDD_QZUI_GJXX, IDC_QZUI_GJXX_LIST);
+    EXPECT_EQ(list.items, (std::vector<CString>{L"洞口A", L"洞口B"}));
+    EXPECT_TRUE(list.selected.empty());
   });
-  script->Click(IDD_DLG_BDPROP, IDC_BUTTON_BDPROP_PROPERTIES).Select(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE, 2);
-  script->Click(IDD_DLG_BDPROP, IDOK);
+  script->SetText(IDD_QZUI_GJXX, IDC_QZUI_GJXX_NAME, L"洞口C").Click(IDD_QZUI_GJXX, IDC_QZUI_GJXX_NEW);
+  script->Click(IDD_QZUI_GJXX, IDOK);
+  script->Select(IDD_DLG_BDPROP, IDC_COMBO_BDPROP_TYPE, 2).Click(IDD_DLG_BDPROP, IDOK);
   CDlgBDProp dlg;
   EXPECT_EQ(Run(dlg), IDOK);
   EXPECT_EQ(dlg.GetComId(), 15);
-  EXPECT_TRUE(hiddenMeanwhile);
-  ASSERT_EQ(CQZUI_Context::Instance()->Calls().size(), 1u);
-  EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].comId, -1);
-  EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].second, 407);
+  EXPECT_EQ(CTKComponentManager::Instance()->GetComName(15), L"洞口C");
+  EXPECT_EQ(CTKComponentManager::Instance()->GetComType(15), 407);
   ExpectCleanRun();
 }
 

@@ -50,7 +50,6 @@ class DialogTest : public ::testing::Test {
     AcEdSession::instance().reset();
     AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
     AfxClearMessageBoxLog();
-    CQZUI_Context::Instance()->Reset();
     db = new AcDbDatabase(true);
     acdbHostApplicationServices()->setWorkingDatabase(db);
     acDocManager->curDocument()->setDatabase(db);
@@ -67,7 +66,6 @@ class DialogTest : public ::testing::Test {
     AcEdSession::instance().reset();
     commandLine.reset();
     script.reset();
-    CQZUI_Context::Instance()->Reset();
     acDocManager->curDocument()->setDatabase(nullptr);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     delete db;

@@ -1,5 +1,7 @@
 // The haunch generation dialog as the automatic haunch command runs it: the one object the
 // modeless-dialog manager keeps, its component list, and the slabs picked from it.
+#include <algorithm>
+
 #include "arx/db/curves.h"
 #include "arx/db/polyline.h"
 #include "dialogs/DlgAutoJY_LB.h"
@@ -9,6 +11,7 @@
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzCommonUi/ui_context.h"
 #include "suite/QzTakeoffUi/tk_ui_function.h"
 
 namespace dialogs_test {
@@ -17,6 +20,7 @@ namespace {
 constexpr UINT D = IDD_DLG_AUTOJY_LB;
 constexpr UINT kList = IDC_LIST_JY_COMS;
 constexpr UINT kRange = IDC_COMBO_JY_RANGE;
+constexpr UINT kChooser = IDD_TKUI_SELECT_COM;
 using Rows = std::vector<std::vector<CString>>;
 using Texts = std::vector<CString>;
 
@@ -53,23 +57,27 @@ class HaunchTest : public DialogTest {
     DialogTest::SetUp();
     UseProject(kProject, 1);
     CTKComponentManager::Instance()->SetCurComID(1);
-    TK_UIFunction::ResetComChooser();
     slabOp = std::make_unique<FlatSlabOp>();
   }
   void TearDown() override {
     slabOp.reset();  // before the module withdraws its own
-    TK_UIFunction::ResetComChooser();
     DialogTest::TearDown();
   }
 
-  // The chooser takes these components, one per "添加", in order.
-  void Choose(std::vector<int> ids) {
-    chosen_ = std::move(ids);
-    TK_UIFunction::SetComChooser([this](int, int& chosen) {
-      if (next_ >= chosen_.size()) return 0;
-      chosen = chosen_[next_++];
-      return 1;
-    });
+  // "添加" and, in the suite's component chooser, the row of component `id` (0: the user closes it).
+  // The chooser lists the haunch components of the floor in id order.
+  static void Add(CDialogScript& s, int id) {
+    s.Click(D, IDC_BUTTON_JY_ADD);
+    Choose(s, id);
+  }
+  static void Choose(CDialogScript& s, int id) {
+    const std::vector<int> listed = {1, 31, 32, 33, 34, 35};
+    const auto row = std::find(listed.begin(), listed.end(), id);
+    if (row == listed.end()) {
+      s.Escape(kChooser);
+      return;
+    }
+    s.ListClick(kChooser, IDC_TKUI_COM_LIST, static_cast<int>(row - listed.begin())).Click(kChooser, IDOK);
   }
   INT_PTR Run(CDlgAutoJY_LB* dlg) {
     CModuleResourceScope resources;
@@ -98,8 +106,6 @@ class HaunchTest : public DialogTest {
   }
 
   std::unique_ptr<FlatSlabOp> slabOp;
-  std::vector<int> chosen_;
-  size_t next_ = 0;
 };
 
 TEST_F(HaunchTest, TheManagerKeepsOneDialogAndEveryRunStartsAfresh) {
@@ -112,7 +118,6 @@ TEST_F(HaunchTest, TheManagerKeepsOneDialogAndEveryRunStartsAfresh) {
   EXPECT_TRUE(dlg->IsKindOf(RUNTIME_CLASS(CAcUiDialog)));
 
   const AcDbObjectId slab = Slab(0);
-  Choose({31});
   auto fresh = [] {
     EXPECT_EQ(DialogProbe::Caption(D), L"自动生成梁板加腋");
     const auto range = Probe(D, kRange);
@@ -122,7 +127,9 @@ TEST_F(HaunchTest, TheManagerKeepsOneDialogAndEveryRunStartsAfresh) {
     EXPECT_EQ(list.columns, (Texts{L"构件名称", L"类型描述"}));
     EXPECT_TRUE(list.rows.empty());
   };
-  script->Inspect(D, fresh).Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
+  script->Inspect(D, fresh);
+  Add(*script, 31);
+  script->Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
   commandLine->Answer(Pick(slab));
   commandLine->Answer(L"");
   EXPECT_EQ(Run(dlg), IDOK);
@@ -165,11 +172,16 @@ TEST_F(HaunchTest, EachHaunchTypeIsListedOnce) {
   };
   for (const Case& c : cases) {
     AfxClearMessageBoxLog();
-    TK_UIFunction::ResetComChooser();
-    next_ = 0;
-    Choose(c.chosen);
     CDialogScript run;
-    run.Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_ADD);
+    // The chooser opens on the current component, with nothing else chosen before.
+    run.Click(D, IDC_BUTTON_JY_ADD).Inspect(kChooser, [&] {
+      const auto list = Probe(kChooser, IDC_TKUI_COM_LIST);
+      EXPECT_EQ(list.items, (Texts{L"加腋", L"底腋A", L"底腋B", L"面腋", L"腋X", L"腋Y"})) << c.name;
+      EXPECT_EQ(list.rows[1], (Texts{L"底腋A", L"41001"})) << c.name;
+      EXPECT_EQ(list.selected, std::vector<int>{0}) << c.name;
+    });
+    Choose(run, c.chosen.empty() ? 0 : c.chosen[0]);
+    Add(run, c.chosen.size() < 2 ? 0 : c.chosen[1]);
     if (c.message) run.Box(IDOK);
     run.Inspect(D, [&] { EXPECT_EQ(Probe(D, kList).rows, c.rows) << c.name; });
     run.Click(D, IDOK);
@@ -181,9 +193,7 @@ TEST_F(HaunchTest, EachHaunchTypeIsListedOnce) {
     if (c.message) {
       EXPECT_EQ(boxes[0].text, c.message) << c.name;
     }
-    // The chooser starts from the current component, with nothing chosen.
-    ASSERT_EQ(TK_UIFunction::ChooserCalls().size(), 2u) << c.name;
-    EXPECT_EQ(TK_UIFunction::ChooserCalls()[0].curComId, 1) << c.name;
+    EXPECT_EQ(run.Results(kChooser).size(), 2u) << c.name;
     EXPECT_TRUE(run.Errors().empty() && run.Done()) << c.name;
   }
 }
@@ -225,33 +235,31 @@ TEST_F(HaunchTest, OnlyASuccessfulPickSetsTheRange) {
 }
 
 TEST_F(HaunchTest, RowButtonsWorkOnTheSelectedRowOnly) {
-  Choose({31, 33});
-  int gjxxCom = 0, gjxxType = 0;
-  CQZUI_Context::Instance()->SetGjxxHandler([&](int com, int type) {
-    gjxxCom = com;
-    gjxxType = type;
-    return IDOK;
-  });
-  // The graph chooser gives component 31 a top-haunch drawing.
-  CQZUI_Context::Instance()->SetSelectVectorHandler([](int, int, int& chosen) {
-    UseProject((std::wstring(kProject) + L"UPDATE component_graphs SET vector_id = 41002 WHERE component = 31;").c_str(), 1);
-    chosen = 41002;
-    return 1;
-  });
-  script->Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_ADD).ListSelect(D, kList, {});
+  constexpr UINT kGraphs = IDD_QZUI_SELECT_VECTOR;
+  constexpr UINT kInfo = IDD_QZUI_GJXX;
+  Add(*script, 31);
+  Add(*script, 33);
+  // With no row selected none of them opens anything: a dialog would find no block of its own.
+  script->ListSelect(D, kList, {});
   script->Click(D, IDC_BUTTON_JY_DELETE).Click(D, IDC_BUTTON_JY_MODIFY).Click(D, IDC_BUTTON_JY_PROPERTIES);
-  script->Inspect(D, [] {
-    EXPECT_EQ(Probe(D, kList).rows.size(), 2u);
-    EXPECT_TRUE(CQZUI_Context::Instance()->Calls().empty());
+  script->Inspect(D, [] { EXPECT_EQ(Probe(D, kList).rows.size(), 2u); });
+  // The drawing chooser starts from the component's drawing and gives it a top-haunch drawing.
+  script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_MODIFY).Inspect(kGraphs, [] {
+    EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_COM).text, L"底腋A");
+    EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_LIST).items, (Texts{L"41001", L"41002", L"50701"}));
+    EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_LIST).selected, std::vector<int>{0});
   });
-  script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_MODIFY).Inspect(D, [] {
+  script->ListClick(kGraphs, IDC_QZUI_VECTOR_LIST, 1).Click(kGraphs, IDOK).Inspect(D, [] {
     EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"底腋A", L"梁板面加腋"}, {L"面腋", L"梁板面加腋"}}));
     EXPECT_EQ(Probe(D, kList).selected, std::vector<int>{0});
-    ASSERT_EQ(CQZUI_Context::Instance()->Calls().size(), 1u);
-    EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].comId, 31);
-    EXPECT_EQ(CQZUI_Context::Instance()->Calls()[0].second, 41001);
   });
-  script->ListClick(D, kList, 1).Click(D, IDC_BUTTON_JY_PROPERTIES);
+  // The information dialog shows the row's component among the haunch components.
+  script->ListClick(D, kList, 1).Click(D, IDC_BUTTON_JY_PROPERTIES).Inspect(kInfo, [] {
+    EXPECT_EQ(Probe(kInfo, IDC_QZUI_GJXX_LIST).items.size(), 6u);
+    EXPECT_EQ(Probe(kInfo, IDC_QZUI_GJXX_LIST).selected, std::vector<int>{3});
+    EXPECT_EQ(Probe(kInfo, IDC_QZUI_GJXX_NAME).text, L"面腋");
+  });
+  script->Escape(kInfo);
   script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_DELETE).Inspect(D, [] {
     EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"面腋", L"梁板面加腋"}}));
   });
@@ -259,16 +267,15 @@ TEST_F(HaunchTest, RowButtonsWorkOnTheSelectedRowOnly) {
   CDlgAutoJY_LB dlg;
   EXPECT_EQ(Run(&dlg), IDOK);
   EXPECT_EQ(Ids(&dlg), std::vector<int>{33});
-  EXPECT_EQ(gjxxCom, 33);
-  EXPECT_EQ(gjxxType, 410);
+  EXPECT_EQ(CComponentsContainer::GetComParms_VectorID(31), 41002);
   ExpectCleanRun();
 }
 
 TEST_F(HaunchTest, ARunThatCannotOpenHandsBackNoEarlierChoice) {
   const AcDbObjectId slab = Slab(0);
-  Choose({31});
   CDlgAutoJY_LB* dlg = CManageDlgBan::Instance()->GetAutoJYDlg();
-  script->Click(D, IDC_BUTTON_JY_ADD).Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
+  Add(*script, 31);
+  script->Click(D, IDC_BUTTON_JY_PICK).Click(D, IDOK);
   commandLine->Answer(Pick(slab));
   commandLine->Answer(L"");
   ASSERT_EQ(Run(dlg), IDOK);

@@ -118,25 +118,29 @@ TEST_F(ModelessTest, BasementElevationsAreRelativeToTheCurrentFloor) {
   struct Case {
     const wchar_t* top;
     const wchar_t* bottom;
-    const wchar_t* outdoor;
-    const wchar_t* floorSql;
+    const wchar_t* projectSql;  // the floor, and the outdoor ground in metres
     double ding, di;
   };
   const Case cases[] = {
-      {L"室外地坪", L"-1000", L"-0.45", L"INSERT INTO floors VALUES (1, 'B1', 0.0);", -450.0, -1000.0},
-      {L"室外地坪", L"-1000", L"-0.45", L"INSERT INTO floors VALUES (1, 'F2', 3.0);", -3450.0, -4000.0},
-      {L"2500", L"-200", L"0", L"INSERT INTO floors VALUES (1, 'F2', 3.0);", -500.0, -3200.0},
+      {L"室外地坪", L"-1000",
+       L"INSERT INTO floors VALUES (1, 'B1', 0.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -450.0,
+       -1000.0},
+      {L"室外地坪", L"-1000",
+       L"INSERT INTO floors VALUES (1, 'F2', 3.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -3450.0,
+       -4000.0},
+      {L"室外地坪", L"-1000", L"INSERT INTO floors VALUES (1, 'F2', 3.0);", -3000.0, -4000.0},  // the ground at 0
+      {L"2500", L"-200",
+       L"INSERT INTO floors VALUES (1, 'F2', 3.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -500.0,
+       -3200.0},
   };
   for (const Case& c : cases) {
-    UseProject(c.floorSql, 1);
-    CAccessProject_ProjectInfoTable::SetProjectSWSJDPBG(c.outdoor);
+    UseProject(c.projectSql, 1);
     CDlg_BaseRoomBGSZ dlg;
     dlg.m_strDingBG = c.top;
     dlg.m_strDiBG = c.bottom;
-    EXPECT_DOUBLE_EQ(dlg.GetDingBG(), c.ding) << WideToUtf8(c.top);
-    EXPECT_DOUBLE_EQ(dlg.GetDiBG(), c.di) << WideToUtf8(c.bottom);
+    EXPECT_DOUBLE_EQ(dlg.GetDingBG(), c.ding) << WideToUtf8(c.projectSql);
+    EXPECT_DOUBLE_EQ(dlg.GetDiBG(), c.di) << WideToUtf8(c.projectSql);
   }
-  CAccessProject_ProjectInfoTable::SetProjectSWSJDPBG(L"0");
 
   // The bar opens with its template's items chosen and takes a new top when one is chosen.
   CDlg_BaseRoomBGSZ* bar = CManageDlgBan::Instance()->ShowBaseRoomBGSZDlg();

@@ -92,14 +92,11 @@ class JSJPDTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    low_ = CBgLimitOpr::GetInstance().GetLowestMM();
-    high_ = CBgLimitOpr::GetInstance().GetHighestMM();
-    CBgLimitOpr::GetInstance().SetLimitsMM(-5000, 5000);
+    // The project keeps its elevations between -5 m and 5 m.
+    UseProject(L"INSERT INTO floors VALUES (1, 'F1', 0.0);"
+               L"INSERT INTO settings VALUES ('elevation_lowest', '-5'), ('elevation_highest', '5');",
+               1);
     acdbClearHighlightLog();
-  }
-  void TearDown() override {
-    CBgLimitOpr::GetInstance().SetLimitsMM(low_, high_);
-    DialogTest::TearDown();
   }
 
   // The temporary edges of a 4000 x 3000 outline, in edge order.
@@ -131,7 +128,6 @@ class JSJPDTest : public DialogTest {
   static std::vector<double> Values(const AcArray<double>& a) { return {a.begin(), a.end()}; }
 
   AcDbObjectIdArray edges_;
-  double low_ = 0, high_ = 0;
 };
 
 TEST_F(JSJPDTest, ANewPitOpensWithTheDefaultSlopeOnEveryEdge) {
@@ -289,7 +285,9 @@ TEST_F(JSJPDTest, ABottomOutsideTheLimitsIsNeverKept) {
   preset.SetProjectDiBG(-8000);
   EXPECT_DOUBLE_EQ(preset.m_dProjectDiBG, -2100);
   ASSERT_EQ(AfxMessageBoxLog().size(), 1u);
-  EXPECT_EQ(AfxMessageBoxLog()[0].text, CBgLimitOpr::GetInstance().GetHintMsg());
+  // The project's limits, in millimetres.
+  const CString hint = L"标高超出范围,应在-5000mm至5000mm之间!";
+  EXPECT_EQ(AfxMessageBoxLog()[0].text, hint);
 
   // Typed: the previous value comes back, when the edit is left and when Enter closes at once.
   struct Case {
@@ -320,7 +318,7 @@ TEST_F(JSJPDTest, ABottomOutsideTheLimitsIsNeverKept) {
     EXPECT_DOUBLE_EQ(dlg.m_dProjectDiBG, -3000) << WideToUtf8(c.text);
     const auto boxes = AfxMessageBoxLog();
     ASSERT_EQ(boxes.size(), 1u) << WideToUtf8(c.text);
-    EXPECT_EQ(boxes[0].text, c.message ? CString(c.message) : CBgLimitOpr::GetInstance().GetHintMsg());
+    EXPECT_EQ(boxes[0].text, c.message ? CString(c.message) : hint);
     EXPECT_TRUE(run.Errors().empty() && run.Done()) << WideToUtf8(c.text);
   }
 }

@@ -74,6 +74,7 @@ TEST_F(TffpTest, OkHandsBackWhatTheGridHoldsOrZerosWhenTheSlopeFollowsTheAttribu
       {0, false, L"350", L"0.5", L"350", L"0.5", 0},
       {0, false, L"350", L"1.5", L"350", L"1.5", 0},  // the label's range is not enforced
       {0, false, L"400", L"0", L"400", L"0", 0},      // a vertical cut
+      {0, false, L"300+50", L"(1-0.5)/2", L"350", L"0.25", 0},  // expressions go on as their values
       {0, true, L"350", L"0.5", L"0", L"0", 1},
       {1, false, nullptr, nullptr, L"0", L"0", 1},
   };
@@ -84,8 +85,8 @@ TEST_F(TffpTest, OkHandsBackWhatTheGridHoldsOrZerosWhenTheSlopeFollowsTheAttribu
     run.Click(IDD_DLG_TFFP, IDOK);
     CDlgTFFP dlg;
     EXPECT_EQ(Run(dlg, L"300", L"0.2", c.flag), IDOK);
-    EXPECT_EQ(dlg.GetWorkWidth(), c.wantWidth);
-    EXPECT_EQ(dlg.GetFpxs(), c.wantFpxs);
+    EXPECT_EQ(dlg.GetWorkWidth(), c.wantWidth) << WideToUtf8(c.width ? c.width : L"");
+    EXPECT_EQ(dlg.GetFpxs(), c.wantFpxs) << WideToUtf8(c.fpxs ? c.fpxs : L"");
     EXPECT_EQ(dlg.GetFpWithAttr(), c.wantFlag);
     EXPECT_TRUE(run.Errors().empty() && run.Done());
   }
@@ -114,6 +115,8 @@ TEST_F(TffpTest, AValueTheSlopeCannotUseIsRefusedAndTheDialogStaysOpen) {
       {0, L"-300", L"土方工作宽度必须是大于0的数值!"},
       {1, L"0.5x", L"放坡系数必须是不小于0的数值!"},
       {1, L"-0.1", L"放坡系数必须是不小于0的数值!"},
+      {0, L"300-300", L"土方工作宽度必须是大于0的数值!"},
+      {1, L"0.5/0", L"放坡系数必须是不小于0的数值!"},
   };
   for (const Case& c : cases) {
     AfxClearMessageBoxLog();

@@ -35,7 +35,7 @@ void Publish() {
   DialogControl a = Ctl(10, DialogControlKind::kRadio, L"甲");
   a.group = true;
   form.controls = {Ctl(20, DialogControlKind::kEdit), a, Ctl(11, DialogControlKind::kRadio, L"乙"),
-                   Ctl(30, DialogControlKind::kCheckBox, L"选项")};
+                   Ctl(30, DialogControlKind::kCheckBox, L"选项"), Ctl(31, DialogControlKind::kPushButton, L"应用")};
   DialogControl c = Ctl(12, DialogControlKind::kRadio, L"丙");
   c.group = true;  // a group of its own
   form.controls.push_back(c);
@@ -140,6 +140,7 @@ class CFormDlg : public CDialog {
     log.push_back(L"click " + std::to_wstring(reinterpret_cast<NMITEMACTIVATE*>(nm)->iItem));
   }
   void OnListChanged(NMHDR*, LRESULT*) { log.push_back(L"changed"); }
+  void OnApply() { log.push_back(L"clicked 31"); }
 
   DECLARE_MESSAGE_MAP()
 };
@@ -147,6 +148,7 @@ class CFormDlg : public CDialog {
 BEGIN_MESSAGE_MAP(CFormDlg, CDialog)
 ON_EN_KILLFOCUS(20, &CFormDlg::OnKillValue)
 ON_BN_CLICKED(30, &CFormDlg::OnOption)
+ON_BN_CLICKED(31, &CFormDlg::OnApply)
 ON_NOTIFY(NM_CLICK, 50, &CFormDlg::OnListClick)
 ON_NOTIFY(LVN_ITEMCHANGED, 50, &CFormDlg::OnListChanged)
 END_MESSAGE_MAP()
@@ -236,6 +238,40 @@ TEST(Dialog, AClickMovesTheFocusBeforeItActsButEnterDoesNot) {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(dlg.log.empty());
     EXPECT_DOUBLE_EQ(dlg.m_value, 3.0);
+  }
+}
+
+TEST(Dialog, EnterPressesThePushButtonThatHasTheFocusElseTheDefault) {
+  ResourceScope res;
+  struct Case {
+    const char* name;
+    std::vector<DialogAction> before;
+    INT_PTR result;
+    std::vector<std::wstring> log;
+  };
+  auto click = [](UINT id) {
+    DialogAction a;
+    a.control = id;
+    return a;
+  };
+  DialogAction text = click(20);
+  text.kind = DialogAction::kSetText;
+  text.text = L"3";
+  const Case cases[] = {
+      // The edit 20 has the focus when the form opens.
+      {"a push button clicked keeps the focus", {click(31)}, IDCANCEL, {L"killfocus 20", L"clicked 31", L"clicked 31"}},
+      {"a check box leaves it to the default", {click(30)}, IDOK, {L"killfocus 20", L"clicked 30"}},
+      {"the focus moved on from the button", {click(31), text}, IDOK, {L"killfocus 20", L"clicked 31"}},
+  };
+  for (const Case& c : cases) {
+    CDialogScript script;
+    CFormDlg dlg;
+    for (const DialogAction& a : c.before) script.Add(kForm, a);
+    script.Enter(kForm);
+    if (c.result == IDCANCEL) script.Escape(kForm);
+    EXPECT_EQ(dlg.DoModal(), c.result) << c.name;
+    EXPECT_EQ(dlg.log, c.log) << c.name;
+    EXPECT_TRUE(script.Errors().empty() && script.Done()) << c.name;
   }
 }
 

@@ -151,10 +151,16 @@ class FilingTest : public EntTest {
     Add(jy);
 
     auto* wall = new CQzAcWall(AcGePoint3d(0, 70000, 0), AcGePoint3d(5000, 70000, 0), 240, 120);
-    wall->SetCaps(false, true);
+    // Joined at an L to one wall and in line to a narrower one: face ends run on, stop short
+    // and step.
+    auto* corner = new CQzAcWall(AcGePoint3d(0, 70000, 0), AcGePoint3d(0, 73000, 0), 240);
+    auto* narrower = new CQzAcWall(AcGePoint3d(5000, 70000, 0), AcGePoint3d(9000, 70000, 0), 200);
+    ASSERT_EQ(CQzAcWall::JoinWalls({wall, corner, narrower}), 1);
     wall->SetLeanAng(0.1, 0);
     wall->SetDibg(-100, -50);
     Add(wall);
+    Add(corner);
+    Add(narrower);
 
     Add(new CQzAcLiang(AcGePoint3d(0, 80000, 0), AcGePoint3d(5000, 80000, 0), 300, 600, 100, 0.1));
     auto* an = new CQzAcAnLiang(AcGePoint3d(0, 81000, 0), AcGePoint3d(5000, 81000, 0), 250, 500);

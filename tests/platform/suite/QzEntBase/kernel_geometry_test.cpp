@@ -2,6 +2,7 @@
 // slabs, holes, rafts, excavations, basement ranges and columns, the strips, faces and centre
 // lines of walls, beams and other line entities.
 #include <cmath>
+#include <vector>
 
 #include "ent_fixture.h"
 #include "suite/QzLogicKernel/region_boundary_cmd.h"
@@ -136,6 +137,64 @@ TEST_F(KernelGeometryTest, BoundaryTracerFindsTheRoomBetweenWalls) {
   EXPECT_NEAR(room.GetSignedArea(), 5800.0 * 3800.0, 1e-3) << "counter-clockwise";
   walls.removeAt(0);
   EXPECT_FALSE(qzcad::TraceBoundary(walls, Pt(3000, 2000), outline));
+}
+
+// Joined walls bound rooms with reflex corners, arcs and sides that change width with their
+// inner faces alone. Hand areas: the L room is the 5750 square of its inner faces less the
+// 3000 square beyond its reflex corner; the room with two widths to the south is 2875 wide on
+// each half, 3875 - 125 and 3875 - 100 deep; the room behind the quarter-circle wall is the
+// inner rectangle 5750 x 2750, the right triangle with legs s - 125 and s + 125 up to where the
+// inner arc (radius 2875 about (0, 3000)) meets the faces, s = sqrt(2875^2 - 125^2), and the
+// circular segment of that arc over its 90-degree chord, 2875^2 / 2 (pi / 2 - 1).
+TEST_F(KernelGeometryTest, BoundaryTracerFindsRoomsOfJoinedWalls) {
+  const double s = std::sqrt(2875.0 * 2875.0 - 125.0 * 125.0);
+  struct Line {
+    double x1, y1, x2, y2, width, bulge;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Line> walls;
+    AcGePoint3d inside;
+    double area;
+  } cases[] = {
+      {"L room",
+       {{0, 0, 6000, 0, 250, 0},
+        {6000, 0, 6000, 3000, 250, 0},
+        {6000, 3000, 3000, 3000, 250, 0},
+        {3000, 3000, 3000, 6000, 250, 0},
+        {3000, 6000, 0, 6000, 250, 0},
+        {0, 6000, 0, 0, 250, 0}},
+       Pt(1500, 1500),
+       5750.0 * 5750.0 - 3000.0 * 3000.0},
+      {"room whose south side changes width",
+       {{0, 0, 3000, 0, 250, 0},
+        {3000, 0, 6000, 0, 200, 0},
+        {6000, 0, 6000, 4000, 250, 0},
+        {6000, 4000, 0, 4000, 250, 0},
+        {0, 4000, 0, 0, 250, 0}},
+       Pt(3000, 2000),
+       2875.0 * 3750.0 + 2875.0 * 3775.0},
+      {"room behind a quarter-circle wall",
+       {{0, 6000, 0, 0, 250, 0},
+        {0, 0, 6000, 0, 250, 0},
+        {6000, 0, 6000, 3000, 250, 0},
+        {6000, 3000, 3000, 3000, 250, 0},
+        {3000, 3000, 0, 6000, 250, std::tan(kPi / 8.0)}},
+       Pt(1500, 1500),
+       5750.0 * 2750.0 + (s - 125.0) * (s + 125.0) / 2.0 + 2875.0 * 2875.0 / 2.0 * (kPi / 2.0 - 1.0)},
+  };
+  for (const Case& c : cases) {
+    std::vector<CQzAcWall*> made;
+    for (const Line& l : c.walls) made.push_back(new CQzAcWall(Pt(l.x1, l.y1), Pt(l.x2, l.y2), l.width, -1.0, l.bulge));
+    ASSERT_EQ(CQzAcWall::JoinWalls(made), 1) << c.name;
+    AcDbObjectIdArray ids;
+    for (CQzAcWall* w : made) ids.append(Append(w));
+    AcDbPolyline outline;
+    ASSERT_TRUE(qzcad::TraceBoundary(ids, c.inside, outline)) << c.name;
+    CGeArea room;
+    room.ResignFrom(outline);
+    EXPECT_NEAR(room.GetArea(), c.area, 1e-3) << c.name;
+  }
 }
 
 }  // namespace

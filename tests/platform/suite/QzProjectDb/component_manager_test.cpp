@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "project_file.h"
+
 namespace {
 
 const wchar_t* kSmallProject =
@@ -126,17 +128,6 @@ TEST_F(ProjectTest, AttachedFileIsNeverCreated) {
   std::remove("/tmp/vornik-attach-test.db");
   EXPECT_FALSE(pm->LoadProjectSql(L"ATTACH DATABASE '/tmp/vornik-attach-test.db' AS other;", error));
   EXPECT_NE(access("/tmp/vornik-attach-test.db", F_OK), 0);
-}
-
-// A project file made with the plain SQLite API, as another tool would write it.
-std::string WriteProjectFile(const char* name, const char* sql) {
-  std::string path = ::testing::TempDir() + name;
-  std::remove(path.c_str());
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-  return path;
 }
 
 TEST_F(ProjectTest, OpensAProjectFileAndRefusesOthers) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "project_file.h"
 #include "suite/QzEntBase/bg_data.h"
 #include "suite/QzLogicKernel/create_entity_pub_fun.h"
 #include "suite/QzProjectDb/access_tables.h"
@@ -85,16 +86,6 @@ TEST_F(ServicesTest, TypeElevationModesReachTheEntitiesAndLeaveWithTheProject) {
   EXPECT_EQ(CQzProjectBGModes::Get(1301), 1);
   pm->CloseProject();
   EXPECT_EQ(CQzProjectBGModes::Get(1301), -1);
-}
-
-std::string WriteProjectFile(const char* name, const char* sql) {
-  std::string path = ::testing::TempDir() + name;
-  std::remove(path.c_str());
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
-  return path;
 }
 
 constexpr const char* kCoreTables =

@@ -1,0 +1,59 @@
+// The project's settings table, read by key with defaults, and checked when a project opens.
+#include "suite/QzProjectDb/project_settings.h"
+
+#include <cwchar>
+
+#include "suite/QzClassCore/numbers.h"
+#include "suite/QzProjectDb/component_manager.h"
+
+namespace {
+
+constexpr CQzProjectSettings::NumberKey kNumberKeys[] = {
+    CQzProjectSettings::kLowestElevation,
+    CQzProjectSettings::kHighestElevation,
+    CQzProjectSettings::kOutdoorGround,
+};
+
+// The project's number for the key, when it holds one that reads.
+bool ProjectNumber(const CQzProjectSettings::NumberKey& key, CString& text, double& value) {
+  if (!CTKComponentManager::Instance()->GetSetting(key.name, text) || !qzcommon::IsNumeric(text)) return false;
+  value = std::wcstod(text.GetString(), nullptr);
+  return true;
+}
+
+}  // namespace
+
+CString CQzProjectSettings::GetText(const NumberKey& key) {
+  CString text;
+  double value = 0.0;
+  return ProjectNumber(key, text, value) ? qzcommon::SimpleStr(text) : qzcommon::SimpleStr(key.fallback, 6);
+}
+
+double CQzProjectSettings::GetNumber(const NumberKey& key) {
+  CString text;
+  double value = 0.0;
+  return ProjectNumber(key, text, value) ? value : key.fallback;
+}
+
+bool CQzProjectSettings::Check(const std::function<bool(const CString&, CString&)>& read, CString& error) {
+  double lowest = kLowestElevation.fallback;
+  double highest = kHighestElevation.fallback;
+  for (const NumberKey& key : kNumberKeys) {
+    CString text;
+    if (!read(key.name, text)) continue;
+    if (!qzcommon::IsNumeric(text)) {
+      error.Format(L"the setting %s is \"%s\", not a number", key.name, text.GetString());
+      return false;
+    }
+    const double value = std::wcstod(text.GetString(), nullptr);
+    if (std::wcscmp(key.name, kLowestElevation.name) == 0) lowest = value;
+    if (std::wcscmp(key.name, kHighestElevation.name) == 0) highest = value;
+  }
+  if (lowest > highest) {
+    error.Format(L"the setting %s (%s) is above %s (%s)", kLowestElevation.name,
+                 qzcommon::SimpleStr(lowest, 6).GetString(), kHighestElevation.name,
+                 qzcommon::SimpleStr(highest, 6).GetString());
+    return false;
+  }
+  return true;
+}

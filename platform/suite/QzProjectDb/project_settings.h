@@ -1,0 +1,32 @@
+// The project's settings: values of the whole project that the suite's services read (the
+// elevation limits, the outdoor design ground), kept by name as text in its settings table.
+// REAL over CTKComponentManager's project: a project without the table or a key, or no project,
+// answers the key's default; a project whose number settings do not read is refused when it opens.
+#pragma once
+
+#include <functional>
+
+#include "mfc/cstring.h"
+
+class CQzProjectSettings {
+ public:
+  // A number the project may set, with the value it has when the project does not.
+  struct NumberKey {
+    const wchar_t* name;
+    double fallback;
+  };
+  // Elevations in metres, as the project holds levels.
+  static constexpr NumberKey kLowestElevation{L"elevation_lowest", -100.0};
+  static constexpr NumberKey kHighestElevation{L"elevation_highest", 500.0};
+  static constexpr NumberKey kOutdoorGround{L"outdoor_ground", 0.0};
+
+  // The text the project holds for the key, tidied ("-0.450" gives "-0.45"); the default's
+  // text when it holds none.
+  static CString GetText(const NumberKey& key);
+  static double GetNumber(const NumberKey& key);
+
+  // The checks a project must pass to open: each number key it sets reads as a decimal number,
+  // and the lowest elevation is not above the highest. `read` looks a key up in that project
+  // (false when it is not set). False with `error` naming the key.
+  static bool Check(const std::function<bool(const CString& name, CString& value)>& read, CString& error);
+};
