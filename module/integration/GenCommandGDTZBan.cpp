@@ -6,7 +6,6 @@
 #include "integration/GenCommandBan.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
-#include "logic/CompLogicBan_TiBanBG.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzProjectDb/component_manager.h"

@@ -8,7 +8,6 @@
 #include "integration/GenCommandSBTGBan.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
-#include "logic/CompLogicBan_TiBanBG.h"
 #include "module/integration/kinds_fixture.h"
 #include "platform/suite/QzArxCore/interact_fixture.h"
 
