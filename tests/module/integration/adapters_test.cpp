@@ -348,4 +348,48 @@ TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
   manager->Clear();
 }
 
+TEST_F(AdaptersTest, SuiteAdjustsHeightsWithTheValuesTheUserGives) {
+  CGenCommandManager* manager = CGenCommandManager::Instance();
+  ASSERT_EQ(manager->RegisterCommand(new CGenCommandGDTZBan(), CMD_NAME::GJOP_GDTZ), 1);
+  const auto pick = [&](const char* name) {
+    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
+  };
+  // The sump pit does not suit; the slab takes a value, the raft keeps its listed one.
+  interact_test::LineAnswers answers(
+      {pick("slab") + L" " + pick("sump pit") + L" " + pick("raft"), L"", L"4500", L""});
+  AcEdSession::instance().setInputSource(&answers);
+  EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_GDTZ, L"\n选择构件:"), 1);
+  AcEdSession::instance().setInputSource(nullptr);
+  EXPECT_TRUE(answers.failures.empty());
+  EXPECT_DOUBLE_EQ(BG(Named("slab").id).first, 4500);
+  EXPECT_DOUBLE_EQ(BG(Named("raft").id).first, -1500);
+  CQZBanEnt raft;
+  raft.ReadFromEnt(Named("raft").id);
+  EXPECT_EQ(raft.useDefault, 1);  // Enter: it still follows its component
+  EXPECT_TRUE(Printed(L"顶标高<6000>:"));
+  EXPECT_TRUE(Printed(L"基底标高<-1500>:"));
+  manager->Clear();
+}
+
+TEST_F(AdaptersTest, SuiteTakesTheSurfaceOfACastInPlaceSlabOnly) {
+  CGenCommandManager* manager = CGenCommandManager::Instance();
+  ASSERT_EQ(manager->RegisterCommand(new CGenCommandSBTGBan(), CMD_NAME::GJOP_AREASBTG), 1);
+  const auto pick = [&](const char* name) {
+    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
+  };
+  interact_test::LineAnswers answers({pick("precast") + L" " + pick("arched") + L" " + pick("slab"), L""});
+  AcEdSession::instance().setInputSource(&answers);
+  EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_AREASBTG, L"\n选择板:"), 1);
+  AcEdSession::instance().setInputSource(nullptr);
+  AcArray<CGenCommand*> ran;
+  manager->GetCurrentCommands(ran);
+  ASSERT_EQ(ran.length(), 1);
+  auto* surface = dynamic_cast<CGenCommandSBTG*>(ran[0]);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->GetObjectW(), Named("slab").id);
+  EXPECT_DOUBLE_EQ(surface->GetElevation(), 6000);
+  EXPECT_EQ(surface->GetPoints().length(), 3);
+  manager->Clear();
+}
+
 }  // namespace
