@@ -22,11 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawBanHole() {}
-void CCmdsBanCommands::DrawBanHoleDirectRect() {}
-void CCmdsBanCommands::DrawBanHoleRotateRect() {}
-void CCmdsBanCommands::DrawBanHoleCircle() {}
-void CCmdsBanCommands::DrawBanHoleYx() {}
 void CCmdsBanCommands::SetXBan() {}
 void CCmdsBanCommands::DrawGBan() {}
 void CCmdsBanCommands::DrawQBan() {}
