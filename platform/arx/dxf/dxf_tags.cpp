@@ -450,7 +450,11 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     if (types[k] != ValueType::kString) {
       // Code 5 is a handle everywhere but in old dimension styles (a block
       // name there), so the record reader checks it where it is a handle.
-      if (t.code != 5 && !CheckValue(t, types[k], error)) return false;
+      // Pointer groups are checked where a class reads them: other programs
+      // put names there at times (a text style by name), which a record kept
+      // as it came writes back unchanged.
+      const bool pointer = types[k] == ValueType::kHandle && t.code != 1005;
+      if (!pointer && !CheckValue(t, types[k], error)) return false;
       continue;
     }
     bool ascii = true;
