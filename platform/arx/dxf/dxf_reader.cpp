@@ -10,6 +10,7 @@
 // application's data: when it cannot be read as written, the drawing is refused.
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -367,15 +368,17 @@ class Reader {
       if (!o.obj) return Fail(At(r.line, "no " + r.type + " record can be made"));
       FieldError e;
       if (!ReadFields(o.obj, r, e)) {
+        // The records every drawing has cannot be stood in for by a kept copy.
         const std::string name = RecordName(r);
+        if (IsFixedRecord(t.name, name)) return Fail(e.refusal);
         if (!name.empty() && !acdbIsValidSymbolName(Utf8ToWide(name).c_str()))
-          e.why = "the name breaks the naming rule: no < > / \\ \" : ; ? * | , = ` or control characters";
-        KeepTableRecord(t, r, tableId, e.line, e.why);
+          e.why = "its name breaks the naming rule";
+        KeepTableRecord(t, r, tableId, e.line, e.why, true);
         continue;
       }
       const Acad::ErrorStatus es = TryAdd(o.obj, r, tableId, id);
       if (es == Acad::eDuplicateRecordName) {
-        KeepTableRecord(t, r, tableId, r.line, "a record of that name comes before it in the table");
+        KeepTableRecord(t, r, tableId, r.line, "a record of that name comes before it in the table", false);
         continue;
       }
       if (es != Acad::eOk) return Add(o.obj, r, tableId, id);  // refused, with its reason
@@ -389,14 +392,31 @@ class Reader {
     return name ? DecodeControlChars(TrimSpaces(name->value)) : std::string();
   }
 
+  static std::wstring Upper(const std::string& name) {
+    std::wstring w = Utf8ToWide(name);
+    for (wchar_t& c : w) c = static_cast<wchar_t>(std::towupper(c));
+    return w;
+  }
+
+  static bool IsFixedRecord(const std::string& table, const std::string& name) {
+    const std::wstring n = Upper(name);
+    return (table == "LAYER" && n == L"0") || (table == "APPID" && n == L"ACAD") ||
+           (table == "BLOCK_RECORD" && (n == L"*MODEL_SPACE" || n == L"*PAPER_SPACE"));
+  }
+
   // A table record the database cannot hold is kept as read and written back in its table.
-  void KeepTableRecord(const Table& t, const Record& r, AcDbObjectId tableId, int line, const std::string& why) {
+  // `alone` tells that no record of its name is in the database: what names it is kept as well.
+  void KeepTableRecord(const Table& t, const Record& r, AcDbObjectId tableId, int line, const std::string& why,
+                       bool alone) {
     Record kept = r;
     EnsureHead(kept, tableId.handle().value(), false);
     const std::string name = RecordName(r);
     std::string what = "the " + t.name + " record \"" + name + "\" cannot be used (" + why + "); it is kept as read";
-    if (t.name == "LAYER") what += ", and so are the entities on it";
-    if (t.name == "BLOCK_RECORD") {
+    if (t.name == "LAYER" && alone) {
+      what += ", and so are the entities on it";
+      keptLayers_.insert(Upper(name));
+    }
+    if (t.name == "BLOCK_RECORD" && alone) {
       what += ", and so is its block";
       keptBlockRecords_.insert(kept.handle);
       keptBlockNames_.insert(name);
@@ -642,14 +662,16 @@ class Reader {
 
   // A layer name entities may be put on; the entities of one that breaks the
   // naming rule are kept as read, and said once per layer.
-  bool LayerUsable(const std::string& name) { return name.empty() || acdbIsValidSymbolName(Utf8ToWide(name).c_str()); }
+  bool LayerUsable(const std::string& name) {
+    return name.empty() || (acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name)));
+  }
 
   void NoteMissingLayer(const Record& r) {
     std::string name = LayerNamed(r);
     if (!LayerUsable(name)) {
       Report("layer " + name, r.line,
              "the entities on layer \"" + name + "\" are kept as read, and geometry passes over them: "
-             "the layer name breaks the naming rule");
+             "their layer is not one the drawing can hold");
       return;
     }
     if (name.empty() || !reportedLayers_.insert(name).second) return;
@@ -677,7 +699,7 @@ class Reader {
       has = lt->has(wlayer.c_str());
       lt->close();
     }
-    if (!has && acdbIsValidSymbolName(wlayer.c_str())) {
+    if (!has && LayerUsable(layer)) {
       if (db_->getLayerTable(lt, AcDb::kForWrite) == Acad::eOk) {
         auto* rec = new AcDbLayerTableRecord();
         rec->setName(wlayer.c_str());
@@ -827,6 +849,7 @@ class Reader {
   Reports& reports_;
   std::vector<std::pair<AcDbObjectId, const Record*>> tableXData_;
   std::map<std::string, std::vector<Record>> keptTableRecords_;
+  std::unordered_set<std::wstring> keptLayers_;
   std::unordered_set<uint64_t> keptBlockRecords_;
   std::unordered_set<std::string> keptBlockNames_;
   std::vector<BlockDef> keptBlocks_;

@@ -1,7 +1,7 @@
 # Compares a drawing with the same drawing opened and saved by cadhost, in an
 # independent reader: the same kinds and counts of entities (in every layout
-# and block), of objects and of table records, the extended data and xrecord
-# data of every record by handle, and an audit of the saved file that finds
+# and block), of objects and of table records, the layer, extended data and
+# xrecord data of every record by handle, and an audit of the saved file that finds
 # nothing the original did not have.
 # Usage: compare_drawings.py ORIGINAL.dxf SAVED.dxf ; prints what differs and exits 1, or exits 0.
 import collections
@@ -29,6 +29,8 @@ def data(doc):
         handle = e.dxf.get("handle")
         if handle is None:
             continue
+        if e.dxf.hasattr("layer"):
+            out["%s %s layer" % (e.dxftype(), handle)] = e.dxf.layer
         if e.xdata:
             for app in e.xdata.data:
                 out["%s %s xdata %s" % (e.dxftype(), handle, app)] = [tuple(t) for t in e.get_xdata(app)]
