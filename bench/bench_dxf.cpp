@@ -3,19 +3,17 @@
 // floor plan of 50,000 lines (about 8 MB): the read alone, and the whole cadhost
 // process that opens it, loads the module and ends.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "arx/db/db.h"
 #include "arx/dxf/dxf_file.h"
-
-extern char** environ;
+#include "cadhost_process.h"
 
 namespace {
 
@@ -80,7 +78,8 @@ std::string LinePlan(int count) {
     const double x = (i / 4 % 250) * 3600.0, y = (i / 1000) * 2700.0;
     const double dx[] = {0, 3600, 3600, 0}, dy[] = {0, 0, 2700, 2700};
     const int k = i % 4;
-    auto* line = new AcDbLine(AcGePoint3d(x + dx[k], y + dy[k], 0), AcGePoint3d(x + dx[(k + 1) % 4], y + dy[(k + 1) % 4], 0));
+    const int n = (k + 1) % 4;
+    auto* line = new AcDbLine(AcGePoint3d(x + dx[k], y + dy[k], 0), AcGePoint3d(x + dx[n], y + dy[n], 0));
     line->setLayer(i % 10 == 0 ? L"DOORS" : L"WALLS");
     AcDbObjectId id;
     db->appendToModelSpace(id, line);
@@ -108,26 +107,21 @@ void BM_ReadLinePlan(benchmark::State& state) {
 }
 
 void BM_CadhostOpensLinePlan(benchmark::State& state) {
-  static const std::string path = [] {
-    char name[] = "/tmp/bench_dxf_plan_XXXXXX.dxf";
-    const int fd = mkstemps(name, 4);
-    if (fd >= 0) close(fd);
-    std::ofstream(name, std::ios::binary) << LinePlanText();
-    return std::string(name);
-  }();
-  const std::string exe = std::string(VORNIK_BIN_DIR) + "/cadhost";
-  for (auto _ : state) {
-    std::string a0 = exe, a1 = "--open", a2 = path;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
-      state.SkipWithError("cannot start cadhost");
-      break;
+  // The plan as a file for the run, removed at the end.
+  static const struct PlanFile {
+    std::string path;
+    PlanFile() {
+      char name[] = "/tmp/bench_dxf_plan_XXXXXX.dxf";
+      const int fd = mkstemps(name, 4);
+      if (fd >= 0) close(fd);
+      std::ofstream(name, std::ios::binary) << LinePlanText();
+      path = name;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("cadhost did not open the plan");
+    ~PlanFile() { std::remove(path.c_str()); }
+  } plan;
+  for (auto _ : state) {
+    if (const char* error = bench::RunCadhost({"--open", plan.path})) {
+      state.SkipWithError(error);
       break;
     }
   }

@@ -185,6 +185,21 @@ TEST_F(DrawingInputTest, BadInputIsRefusedWithItsMessageAndChangesNothing) {
                                       components + ";\nINSERT INTO component_attributes VALUES " + attributes + ";\n")
         .string();
   };
+  // The demo with one value changed; the message follows the "line N: " of that value.
+  auto damaged = [](const char* from, const char* code, const char* value, const std::string& message) {
+    return [=](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
+      int line = 0;
+      drawing = DemoWith(from, code, value, line);
+      return ": line " + std::to_string(line) + ": " + message;
+    };
+  };
+  // A script; the message follows its name.
+  auto script = [](const std::string& text, const std::string& message) {
+    return [=](DrawingInputTest& t, std::string&, std::vector<std::string>& args) {
+      args = {"--script", t.Write("bad.scr", text).string()};
+      return "cadhost: " + args[1] + message;
+    };
+  };
   const BadInput cases[] = {
       {"a directory as the project",
        [](DrawingInputTest& t, std::string&, std::vector<std::string>& args) {
@@ -205,48 +220,22 @@ TEST_F(DrawingInputTest, BadInputIsRefusedWithItsMessageAndChangesNothing) {
          return "cadhost: cannot read " + args[1] + ": it is not a regular file";
        },
        2},
-      {"an entity without a type",
-       [](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
-         int line = 0;
-         drawing = DemoWith("ENTITIES", "  0", "", line);
-         return ": line " + std::to_string(line) + ": a record without a type";
-       },
-       2},
+      {"an entity without a type", damaged("ENTITIES", "  0", "", "a record without a type"), 2},
       {"a negative vertex width on a wall",
-       [](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
-         int line = 0;
-         drawing = DemoWith("CQzAcLineEnt", " 40", "-5.0", line);
-         return ": line " + std::to_string(line) +
-                ": the QZACWALL record cannot be read: group 40 holds -5.0, which its class takes as 0.0";
-       },
+       damaged("CQzAcLineEnt", " 40", "-5.0",
+               "the QZACWALL record cannot be read: group 40 holds -5.0, which its class takes as 0.0"),
        2},
       {"a bulge of -1e308 on a wall",
-       [](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
-         int line = 0;
-         drawing = DemoWith("CQzAcLineEnt", " 42", "-1e308", line);
-         return ": line " + std::to_string(line) + ": the QZACWALL record cannot be read: group 42 holds -1e308, "
-                                                   "beyond the limit of 1e9 for coordinates and bulges";
-       },
+       damaged("CQzAcLineEnt", " 42", "-1e308",
+               "the QZACWALL record cannot be read: group 42 holds -1e308, beyond the limit of 1e9 for coordinates "
+               "and bulges"),
        2},
       {"a wall at 1e308",
-       [](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
-         int line = 0;
-         drawing = DemoWith("CQzAcLineEnt", " 20", "1e308", line);
-         return ": line " + std::to_string(line) + ": the QZACWALL record cannot be read: group 20 holds 1e308";
-       },
-       2},
+       damaged("CQzAcLineEnt", " 20", "1e308", "the QZACWALL record cannot be read: group 20 holds 1e308"), 2},
       {"a point beyond the limit in the script",
-       [](DrawingInputTest& t, std::string&, std::vector<std::string>& args) {
-         args = {"--script", t.Write("bad.scr", "DRAW_BAN_RECT\n1e100,0\n").string()};
-         return "cadhost: " + args[1] + ":2: \"1e100,0\" is beyond the limit of 1e9";
-       },
-       1},
+       script("DRAW_BAN_RECT\n1e100,0\n", ":2: \"1e100,0\" is beyond the limit of 1e9"), 1},
       {"a number beyond the limit in the script",
-       [](DrawingInputTest& t, std::string&, std::vector<std::string>& args) {
-         args = {"--script", t.Write("bad.scr", "DRAW_BAN_CIRCLE\n0,0\n1e308\n").string()};
-         return "cadhost: " + args[1] + ":3: \"1e308\" is beyond the limit of 1e9";
-       },
-       1},
+       script("DRAW_BAN_CIRCLE\n0,0\n1e308\n", ":3: \"1e308\" is beyond the limit of 1e9"), 1},
       {"a component name holding a NUL",
        [project](DrawingInputTest& t, std::string&, std::vector<std::string>& args) {
          args = {"--project", project(t, "(1, 401, 'B' || char(0) || '-120', 1, NULL)", "(1, 'hd', '120')")};

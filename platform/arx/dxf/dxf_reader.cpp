@@ -79,6 +79,12 @@ class Reader {
   // One report per cause, with the line of its first record.
   void Report(const std::string& cause, int line, const std::string& message) { reports_.Add(cause, line, message); }
 
+  // An application's record with groups after those its class reads: said, as they are lost.
+  void Dropped(const Record& r, int line) {
+    Report("rest " + r.type, line,
+           "the " + r.type + " record goes on with groups its class does not read; they are dropped");
+  }
+
   // A record of a standard kind kept as read because it breaks a rule of its kind.
   void Unusable(const Record& r, int line, const std::string& why) {
     Report("unusable " + r.type + " " + why, line,
@@ -267,7 +273,8 @@ class Reader {
         error = At(r.tags[r.xdata_at].line, "the application name \"" + app + "\" of the extended data is not valid");
         return false;
       }
-      Report("app " + app, r.tags[r.xdata_at].line, "application " + app + " was not in the APPID table; it is registered now");
+      Report("app " + app, r.tags[r.xdata_at].line,
+             "application " + app + " was not in the APPID table; it is registered now");
     }
     return true;
   }
@@ -428,7 +435,8 @@ class Reader {
   bool ReadTableXData() {
     for (const auto& [id, r] : tableXData_) {
       AcDbObject* obj = nullptr;
-      if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk) return Fail(At(r->line, "the " + r->type + " cannot be completed"));
+      if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk)
+        return Fail(At(r->line, "the " + r->type + " cannot be completed"));
       Opened o{obj};
       if (!ReadXData(obj, *r)) return false;
     }
@@ -495,7 +503,8 @@ class Reader {
         delete rec;
         btr.setNull();
         if (!acdbIsValidSymbolName(Utf8ToWide(blockName).c_str())) {
-          Report("block name", b.begin.line, "the block \"" + blockName + "\" has a name that is not valid; it is kept as read");
+          Report("block name", b.begin.line,
+                 "the block \"" + blockName + "\" has a name that is not valid; it is kept as read");
           return KeepBlock(b, 0);
         }
       }
@@ -562,7 +571,7 @@ class Reader {
     return nullptr;
   }
 
-  static std::string LimitText(const Record& r, const Tag& t) {
+  static std::string LimitText(const Tag& t) {
     return "group " + std::to_string(t.code) + " holds " + std::string(TrimSpaces(t.value).substr(0, 40)) +
            ", beyond the limit of 1e9 for coordinates and bulges";
   }
@@ -575,11 +584,16 @@ class Reader {
     if (!CheckCounts(r, cls)) return false;
     const bool standard = cls->isStandardClass();
     if (const Tag* t = BeyondLimit(r)) {
-      if (!standard) return Fail(At(t->line + 1, "the " + r.type + " record cannot be read: " + LimitText(r, *t)));
-      Unusable(r, t->line + 1, LimitText(r, *t));
+      if (!standard) return Fail(At(t->line + 1, "the " + r.type + " record cannot be read: " + LimitText(*t)));
+      Unusable(r, t->line + 1, LimitText(*t));
       return ReadRawEntity(r, owner);
     }
-    if (standard && !LayerUsable(LayerNamed(r))) return ReadRawEntity(r, owner);
+    if (const std::string layer = LayerNamed(r); !LayerUsable(layer)) {
+      if (!standard)
+        return Fail(At(r.line, "the " + r.type + " record cannot be read: its layer \"" + layer +
+                                   "\" is not one the drawing can hold"));
+      return ReadRawEntity(r, owner);
+    }
     NoteMissingLayer(r);
     Opened o{static_cast<AcDbObject*>(cls->create())};
     if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
@@ -597,8 +611,7 @@ class Reader {
       Unusable(r, rest, "it goes on with groups this platform does not read");
       return ReadRawEntity(r, owner);
     }
-    if (rest)
-      Report("rest " + r.type, rest, "the " + r.type + " record goes on with groups its class does not read; they are dropped");
+    if (rest) Dropped(r, rest);
     AcRbHolder xdata;
     std::string error;
     if (!XDataChain(r, xdata, error)) {
@@ -626,7 +639,8 @@ class Reader {
     while (pos < all.size()) {
       const size_t nl = all.find('\n', pos);
       const size_t nl2 = nl == std::string_view::npos ? nl : all.find('\n', nl + 1);
-      if (nl2 == std::string_view::npos || k >= r.xdata_at) return true;  // not the file's layout: nothing to compare
+      // Another layout than the file's leaves nothing to compare.
+      if (nl2 == std::string_view::npos || k >= r.xdata_at) return true;
       int64_t code = 0;
       if (!ParseInt(all.substr(pos, nl - pos), 0, 1071, code) || code != r.tags[k].code) return true;
       pairs.emplace_back(&r.tags[k], all.substr(nl + 1, nl2 - nl - 1));
@@ -643,7 +657,8 @@ class Reader {
         same = !ParseDouble(tag->value, a) || !ParseDouble(written, b) || a == b;
       } else if (type == ValueType::kInt16 || type == ValueType::kInt32 || type == ValueType::kInt64) {
         int64_t a = 0, b = 0;
-        same = !ParseInt(tag->value, INT64_MIN, INT64_MAX, a) || !ParseInt(written, INT64_MIN, INT64_MAX, b) || a == b;
+        same = !ParseInt(tag->value, INT64_MIN, INT64_MAX, a) || !ParseInt(written, INT64_MIN, INT64_MAX, b) ||
+               a == b;
       }
       if (!same)
         return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
@@ -679,7 +694,9 @@ class Reader {
     if (db_->getLayerTable(lt) != Acad::eOk) return;
     bool has = lt->has(Utf8ToWide(name).c_str());
     lt->close();
-    if (!has) Report("missing layer " + name, r.line, "layer " + name + " is not in the LAYER table; it is made with default properties");
+    if (!has)
+      Report("missing layer " + name, r.line,
+             "layer " + name + " is not in the LAYER table; it is made with default properties");
   }
 
   bool ReadRawEntity(const Record& r, AcDbObjectId owner) {
@@ -756,8 +773,7 @@ class Reader {
       else Unusable(r, r.tags[r.xdata_at].line, error.substr(error.find(": ") + 2));
       return ReadRawObject(r, owner);
     }
-    if (rest)
-      Report("rest " + r.type, rest, "the " + r.type + " record goes on with groups its class does not read; they are dropped");
+    if (rest) Dropped(r, rest);
     AcDbObjectId id;
     if (!Add(o.obj, r, owner, id) || !SetXData(o.obj, r, xdata)) return false;
     // The first object is the named objects dictionary, as every writer puts it.
