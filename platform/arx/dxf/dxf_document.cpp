@@ -2,6 +2,7 @@
 // shares: its handle, its 102 groups and its extended data.
 #include "arx/dxf/dxf_document.h"
 
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -65,6 +66,7 @@ class Parser {
         return Fail(At(section_line, "the section has no \"2\" name group"));
       const std::string name(TrimSpaces(tags_[i_].value));
       ++i_;
+      if (!InOrder(name, section_line)) return false;
       bool ok;
       if (name == "HEADER") ok = ReadHeader();
       else if (name == "CLASSES") ok = ReadRecords(doc_.classes);
@@ -87,6 +89,20 @@ class Parser {
     return i_ < tags_.size() && tags_[i_].code == code && TrimSpaces(tags_[i_].value) == value;
   }
   bool AtEndSec() const { return Is(0, "ENDSEC"); }
+
+  // The sections this reader structures come once each, in the file format's order; a file
+  // may leave some out (older versions have no CLASSES or OBJECTS). Others may stand anywhere.
+  bool InOrder(const std::string& name, int line) {
+    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    for (int k = 0; k < static_cast<int>(std::size(kOrder)); ++k) {
+      if (name != kOrder[k]) continue;
+      if (k == last_section_) return Fail(At(line, "a second " + name + " section"));
+      if (k < last_section_)
+        return Fail(At(line, "the " + name + " section comes after the " + kOrder[last_section_] + " section"));
+      last_section_ = k;
+    }
+    return true;
+  }
   bool Fail(std::string message) {
     error_ = std::move(message);
     return false;
@@ -305,6 +321,7 @@ class Parser {
   std::string& error_;
   Reports& reports_;
   size_t i_ = 0;
+  int last_section_ = -1;  // index in InOrder's list of the last structured section read
   std::unordered_map<uint64_t, int> handles_;
 };
 

@@ -269,6 +269,7 @@ TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
       {"unbalanced-xdata-braces.dxf", "line 73: the 1002 braces of application VK_BAN do not balance"},
       {"unclosed-102-group.dxf", "line 19: 102 group {ACAD_XDICTIONARY is not closed"},
       {"custom-entity-missing-group.dxf", "line 47: the VKTESTSLAB record cannot be read: Error: expected group code 70"},
+      {"sections-out-of-order.dxf", "line 31: the TABLES section comes after the ENTITIES section"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<AcDbDatabase> db;

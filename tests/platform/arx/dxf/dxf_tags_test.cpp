@@ -89,7 +89,7 @@ TEST(DxfTags, UnknownCodePageIsRefused) {
   Tags tags;
   std::string error;
   EXPECT_FALSE(TokenizeDrawing(Wrap("  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_9999\n", ""), tags, error));
-  EXPECT_NE(error.find("ANSI_9999"), std::string::npos) << error;
+  EXPECT_EQ(error, "line 12: the code page \"ANSI_9999\" of the file is not known");
 }
 
 TEST(DxfTags, DoublesReadBackExactly) {
