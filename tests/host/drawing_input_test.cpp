@@ -130,6 +130,9 @@ TEST_F(DrawingInputTest, DrawingsOfOtherProgramsOpenAndSaveWithEveryRecord) {
         "and geometry passes over it",
         "line 2233: the ARC record cannot be used (radius in group 40 must be positive); it is kept as read, and "
         "geometry passes over it"}},
+      {"block-name-with-slash.dxf",
+       {"line 1981: the BLOCK_RECORD record \"Door/Swing\" cannot be used (its name breaks the naming rule); it is "
+        "kept as read, and so is its block"}},
       {"layer-name-with-slash.dxf",
        {"line 1653: the LAYER record \"Doors/Windows\" cannot be used (its name breaks the naming rule); it is "
         "kept as read, and so are the entities on it",
