@@ -50,6 +50,11 @@ namespace {
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// The groups of a record's data that point at another record by its handle.
+bool IsPointerCode(int code) {
+  return (code >= 320 && code <= 369) || (code >= 390 && code <= 399) || code == 480 || code == 481;
+}
+
 std::string Show(const Tag& t) { return std::to_string(t.code) + " " + std::string(TrimSpaces(t.value).substr(0, 40)); }
 
 class Parser {
@@ -297,9 +302,7 @@ class Parser {
         const Tag& t = r->tags[k];
         const std::string group = std::to_string(t.code);
         uint64_t h;
-        ValueType type;
-        if (t.code != 5 && t.code != 105 && TypeOfCode(t.code, type) && type == ValueType::kHandle &&
-            !ParseHandle(t.value, h)) {
+        if (IsPointerCode(t.code) && !ParseHandle(t.value, h)) {
           reports_.Add("text " + r->type + " " + group, t.line + 1,
                        "group " + group + " of the " + r->type + " holds \"" +
                            std::string(TrimSpaces(t.value).substr(0, 40)) +

@@ -564,9 +564,11 @@ class Reader {
   static const Tag* BeyondLimit(const Record& r) {
     for (size_t k = FieldsStart(r, false); k < r.xdata_at; ++k) {
       const Tag& t = r.tags[k];
+      if (t.code < 10 || t.code > 59) continue;
+      // Nine characters without an exponent stay below 1e9: most values need no parsing.
+      if (t.value.size() <= 9 && t.value.find_first_of("eE") == std::string::npos) continue;
       double v;
-      if (t.code >= 10 && t.code <= 59 && ParseDouble(t.value, v) && !(std::fabs(v) <= vkgeo::kMaxCoordinate))
-        return &t;
+      if (ParseDouble(t.value, v) && !(std::fabs(v) <= vkgeo::kMaxCoordinate)) return &t;
     }
     return nullptr;
   }
@@ -678,7 +680,10 @@ class Reader {
   // A layer name entities may be put on; the entities of one that breaks the
   // naming rule are kept as read, and said once per layer.
   bool LayerUsable(const std::string& name) {
-    return name.empty() || (acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name)));
+    if (name.empty()) return true;
+    auto [it, fresh] = layerUsable_.emplace(name, false);
+    if (fresh) it->second = acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name));
+    return it->second;
   }
 
   void NoteMissingLayer(const Record& r) {
@@ -866,6 +871,7 @@ class Reader {
   std::vector<std::pair<AcDbObjectId, const Record*>> tableXData_;
   std::map<std::string, std::vector<Record>> keptTableRecords_;
   std::unordered_set<std::wstring> keptLayers_;
+  std::unordered_map<std::string, bool> layerUsable_;  // by name as the entities give it; tables are read first
   std::unordered_set<uint64_t> keptBlockRecords_;
   std::unordered_set<std::string> keptBlockNames_;
   std::vector<BlockDef> keptBlocks_;
