@@ -99,7 +99,11 @@ Pt ExactJoint(const std::vector<Seg>& segs, int ia, int ib, Pt p) {
       }
     }
   }
-  if (bd < tol::kMatch) return best;
+  bool end = bd < tol::kMatch;
+  // An end that stops a hair short of the other curve (or runs a hair past it) is not where the
+  // two meet: their carriers' crossing is.
+  bool onBoth = end && (!A || DistanceTo(*A, best) <= tol::kEqualPoint) && (!B || DistanceTo(*B, best) <= tol::kEqualPoint);
+  if (end && (onBoth || !A || !B || SameCarrier(*A, *B, 1e-9))) return best;
   if (A && B && !SameCarrier(*A, *B, 1e-9)) {
     std::vector<Pt> pts;
     IntersectCarriers(*A, *B, pts);
@@ -115,6 +119,7 @@ Pt ExactJoint(const std::vector<Seg>& segs, int ia, int ib, Pt p) {
     }
     if (got) return best;
   }
+  if (end) return best;
   // One curve only (or the two run on): an arc's chords lie inside it, so put p back on the arc.
   if (A && A->IsArc()) return ClosestOnCarrier(*A, p);
   if (B && B->IsArc()) return ClosestOnCarrier(*B, p);
