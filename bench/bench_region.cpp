@@ -41,9 +41,8 @@ std::vector<Seg> RoomGrid(int n) {
 
 int GridFor(int64_t borders) { return std::max(1, static_cast<int>(std::floor((-2 + std::sqrt(4 + 4.0 * borders)) / 4))); }
 
-void BM_FacesOfRoomGrid(benchmark::State& state) {
-  int n = GridFor(state.range(0));
-  std::vector<Seg> b = RoomGrid(n);
+// Times the kernel's faces of the borders.
+void TimeFaces(benchmark::State& state, const std::vector<Seg>& b) {
   size_t faces = 0;
   for (auto _ : state) {
     std::vector<Shape> out;
@@ -54,6 +53,11 @@ void BM_FacesOfRoomGrid(benchmark::State& state) {
   }
   state.counters["borders"] = static_cast<double>(b.size());
   state.counters["faces"] = static_cast<double>(faces);
+}
+
+void BM_FacesOfRoomGrid(benchmark::State& state) {
+  std::vector<Seg> b = RoomGrid(GridFor(state.range(0)));
+  TimeFaces(state, b);
   state.SetComplexityN(static_cast<int64_t>(b.size()));
 }
 BENCHMARK(BM_FacesOfRoomGrid)->Arg(1000)->Arg(3000)->Arg(10200)->Arg(30000)->Arg(100000)
@@ -71,19 +75,7 @@ std::vector<Seg> Floor(int n) {
   return b;
 }
 
-void BM_FacesOfFloor(benchmark::State& state) {
-  std::vector<Seg> b = Floor(static_cast<int>(state.range(0)));
-  size_t faces = 0;
-  for (auto _ : state) {
-    std::vector<Shape> out;
-    OpStatus st = Faces(b, out);
-    if (!st.ok) state.SkipWithError(st.error.c_str());
-    faces = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.counters["borders"] = static_cast<double>(b.size());
-  state.counters["faces"] = static_cast<double>(faces);
-}
+void BM_FacesOfFloor(benchmark::State& state) { TimeFaces(state, Floor(static_cast<int>(state.range(0)))); }
 
 #ifdef VORNIK_BENCH_EXACT_ENGINE
 // The same floor through an exact arrangement: every face with its outer boundary as points.
