@@ -122,36 +122,39 @@ struct EdgeRecords {
   CQj qj;
 };
 
+// The raft's edges in index order.
+CGeBorderArray EdgesOf(const CQzAcMtjc* raft) {
+  AcDbPolyline pl;
+  raft->GetBound(pl);
+  CGeBorderArray borders;
+  AreaOpr::GetBorderFrom(pl, borders);
+  return borders;
+}
+
 void ReadEdgeRecords(const AcDbObjectId& raft, std::vector<EdgeRecords>& edges) {
   TQzAcDbOpenAcTion<CQzAcMtjc> guard;
   CQzAcMtjc* ent = nullptr;
   if (guard.OpenObject(ent, raft, AcDb::kForRead, false, CString(__FILE__), __LINE__) != Acad::eOk) return;
-  AcDbPolyline pl;
-  ent->GetBound(pl);
-  CGeBorderArray borders;
-  AreaOpr::GetBorderFrom(pl, borders);
+  const CGeBorderArray borders = EdgesOf(ent);
   for (int i = 0; i < borders.GetSize(); ++i) {
     EdgeRecords e;
     e.border = borders[i];
     e.hasPd = ent->GetPD(i, e.pd) != 0;
     e.hasTffp = ent->GetTFFP(i, e.tffp) != 0;
     e.hasQj = ent->GetQj(i, e.qj) != 0;
-    if (e.hasPd || e.hasTffp || e.hasQj) edges.push_back(e);
+    edges.push_back(e);
   }
 }
 
-// Each edge of the new raft takes the records of the replaced rafts' edge it lies on, under its
-// own index; an edge along a cut takes none.
+// Each edge of the new raft takes the records of the replaced rafts' edge it lies on (the first,
+// in the rafts' order, that holds its middle), under its own index; an edge along a cut takes none.
 void TakeEdgeRecordsByPosition(const AcDbObjectId& raft, const AcArray<AcDbObjectId>& sources) {
   std::vector<EdgeRecords> old;
   for (const AcDbObjectId& s : sources) ReadEdgeRecords(s, old);
   TQzAcDbOpenAcTion<CQzAcMtjc> guard;
   CQzAcMtjc* ent = nullptr;
   if (guard.OpenObject(ent, raft, AcDb::kForWrite, false, CString(__FILE__), __LINE__) != Acad::eOk) return;
-  AcDbPolyline pl;
-  ent->GetBound(pl);
-  CGeBorderArray borders;
-  AreaOpr::GetBorderFrom(pl, borders);
+  const CGeBorderArray borders = EdgesOf(ent);
   CArray<CBjsz, CBjsz&> pds;
   CArray<CTffp, CTffp&> tffps;
   CArray<CQj, CQj&> qjs;

@@ -186,31 +186,14 @@ TEST_F(SplitJoinTest, AMergedRaftKeepsEachEdgeRecordOnItsEdge) {
   AcArray<AcDbObjectId> out;
   Logic()->JoinBan(4, AcArray<AcDbObjectId>{l, r}, out);
   ASSERT_EQ(out.length(), 1);
-  CQzAcMtjc* raft = nullptr;
-  ASSERT_EQ(acdbOpenObject(raft, out[0], AcDb::kForRead), Acad::eOk);
-  AcDbPolyline pl;
-  raft->GetBound(pl);
-  auto mid = [&](int edge) {
-    AcGePoint3d p, q;
-    pl.getPointAt(static_cast<unsigned>(edge), p);
-    pl.getPointAt(static_cast<unsigned>((edge + 1) % pl.numVerts()), q);
-    return AcGePoint3d((p.x + q.x) / 2, (p.y + q.y) / 2, 0);
-  };
-  CArray<CBjsz, CBjsz&> pds;
-  CArray<CTffp, CTffp&> tffps;
-  CArray<CQj, CQj&> qjs;
-  raft->GetPD(pds);
-  raft->GetTFFP(tffps);
-  raft->GetQj(qjs);
-  const unsigned verts = pl.numVerts();
-  raft->close();
-  EXPECT_EQ(verts, 4u) << "the joint vertices on the long edges are cleaned away";
-  ASSERT_EQ(pds.GetSize(), 1);
-  EXPECT_NEAR(mid(pds[0].GetEdge()).x, 6000.0, 1e-6);
-  ASSERT_EQ(tffps.GetSize(), 1);
-  EXPECT_NEAR(mid(tffps[0].GetEdge()).x, 0.0, 1e-6);
-  ASSERT_EQ(qjs.GetSize(), 1);
-  EXPECT_NEAR(mid(qjs[0].GetEdge()).x, 6000.0, 1e-6);
+  const RaftEdges e = EdgesOf(out[0]);
+  EXPECT_EQ(e.outline.numVerts(), 4u) << "the joint vertices on the long edges are cleaned away";
+  ASSERT_EQ(e.forms.GetSize(), 1);
+  EXPECT_NEAR(e.Mid(e.forms[0].GetEdge()).x, 6000.0, 1e-6);
+  ASSERT_EQ(e.slopes.GetSize(), 1);
+  EXPECT_NEAR(e.Mid(e.slopes[0].GetEdge()).x, 0.0, 1e-6);
+  ASSERT_EQ(e.rollUps.GetSize(), 1);
+  EXPECT_NEAR(e.Mid(e.rollUps[0].GetEdge()).x, 6000.0, 1e-6);
   EXPECT_FALSE(Alive(l) || Alive(r));
 }
 

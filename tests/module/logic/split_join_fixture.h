@@ -133,6 +133,31 @@ class SplitJoinTest : public dialogs_test::DialogTest {
     ent->close();
     return at;
   }
+  // A raft's edge records, and the middle of the edge an index names.
+  struct RaftEdges {
+    AcDbPolyline outline;
+    CArray<CBjsz, CBjsz&> forms;
+    CArray<CTffp, CTffp&> slopes;
+    CArray<CQj, CQj&> rollUps;
+    AcGePoint3d Mid(int edge) const {
+      AcGePoint3d a, b;
+      outline.getPointAt(static_cast<unsigned>(edge), a);
+      outline.getPointAt(static_cast<unsigned>((edge + 1) % outline.numVerts()), b);
+      return AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
+    }
+  };
+  RaftEdges EdgesOf(AcDbObjectId raft) {
+    RaftEdges e;
+    CQzAcMtjc* ent = nullptr;
+    EXPECT_EQ(acdbOpenObject(ent, raft, AcDb::kForRead), Acad::eOk);
+    if (!ent) return e;
+    ent->GetBound(e.outline);
+    ent->GetPD(e.forms);
+    ent->GetTFFP(e.slopes);
+    ent->GetQj(e.rollUps);
+    ent->close();
+    return e;
+  }
   // The message boxes shown so far, texts only.
   static std::vector<CString> Boxes() {
     std::vector<CString> texts;

@@ -152,35 +152,19 @@ TEST_F(SplitJoinTest, RaftPiecesTakeTheEdgeRecordsOfTheEdgesTheyLieOn) {
   // Where each record of each piece lies: the edge its index names, by its middle.
   std::map<std::string, int> found;
   for (const AcDbObjectId& p : out) {
-    CQzAcMtjc* piece = nullptr;
-    ASSERT_EQ(acdbOpenObject(piece, p, AcDb::kForRead), Acad::eOk);
-    AcDbPolyline pl;
-    piece->GetBound(pl);
-    auto mid = [&](int edge) {
-      AcGePoint3d a, b;
-      pl.getPointAt(static_cast<unsigned>(edge), a);
-      pl.getPointAt(static_cast<unsigned>((edge + 1) % pl.numVerts()), b);
-      return AcGePoint3d((a.x + b.x) / 2, (a.y + b.y) / 2, 0);
-    };
-    CArray<CBjsz, CBjsz&> pds;
-    CArray<CTffp, CTffp&> tffps;
-    CArray<CQj, CQj&> qjs;
-    piece->GetPD(pds);
-    piece->GetTFFP(tffps);
-    piece->GetQj(qjs);
-    piece->close();
-    for (const CBjsz& r : pds) {
-      EXPECT_NEAR(mid(r.GetEdge()).x, 6000.0, 1e-6) << "the form stays on the right edge";
+    const RaftEdges e = EdgesOf(p);
+    for (const CBjsz& r : e.forms) {
+      EXPECT_NEAR(e.Mid(r.GetEdge()).x, 6000.0, 1e-6) << "the form stays on the right edge";
       EXPECT_EQ(r.GetBjsz(), CString(L"A"));
       ++found["form"];
     }
-    for (const CTffp& r : tffps) {
-      EXPECT_NEAR(mid(r.GetEdge()).x, 0.0, 1e-6) << "the slope stays on the left edge";
+    for (const CTffp& r : e.slopes) {
+      EXPECT_NEAR(e.Mid(r.GetEdge()).x, 0.0, 1e-6) << "the slope stays on the left edge";
       EXPECT_DOUBLE_EQ(r.GetTFGZ(), 300.0);
       ++found["slope"];
     }
-    for (const CQj& r : qjs) {
-      EXPECT_NEAR(mid(r.GetEdge()).y, 0.0, 1e-6) << "the roll-up stays on the bottom edge";
+    for (const CQj& r : e.rollUps) {
+      EXPECT_NEAR(e.Mid(r.GetEdge()).y, 0.0, 1e-6) << "the roll-up stays on the bottom edge";
       ++found["roll-up"];
     }
   }
