@@ -31,6 +31,10 @@ class AdaptersTest : public KindsFixture {
     CCompLogicBan::Instance()->GetBG(id, a, b);
     return {a, b};
   }
+  // The script line that picks the entity.
+  std::wstring Pick(const std::string& name) const {
+    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
+  }
   void OwnElevation(AcDbObjectId id, double bg) {
     CQZBanEnt record;
     record.ReadFromEnt(id);
@@ -329,10 +333,7 @@ TEST_F(AdaptersTest, SlabSurfaceForTheEntitiesThatFollowIt) {
 TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CCommandSelectBan(), CMD_NAME::Ban::SelectBan), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
-  interact_test::LineAnswers answers({pick("slab") + L" " + pick("precast") + L" " + pick("LX") + L" " + pick("raft"), L""});
+  interact_test::LineAnswers answers({Pick("slab") + L" " + Pick("precast") + L" " + Pick("LX") + L" " + Pick("raft"), L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CString(CMD_NAME::Ban::SelectBan) + L" PBAN", L"\n选择板"), 1);
   AcEdSession::instance().setInputSource(nullptr);
@@ -351,12 +352,9 @@ TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
 TEST_F(AdaptersTest, SuiteAdjustsHeightsWithTheValuesTheUserGives) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CGenCommandGDTZBan(), CMD_NAME::GJOP_GDTZ), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
   // The sump pit does not suit; the slab takes a value, the raft keeps its listed one.
   interact_test::LineAnswers answers(
-      {pick("slab") + L" " + pick("sump pit") + L" " + pick("raft"), L"", L"4500", L""});
+      {Pick("slab") + L" " + Pick("sump pit") + L" " + Pick("raft"), L"", L"4500", L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_GDTZ, L"\n选择构件:"), 1);
   AcEdSession::instance().setInputSource(nullptr);
@@ -374,10 +372,7 @@ TEST_F(AdaptersTest, SuiteAdjustsHeightsWithTheValuesTheUserGives) {
 TEST_F(AdaptersTest, SuiteTakesTheSurfaceOfACastInPlaceSlabOnly) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CGenCommandSBTGBan(), CMD_NAME::GJOP_AREASBTG), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
-  interact_test::LineAnswers answers({pick("precast") + L" " + pick("arched") + L" " + pick("slab"), L""});
+  interact_test::LineAnswers answers({Pick("precast") + L" " + Pick("arched") + L" " + Pick("slab"), L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_AREASBTG, L"\n选择板:"), 1);
   AcEdSession::instance().setInputSource(nullptr);
