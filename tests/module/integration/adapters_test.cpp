@@ -2,6 +2,7 @@
 // height adjustment's parameters and their apply, the surface elevation of a slab, and the
 // selection adapter run by the suite's manager on the user's picks.
 #include <map>
+#include <memory>
 
 #include "integration/CommandSelectBan.h"
 #include "integration/GenCommandGDTZBan.h"
@@ -329,6 +330,27 @@ TEST_F(AdaptersTest, SlabSurfaceForTheEntitiesThatFollowIt) {
 }
 
 // ---- Run by the suite's manager ----
+
+TEST_F(AdaptersTest, AdaptersAreMadeByTheirClassAndReportTheKernelBase) {
+  struct Case {
+    CRuntimeClass* cls;
+    const char* name;
+    CRuntimeClass* base;
+  } cases[] = {
+      {RUNTIME_CLASS(CCommandSelectBan), "CCommandSelectBan", RUNTIME_CLASS(CGenCommandSelect)},
+      {RUNTIME_CLASS(CGenCommandGDTZBan), "CGenCommandGDTZBan", RUNTIME_CLASS(CGenCommandGDTZ)},
+      {RUNTIME_CLASS(CGenCommandSBTGBan), "CGenCommandSBTGBan", RUNTIME_CLASS(CGenCommandSBTG)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(c.cls->m_lpszClassName, c.name);
+    EXPECT_EQ(c.cls->m_pBaseClass, c.base) << c.name;
+    std::unique_ptr<CObject> made(c.cls->CreateObject());
+    ASSERT_NE(made, nullptr) << c.name;
+    EXPECT_EQ(made->GetRuntimeClass(), c.cls) << c.name;
+  }
+  std::unique_ptr<CObject> surface(RUNTIME_CLASS(CGenCommandSBTGBan)->CreateObject());
+  EXPECT_EQ(static_cast<CGenCommandSBTG*>(surface.get())->GetIsBan(), 1);
+}
 
 TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
