@@ -168,42 +168,21 @@ int CBanHoleOpBase::SetComId(AcDbObjectId id, int comId) {
   return took;
 }
 
-int CMTJCOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
+// The kinds whose component id the kind filter reads and whose entity is given a component
+// through its class, then refreshed by the kind's post-update.
+#define VORNIK_OP_COMID(Class, EntityClass, refresh)                     \
+  int Class::GetComId(AcDbObjectId id, int& comId) {                     \
+    if (!IsMyEntity(id)) return 0;                                       \
+    return Kinds()->GetComId(id, comId);                                 \
+  }                                                                      \
+  int Class::SetComId(AcDbObjectId id, int comId) {                      \
+    if (!WriteComId<EntityClass>(id, comId)) return 0;                   \
+    return CCompLogicBan::Instance()->refresh(id);                       \
+  }
 
-int CMTJCOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcMtjc>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateMtjcFromCom(id);
-}
+VORNIK_OP_COMID(CMTJCOpBase, CQzAcMtjc, UpdateMtjcFromCom)
+VORNIK_OP_COMID(CSTJSJOpBase, CQzAcSTJSJ, UpdateSTJSJFromCom)
+VORNIK_OP_COMID(CLTOpBase, CQzAcDotEnt, UpdateLouTiFromCom)
+VORNIK_OP_COMID(CTBOpBase, CQzAcDotEnt, UpdateTiBanFromCom)
 
-int CSTJSJOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CSTJSJOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcSTJSJ>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateSTJSJFromCom(id);
-}
-
-int CLTOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CLTOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcDotEnt>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateLouTiFromCom(id);
-}
-
-int CTBOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CTBOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcDotEnt>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateTiBanFromCom(id);
-}
+#undef VORNIK_OP_COMID

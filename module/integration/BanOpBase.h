@@ -46,45 +46,32 @@ class CQBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CQBanOpBase) };    // 40
 // 406, op 24: the "LX" slabs are plain slabs, claimed by op 20; this one claims none.
 class CLXBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CLXBanOpBase) };
 
-// 407, op 25.
-class CBanHoleOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_CLASS(CBanHoleOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
+// The kinds that also read and set the component id.
+#define VORNIK_OP_COMID_CLASS(Class)                     \
+  VORNIK_OP_CLASS(Class)                                 \
+  int GetComId(AcDbObjectId id, int& comId) override;    \
   int SetComId(AcDbObjectId id, int comId) override;
-};
+
+class CBanHoleOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CBanHoleOpBase) };  // 407, op 25
 
 // 507, op 4.
 class CMTJCOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_CLASS(CMTJCOpBase)
+  VORNIK_OP_COMID_CLASS(CMTJCOpBase)
   using CAreaTypeOpBase::UpDateFromDbImp;
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
   // As the slab's, without the redraw.
   int UpDateFromDbImp(AcDbObjectId id, int flags) override;
   // A flat raft gives a level triangle at its elevation; an "LX" raft its fourth point too.
   int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
 };
 
-// 511, op 75; 403, op 26; 408, op 77.
-class CSTJSJOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_CLASS(CSTJSJOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-};
-class CLTOpBase : public CDotTypeOpBase {
-  VORNIK_OP_CLASS(CLTOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-};
-class CTBOpBase : public CDotTypeOpBase {
-  VORNIK_OP_CLASS(CTBOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-};
+class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CSTJSJOpBase) };  // 511, op 75
+class CLTOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CLTOpBase) };        // 403, op 26
+class CTBOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CTBOpBase) };        // 408, op 77
 
 class CDKWOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CDKWOpBase) };              // 1301, op 84
 class CBaseRoomOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CBaseRoomOpBase) };    // 1302, op 85
 class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CWjxOpBase) };              // 409, op 86
 class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_CLASS(CJiaYe_LB_OpBase) };  // 410, op 90
 
+#undef VORNIK_OP_COMID_CLASS
 #undef VORNIK_OP_CLASS
