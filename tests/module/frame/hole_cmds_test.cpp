@@ -2,7 +2,6 @@
 // hidden (the running snaps are left alone), as they are for the precast rows; afterwards both are
 // back, no temporary outline stays and nothing is aligned; without a current component nothing
 // is asked.
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "arx/ed/sysvars.h"
 #include "frame/CmdsBanCommands.h"
 #include "module/logic/hole_fixture.h"
+#include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzArxCore/interact_scopes.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzLogicKernel/interact_axis.h"
@@ -25,33 +25,22 @@ int OsMode() {
 }
 
 // The script's answers; at every prompt it notes what the editor is like.
-class Answers : public AcEdInputSource {
+class Answers : public interact_test::LineAnswers {
  public:
   struct Seen {
     bool suiteSnaps;
     int osmode;
     CString layer;
   };
-  explicit Answers(const std::vector<std::wstring>& lines) : lines_(lines.begin(), lines.end()) {
+  explicit Answers(std::vector<std::wstring> lines) : LineAnswers(std::move(lines)) {
     AcEdSession::instance().setInputSource(this);
   }
   ~Answers() override { AcEdSession::instance().setInputSource(nullptr); }
   bool next(AcEdAnswer& answer) override {
     seen.push_back({CHideQZOsnap::IsQZOsnapOn(), OsMode(), QzLayer::GetCurLayer()});
-    if (lines_.empty()) return false;
-    std::wstring error;
-    bool ok = true;
-    if (lines_.front().empty()) answer.kind = AcEdAnswer::kEnter;
-    else ok = AcEdParseAnswer(lines_.front(), answer, error);
-    lines_.pop_front();
-    return ok;
+    return LineAnswers::next(answer);
   }
-  void fail(int, const std::wstring&) override {}
-  size_t left() const { return lines_.size(); }
   std::vector<Seen> seen;
-
- private:
-  std::deque<std::wstring> lines_;
 };
 
 class HoleCommands : public HoleTest {
@@ -97,7 +86,8 @@ TEST_F(HoleCommands, WhileTheyAskTheLayerAndSnapsAreTheCommandsAndAfterwardsTheU
     {
       Answers answers(c.answers);
       (cmds.*c.command)();
-      EXPECT_EQ(answers.left(), 0u);
+      EXPECT_EQ(answers.used(), c.answers.size());
+      EXPECT_FALSE(answers.ranOut);
       ASSERT_FALSE(answers.seen.empty());
       for (const Answers::Seen& s : answers.seen) {
         EXPECT_FALSE(s.suiteSnaps);

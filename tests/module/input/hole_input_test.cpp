@@ -7,6 +7,7 @@
 #include "dialogs/ManageDlgBan.h"
 #include "input/CADInterCmnBan.h"
 #include "module/dialogs/dialogs_fixture.h"
+#include "module/logic/logic_fixture.h"
 #include "suite/QzEntBase/ban.h"
 
 namespace dialogs_test {
@@ -23,13 +24,7 @@ class HoleInputTest : public DialogTest {
     DialogTest::SetUp();
     UseProject(kProject, 1);
     auto* ban = new CQzAcBan();
-    AcDbPolyline outline;
-    outline.addVertexAt(0, AcGePoint2d(0, 0));
-    outline.addVertexAt(1, AcGePoint2d(6000, 0));
-    outline.addVertexAt(2, AcGePoint2d(6000, 4000));
-    outline.addVertexAt(3, AcGePoint2d(0, 4000));
-    outline.setClosed(true);
-    ban->SetBound(outline);
+    ban->SetBound(logic_test::Rect(0, 0, 6000, 4000));
     ban->SetComId(1);
     ASSERT_EQ(db->appendToModelSpace(slab, ban), Acad::eOk);
     ban->close();

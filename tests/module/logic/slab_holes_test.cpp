@@ -6,6 +6,7 @@
 #include "integration/BanOpBase.h"
 #include "module/logic/hole_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzArxCore/layer.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ class SlabHoleTest : public HoleTest {
 TEST_F(SlabHoleTest, HoleDrawnOnAPickedSlabIsListedAndLinked) {
   const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
   const AcDbObjectId outline = Outline(Rect(1000, 1000, 2000, 1500));
+  ASSERT_FALSE(QzLayer::HasLayer(L"QZ_洞口"));
   Logic()->DrawBanHole(slab, AcDbObjectIdArray{outline});
+  EXPECT_TRUE(QzLayer::HasLayer(L"QZ_洞口")) << "the current component's layer is made";
   const AcDbObjectIdArray holes = LiveHoles();
   ASSERT_EQ(holes.length(), 1);
   EXPECT_EQ(ListOf(slab), holes);
