@@ -44,6 +44,21 @@ void HolesFrom(const AcDbObjectId& outline) {
   CCompLogicBan::Instance()->DrawBanHole(AcDbObjectId(), AcDbObjectIdArray{outline});
 }
 
+// Rectangles, one a pass, each made holes; with `turn` the user turns each about its first corner
+// and only a turn taken makes a hole: Esc leaves the unturned rectangle unused.
+void RectHoles(bool turn) {
+  CHoleCommandScope scope;
+  if (!scope.Ready()) return;
+  for (;;) {
+    AcGePoint3d p1;
+    AcDbObjectId rect;
+    if (InputRectOutline(p1, rect) != RTNORM) break;
+    QzCls::ent::CEraseEnt erase(rect);
+    if (turn && CQzDrag::DbObjDragGen_Rotate(AcDbObjectIdArray{rect}, p1) != RTNORM) break;
+    HolesFrom(rect);
+  }
+}
+
 }  // namespace
 
 void CCmdsBanCommands::DrawBanHole() {
@@ -65,31 +80,9 @@ void CCmdsBanCommands::DrawBanHole() {
   }
 }
 
-void CCmdsBanCommands::DrawBanHoleDirectRect() {
-  CHoleCommandScope scope;
-  if (!scope.Ready()) return;
-  for (;;) {
-    AcGePoint3d p1;
-    AcDbObjectId rect;
-    if (InputRectOutline(p1, rect) != RTNORM) break;
-    QzCls::ent::CEraseEnt erase(rect);
-    HolesFrom(rect);
-  }
-}
+void CCmdsBanCommands::DrawBanHoleDirectRect() { RectHoles(false); }
 
-void CCmdsBanCommands::DrawBanHoleRotateRect() {
-  CHoleCommandScope scope;
-  if (!scope.Ready()) return;
-  for (;;) {
-    AcGePoint3d p1;
-    AcDbObjectId rect;
-    if (InputRectOutline(p1, rect) != RTNORM) break;
-    QzCls::ent::CEraseEnt erase(rect);
-    // Only a turn the user took makes a hole; Esc leaves the unturned rectangle unused.
-    if (CQzDrag::DbObjDragGen_Rotate(AcDbObjectIdArray{rect}, p1) != RTNORM) break;
-    HolesFrom(rect);
-  }
-}
+void CCmdsBanCommands::DrawBanHoleRotateRect() { RectHoles(true); }
 
 void CCmdsBanCommands::DrawBanHoleCircle() {
   CHoleCommandScope scope;

@@ -14,8 +14,6 @@
 
 IMPLEMENT_DYNCREATE(CCommandSelectBan, CGenCommandSelect)
 
-int CCommandSelectBan::IsSuitObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSuitObj(id); }
-
 namespace {
 
 // The class of the entity behind `id`, taken while it is open; null when it cannot be opened.
@@ -36,8 +34,6 @@ int CCommandSelectBan::IsSameKindObj(AcDbObjectId id) {
   AcRxClass* other = reference ? ClassOf(id) : nullptr;
   return reference && other && other->isDerivedFrom(reference) ? 1 : 0;
 }
-
-int CCommandSelectBan::IsSameComObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSameCom(GetObjId(), id); }
 
 int CCommandSelectBan::DoOPImp() {
   switch (CGenCommandBan::Instance()->GetKindCode(GetObjId())) {

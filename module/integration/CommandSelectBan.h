@@ -3,18 +3,16 @@
 // four command names; the suite makes a fresh one for every entity it runs on.
 #pragma once
 
-#include "suite/QzLogicKernel/gen_command.h"
+#include "integration/GenCommandBan.h"
 
-class CCommandSelectBan : public CGenCommandSelect {
+class CCommandSelectBan : public TBanGenCommand<CGenCommandSelect> {
   DECLARE_DYNCREATE(CCommandSelectBan)
 
  public:
   CCommandSelectBan() = default;
 
-  int IsSuitObj(AcDbObjectId id) override;
   // 1 when the entity's class is the reference object's class or derives from it.
   int IsSameKindObj(AcDbObjectId id) override;
-  int IsSameComObj(AcDbObjectId id) override;
   // Slabs (cast-in-place, precast, arched, spherical) and rafts give their component, plane points,
   // top elevation and sloped flag; stairs their component; every other kind nothing. 1.
   int DoOPImp() override;

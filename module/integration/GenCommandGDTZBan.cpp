@@ -46,14 +46,6 @@ bool Redraw(AcDbObjectId id, Change change) {
 
 }  // namespace
 
-int CGenCommandGDTZBan::IsSuitObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSuitObj(id); }
-
-int CGenCommandGDTZBan::IsSameKindObj(AcDbObjectId id) {
-  return CGenCommandBan::Instance()->IsSameKind(GetObjId(), id);
-}
-
-int CGenCommandGDTZBan::IsSameComObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSameCom(GetObjId(), id); }
-
 int CGenCommandGDTZBan::CollectObjParms() {
   const AcDbObjectId id = GetObjId();
   names_.RemoveAll();
@@ -123,45 +115,48 @@ int CGenCommandGDTZBan::DoOPImp() {
   CQZBanEnt record;
   record.ReadFromEnt(id);
   record.useDefault = follow_;
+  const auto keep = [](CQzAcEntity*) {};
+  bool opened = false;
   switch (kind) {
     case kBanKindBan:
     case kBanKindYzBan:
       record.bg = values_[0];
-      if (!Redraw<CQzAcBan>(id, [](CQzAcBan* ban) { ban->SetXBan(0); })) return 0;
-      logic->UpdateBanFromCom(id);
       record.kind = CQZBanEnt::kPlain;
+      opened = Redraw<CQzAcBan>(id, [](CQzAcBan* ban) { ban->SetXBan(0); });
       break;
     case kBanKindGBan:
       record.gbanStartBG = record.gbanEndBG = values_[0];
-      if (!Redraw<CQzAcBan>(id, [](CQzAcBan*) {})) return 0;
-      logic->UpdateBanFromCom(id);
+      opened = Redraw<CQzAcBan>(id, keep);
       break;
     case kBanKindQBan:
       record.qbanBottom = values_[0];
-      if (!Redraw<CQzAcBan>(id, [](CQzAcBan*) {})) return 0;
-      logic->UpdateBanFromCom(id);
+      opened = Redraw<CQzAcBan>(id, keep);
       break;
     case kBanKindLxBan:
       record.lxTopBG = values_[0];
       record.lxBottomBG = values_[1];
       record.kind = CQZBanEnt::kLxBan;
-      if (!Redraw<CQzAcBan>(id, [](CQzAcBan*) {})) return 0;
-      logic->UpdateBanFromCom(id);
+      opened = Redraw<CQzAcBan>(id, keep);
       break;
     case kBanKindMtjc:
       record.bg = values_[0];
-      if (!Redraw<CQzAcMtjc>(id, [](CQzAcMtjc* raft) { raft->SetXMTJC(0); })) return 0;
       record.kind = CQZBanEnt::kPlain;
-      logic->UpdateMtjcFromCom(id);
+      opened = Redraw<CQzAcMtjc>(id, [](CQzAcMtjc* raft) { raft->SetXMTJC(0); });
       break;
     case kBanKindLouTi:
       record.bg = values_[0];
-      if (!Redraw<CQzAcDotEnt>(id, [](CQzAcDotEnt*) {})) return 0;
-      logic->UpdateLouTiFromCom(id);
+      opened = Redraw<CQzAcDotEnt>(id, keep);
       break;
     default:
       return 1;
   }
+  if (!opened) return 0;
+  if (kind == kBanKindMtjc)
+    logic->UpdateMtjcFromCom(id);
+  else if (kind == kBanKindLouTi)
+    logic->UpdateLouTiFromCom(id);
+  else
+    logic->UpdateBanFromCom(id);
   record.WriteToEnt(id);
   return 1;
 }

@@ -2,17 +2,14 @@
 // parameters of a module entity with their current values and applies the values confirmed.
 #pragma once
 
-#include "suite/QzLogicKernel/gen_command.h"
+#include "integration/GenCommandBan.h"
 
-class CGenCommandGDTZBan : public CGenCommandGDTZ {
+class CGenCommandGDTZBan : public TBanGenCommand<CGenCommandGDTZ> {
   DECLARE_DYNCREATE(CGenCommandGDTZBan)
 
  public:
   CGenCommandGDTZBan() = default;
 
-  int IsSuitObj(AcDbObjectId id) override;
-  int IsSameKindObj(AcDbObjectId id) override;
-  int IsSameComObj(AcDbObjectId id) override;
   // The reference object's follow flag, and its elevation parameters' display names with their
   // current values, by kind. 1 when a parameter was listed, 0 for a kind without any.
   int CollectObjParms() override;

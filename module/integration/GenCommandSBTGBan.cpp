@@ -11,14 +11,6 @@
 
 IMPLEMENT_DYNCREATE(CGenCommandSBTGBan, CGenCommandSBTG)
 
-int CGenCommandSBTGBan::IsSuitObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSuitObj(id); }
-
-int CGenCommandSBTGBan::IsSameKindObj(AcDbObjectId id) {
-  return CGenCommandBan::Instance()->IsSameKind(GetObjId(), id);
-}
-
-int CGenCommandSBTGBan::IsSameComObj(AcDbObjectId id) { return CGenCommandBan::Instance()->IsSameCom(GetObjId(), id); }
-
 int CGenCommandSBTGBan::DoOPImp() {
   const AcDbObjectId id = GetObjId();
   int comId = -1, sloped = 0;

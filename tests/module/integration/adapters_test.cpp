@@ -2,6 +2,7 @@
 // height adjustment's parameters and their apply, the surface elevation of a slab, and the
 // selection adapter run by the suite's manager on the user's picks.
 #include <map>
+#include <memory>
 
 #include "integration/CommandSelectBan.h"
 #include "integration/GenCommandGDTZBan.h"
@@ -30,6 +31,20 @@ class AdaptersTest : public KindsFixture {
     double a = -1, b = -1;
     CCompLogicBan::Instance()->GetBG(id, a, b);
     return {a, b};
+  }
+  // The height adjustment as the suite runs it: parameters listed, then the values and the follow
+  // flag confirmed, then applied. The apply's result.
+  int Adjust(AcDbObjectId id, const AcArray<double>& values, int follow) {
+    CGenCommandGDTZBan heights;
+    heights.SetObjId(id);
+    heights.CollectObjParms();
+    heights.GetParmValues() = values;
+    heights.SetFollow(follow);
+    return heights.DoOPImp();
+  }
+  // The script line that picks the entity.
+  std::wstring Pick(const std::string& name) const {
+    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
   }
   void OwnElevation(AcDbObjectId id, double bg) {
     CQZBanEnt record;
@@ -189,37 +204,19 @@ TEST_F(AdaptersTest, HeightApplyByKind) {
       {"arched", {3200}, 3200, 3200},       // one value for both ends
       {"spherical", {2500}, 2500, -1},
       {"LX", {3700, 2900}, 3700, 2900},
+      {"raft", {-1800}, -1800, -1800},     // made flat, the value stored under the project's mode
       {"stair", {150}, 150, 150},
       {"stair slab", {250}, 250, 250},
   };
+  Write<CQzAcMtjc>(Named("raft").id, [](CQzAcMtjc* m) { m->SetXMTJC(1); });
   for (const Case& c : cases) {
     const AcDbObjectId id = Named(c.entity).id;
-    CGenCommandGDTZBan heights;
-    heights.SetObjId(id);
-    heights.CollectObjParms();
-    heights.GetParmValues() = c.values;
-    heights.SetFollow(0);
-    EXPECT_EQ(heights.DoOPImp(), 1) << c.entity;
+    EXPECT_EQ(Adjust(id, c.values, 0), 1) << c.entity;
     const auto [first, second] = BG(id);
     EXPECT_DOUBLE_EQ(first, c.first) << c.entity;
     if (c.second != -1) EXPECT_DOUBLE_EQ(second, c.second) << c.entity;
     EXPECT_EQ(CCompLogicBan::Instance()->IsXEnt(id), 0) << c.entity;
   }
-}
-
-TEST_F(AdaptersTest, RaftHeightIsStoredUnderTheProjectsMode) {
-  const AcDbObjectId raft = Named("raft").id;
-  Write<CQzAcMtjc>(raft, [](CQzAcMtjc* m) { m->SetXMTJC(1); });
-  CGenCommandGDTZBan heights;
-  heights.SetObjId(raft);
-  heights.CollectObjParms();
-  heights.GetParmValues() = AcArray<double>{-1800};
-  heights.SetFollow(0);
-  EXPECT_EQ(heights.DoOPImp(), 1);
-  EXPECT_EQ(CCompLogicBan::Instance()->IsXEnt(raft), 0);
-  CQZBanEnt record;
-  record.ReadFromEnt(raft);
-  EXPECT_EQ(record.useDefault, 0);
 }
 
 TEST_F(AdaptersTest, FollowFlagPutsTheEntityBackOnItsComponent) {
@@ -228,12 +225,9 @@ TEST_F(AdaptersTest, FollowFlagPutsTheEntityBackOnItsComponent) {
     const auto before = BG(id);
     OwnElevation(id, 1234);
     ASSERT_DOUBLE_EQ(BG(id).first, 1234) << entity;
-    CGenCommandGDTZBan heights;
-    heights.SetObjId(id);
-    heights.CollectObjParms();
-    heights.SetFollow(1);
-    if (std::string(entity) == "stair slab") heights.GetParmValues().removeAll();  // not read
-    EXPECT_EQ(heights.DoOPImp(), 1) << entity;
+    // A stair slab that follows reads no value.
+    const AcArray<double> values = std::string(entity) == "stair slab" ? AcArray<double>() : AcArray<double>{999};
+    EXPECT_EQ(Adjust(id, values, 1), 1) << entity;
     EXPECT_DOUBLE_EQ(BG(id).first, before.first) << entity;
   }
 }
@@ -245,16 +239,10 @@ TEST_F(AdaptersTest, TooFewValuesApplyNothing) {
   } cases[] = {
       {"slab", {}}, {"arched", {}}, {"spherical", {}}, {"LX", {3700}}, {"raft", {}}, {"stair", {}}, {"stair slab", {}},
   };
-  Write<CQzAcBan>(Named("LX").id, [](CQzAcBan*) {});
   for (const Case& c : cases) {
     const AcDbObjectId id = Named(c.entity).id;
     const auto before = BG(id);
-    CGenCommandGDTZBan heights;
-    heights.SetObjId(id);
-    heights.CollectObjParms();
-    heights.GetParmValues() = c.values;
-    heights.SetFollow(0);
-    EXPECT_EQ(heights.DoOPImp(), 0) << c.entity;
+    EXPECT_EQ(Adjust(id, c.values, 0), 0) << c.entity;
     EXPECT_EQ(BG(id), before) << c.entity;
     CQZBanEnt record;
     record.ReadFromEnt(id);
@@ -264,11 +252,7 @@ TEST_F(AdaptersTest, TooFewValuesApplyNothing) {
 
 TEST_F(AdaptersTest, KindsWithoutElevationParametersChangeNothing) {
   for (const char* entity : {"sump pit", "excavation", "basement", "ridge line", "haunch", "hole", "null id"}) {
-    CGenCommandGDTZBan heights;
-    heights.SetObjId(Named(entity).id);
-    heights.SetFollow(0);
-    heights.GetParmValues() = AcArray<double>{99};
-    EXPECT_EQ(heights.DoOPImp(), 1) << entity;
+    EXPECT_EQ(Adjust(Named(entity).id, AcArray<double>{99}, 0), 1) << entity;
   }
   double dkwTop = 0, dkwBottom = 0;
   CCompLogicBan::Instance()->GetDkwBG(Named("excavation").id, dkwTop, dkwBottom);
@@ -278,14 +262,9 @@ TEST_F(AdaptersTest, KindsWithoutElevationParametersChangeNothing) {
 
 TEST_F(AdaptersTest, EntityThatCannotBeOpenedForWriteKeepsItsRecord) {
   const AcDbObjectId id = Named("sloped slab").id;
-  CGenCommandGDTZBan heights;
-  heights.SetObjId(id);
-  heights.CollectObjParms();
-  heights.GetParmValues() = AcArray<double>{4100};
-  heights.SetFollow(0);
   CQzAcBan* reader = nullptr;
   ASSERT_EQ(acdbOpenObject(reader, id, AcDb::kForRead), Acad::eOk);
-  EXPECT_EQ(heights.DoOPImp(), 0);
+  EXPECT_EQ(Adjust(id, AcArray<double>{4100}, 0), 0);
   reader->close();
   EXPECT_EQ(CCompLogicBan::Instance()->IsXEnt(id), 1);
   CQZBanEnt record;
@@ -326,13 +305,31 @@ TEST_F(AdaptersTest, SlabSurfaceForTheEntitiesThatFollowIt) {
 
 // ---- Run by the suite's manager ----
 
+TEST_F(AdaptersTest, AdaptersAreMadeByTheirClassAndReportTheKernelBase) {
+  struct Case {
+    CRuntimeClass* cls;
+    const char* name;
+    CRuntimeClass* base;
+  } cases[] = {
+      {RUNTIME_CLASS(CCommandSelectBan), "CCommandSelectBan", RUNTIME_CLASS(CGenCommandSelect)},
+      {RUNTIME_CLASS(CGenCommandGDTZBan), "CGenCommandGDTZBan", RUNTIME_CLASS(CGenCommandGDTZ)},
+      {RUNTIME_CLASS(CGenCommandSBTGBan), "CGenCommandSBTGBan", RUNTIME_CLASS(CGenCommandSBTG)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(c.cls->m_lpszClassName, c.name);
+    EXPECT_EQ(c.cls->m_pBaseClass, c.base) << c.name;
+    std::unique_ptr<CObject> made(c.cls->CreateObject());
+    ASSERT_NE(made, nullptr) << c.name;
+    EXPECT_EQ(made->GetRuntimeClass(), c.cls) << c.name;
+  }
+  std::unique_ptr<CObject> surface(RUNTIME_CLASS(CGenCommandSBTGBan)->CreateObject());
+  EXPECT_EQ(static_cast<CGenCommandSBTG*>(surface.get())->GetIsBan(), 1);
+}
+
 TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CCommandSelectBan(), CMD_NAME::Ban::SelectBan), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
-  interact_test::LineAnswers answers({pick("slab") + L" " + pick("precast") + L" " + pick("LX") + L" " + pick("raft"), L""});
+  interact_test::LineAnswers answers({Pick("slab") + L" " + Pick("precast") + L" " + Pick("LX") + L" " + Pick("raft"), L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CString(CMD_NAME::Ban::SelectBan) + L" PBAN", L"\n选择板"), 1);
   AcEdSession::instance().setInputSource(nullptr);
@@ -351,12 +348,9 @@ TEST_F(AdaptersTest, SuiteRunsTheSelectionAdapterOnThePicksItSuits) {
 TEST_F(AdaptersTest, SuiteAdjustsHeightsWithTheValuesTheUserGives) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CGenCommandGDTZBan(), CMD_NAME::GJOP_GDTZ), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
   // The sump pit does not suit; the slab takes a value, the raft keeps its listed one.
   interact_test::LineAnswers answers(
-      {pick("slab") + L" " + pick("sump pit") + L" " + pick("raft"), L"", L"4500", L""});
+      {Pick("slab") + L" " + Pick("sump pit") + L" " + Pick("raft"), L"", L"4500", L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_GDTZ, L"\n选择构件:"), 1);
   AcEdSession::instance().setInputSource(nullptr);
@@ -374,10 +368,7 @@ TEST_F(AdaptersTest, SuiteAdjustsHeightsWithTheValuesTheUserGives) {
 TEST_F(AdaptersTest, SuiteTakesTheSurfaceOfACastInPlaceSlabOnly) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
   ASSERT_EQ(manager->RegisterCommand(new CGenCommandSBTGBan(), CMD_NAME::GJOP_AREASBTG), 1);
-  const auto pick = [&](const char* name) {
-    return std::wstring(L"@") + Named(name).id.handle().text().GetString();
-  };
-  interact_test::LineAnswers answers({pick("precast") + L" " + pick("arched") + L" " + pick("slab"), L""});
+  interact_test::LineAnswers answers({Pick("precast") + L" " + Pick("arched") + L" " + Pick("slab"), L""});
   AcEdSession::instance().setInputSource(&answers);
   EXPECT_EQ(manager->Docommand(CMD_NAME::GJOP_AREASBTG, L"\n选择板:"), 1);
   AcEdSession::instance().setInputSource(nullptr);
