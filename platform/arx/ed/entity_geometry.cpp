@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "arx/db/color.h"
+#include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/tables.h"
 #include "arx/ed/view.h"
@@ -311,6 +312,20 @@ void AcEdCollectGeometry(AcDbEntity& entity, AcEdEntityGeometry& out) {
   entity.worldDraw(&collector);
 }
 
+namespace {
+
+// The database's plan index measures entities by what they draw here, so that the boxes it
+// answers with hold everything the selection tests look at.
+bool MeasureDrawn(AcDbEntity& entity, AcDbPlanBox& drawn) {
+  AcEdEntityGeometry g;
+  AcEdCollectGeometry(entity, g);
+  return g.extents(drawn.minX, drawn.minY, drawn.maxX, drawn.maxY);
+}
+
+[[maybe_unused]] const AcDbEntityMeasure kMeasureBefore = acdbSetEntityMeasure(&MeasureDrawn);
+
+}  // namespace
+
 AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity) {
   AcEdEntityGeometry g;
   AcEdCollectGeometry(entity, g);
@@ -319,9 +334,11 @@ AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity) {
   return pt;
 }
 
-bool AcEdLayerShown(const AcDbEntity& entity) {
+bool AcEdLayerShown(const AcDbEntity& entity) { return AcEdLayerShown(entity.layerId()); }
+
+bool AcEdLayerShown(AcDbObjectId layerId) {
   AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, entity.layerId(), AcDb::kForRead) != Acad::eOk) return true;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return true;
   bool shown = layer->isVisible();
   layer->close();
   return shown;

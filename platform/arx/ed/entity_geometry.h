@@ -56,5 +56,7 @@ void AcEdCollectGeometry(AcDbEntity& entity, AcEdEntityGeometry& out);
 AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity);
 // The entity's layer is on, thawed and not hidden.
 bool AcEdLayerShown(const AcDbEntity& entity);
+// The same for a layer (one that cannot be read counts as shown, as for an entity).
+bool AcEdLayerShown(AcDbObjectId layerId);
 // The colour a drawn item shows as 0xRRGGBB: its own palette colour, or its layer's for ByLayer.
 unsigned AcEdResolveColor(const AcEdDrawnItem& item);
