@@ -1,8 +1,10 @@
 // AcDbDatabase: one drawing's objects, their handles and ids, the standard tables (blocks with
 // model space, layers, registered applications), the named objects dictionary, and the hooks
-// the drawing-file module uses to read and write it. Also the working-database service.
+// the drawing-file module uses to read and write it, and the plan index that selections ask.
+// Also the working-database service.
 // REAL: handles are unique and never reused; ids stay answerable after erase and after the
-// database is gone; open objects are counted so tests can check every open was closed.
+// database is gone; open objects are counted so tests can check every open was closed; the plan
+// index answers as a scan of model space would.
 #pragma once
 
 #include <memory>

@@ -13,6 +13,10 @@ RX_DEFINE_RUNTIME(VkBlank, AcDbEntity, 29, 63, 1, L"VKBLANK", L"VornikTest")
 
 Adesk::Boolean VkLabelledLine::subWorldDraw(AcGiWorldDraw* mode) {
   AcDbLine::subWorldDraw(mode);
+  // A leader from the line's middle past the label, then the label.
+  const AcGePoint3d leader[3] = {startPoint() + (endPoint() - startPoint()) / 2.0, label_,
+                                 label_ + AcGeVector3d(-20.0, -5.0, 0.0)};
+  mode->geometry().polyline(3, leader);
   mode->geometry().text(label_, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 10.0, 1.0, 0.0, L"L1");
   return true;
 }

@@ -8,8 +8,8 @@
 
 #include "arx/db/db.h"
 
-// A line with a label drawn off it, outside the line's extents (as slabs and members label
-// themselves). The label moves with the line.
+// A line with a label and its leader drawn off it, outside the line's extents (as slabs and
+// members label themselves). The label moves with the line.
 class VkLabelledLine : public AcDbLine {
  public:
   RX_DECLARE_RUNTIME(VkLabelledLine);
