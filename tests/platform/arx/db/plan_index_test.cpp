@@ -116,6 +116,19 @@ TEST_F(PlanIndexTest, RectangleThatIsNotFiniteGivesEveryEntity) {
   }
 }
 
+// An entity drawn out to infinity (a damaged drawing) cannot be boxed: it is in every answer,
+// never inside a rectangle, and its selections decide by looking at it.
+TEST_F(PlanIndexTest, EntityWithoutAFiniteBoxIsInEveryAnswer) {
+  const AcDbObjectId near = addLine(0, 0, 10, 0);
+  const AcDbObjectId far = append(new VkLabelledLine(AcGePoint3d(500, 0, 0), AcGePoint3d(510, 0, 0),
+                                                      AcGePoint3d(std::numeric_limits<double>::infinity(), 0, 0)));
+  const Answer got = Index(db, {-5, -5, 15, 5});
+  EXPECT_EQ(got.ids, (AcDbObjectIdArray{near, far}));
+  EXPECT_EQ(got.within, (std::vector<bool>{true, false}));
+  AcDbPlanBox box;
+  EXPECT_FALSE(acdbEntityPlanBox(far, box));
+}
+
 TEST_F(PlanIndexTest, CornersInEitherOrderSpanTheSameRectangle) {
   const AcDbObjectId a = addLine(0, 0, 10, 0);
   addLine(500, 500, 510, 500);
