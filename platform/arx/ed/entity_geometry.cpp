@@ -28,7 +28,15 @@ struct Bounds {
     maxX = std::max(maxX, x);
     maxY = std::max(maxY, y);
   }
-  bool any() const { return minX <= maxX; }
+  // The extents, when anything was added.
+  bool give(double& x0, double& y0, double& x1, double& y1) const {
+    if (minX > maxX) return false;
+    x0 = minX;
+    y0 = minY;
+    x1 = maxX;
+    y1 = maxY;
+    return true;
+  }
 };
 
 void ItemExtents(const AcEdDrawnItem& item, Bounds& b);
@@ -254,12 +262,7 @@ double SegmentDistance(double px, double py, const AcGePoint3d& a, const AcGePoi
 bool AcEdEntityGeometry::extents(double& minX, double& minY, double& maxX, double& maxY) const {
   Bounds b;
   for (const auto& item : items) ItemExtents(item, b);
-  if (!b.any()) return false;
-  minX = b.minX;
-  minY = b.minY;
-  maxX = b.maxX;
-  maxY = b.maxY;
-  return true;
+  return b.give(minX, minY, maxX, maxY);
 }
 
 bool AcEdEntityGeometry::insideRectangle(double minX, double minY, double maxX, double maxY) const {
@@ -348,12 +351,7 @@ bool AcEdDrawnExtents(AcDbEntity& entity, double& minX, double& minY, double& ma
   Bounds b;
   Collector collector(b);
   entity.worldDraw(&collector);
-  if (!b.any()) return false;
-  minX = b.minX;
-  minY = b.minY;
-  maxX = b.maxX;
-  maxY = b.maxY;
-  return true;
+  return b.give(minX, minY, maxX, maxY);
 }
 
 namespace {
