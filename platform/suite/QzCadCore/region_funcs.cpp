@@ -253,6 +253,11 @@ int QzFun::GetArea(const AcDbObjectId& id, CGeArea& area) {
 
 int QzFun::GetArea(const AcDbObjectId& id, CGeArea* area) { return area ? GetArea(id, *area) : 0; }
 
+int QzFun::GetPoly(const AcDbObjectId& id, AcDbPolyline& pl) {
+  CGeArea area;
+  return GetArea(id, area) ? area.GetPoly(pl) : 0;
+}
+
 int QzFun::GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders) {
   return qzcad::EntityOutline(id, borders) ? 1 : 0;
 }

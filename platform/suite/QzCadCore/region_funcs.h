@@ -53,6 +53,8 @@ namespace QzFun {
 // The outline of an entity as an area (see qzcad::EntityOutline). Returns 1, 0 when it has none.
 int GetArea(const AcDbObjectId& id, CGeArea& area);
 int GetArea(const AcDbObjectId& id, CGeArea* area);
+// The same outline as a closed polyline. Returns 1, 0 (pl untouched) when it has none.
+int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl);
 // The outline's borders of an entity, in order.
 int GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders);
 namespace ent {

@@ -40,3 +40,8 @@ BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, i
 CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() {
   return CQzProjectSettings::GetText(CQzProjectSettings::kOutdoorGround);
 }
+
+int CAccessProject_LayerInfoTable::GetLayerInfo(int comType, CString& layerName, int& num1, int& flags,
+                                                CString& auxLayers, int& num2, int) {
+  return CTKComponentManager::Instance()->GetTypeLayerInfo(comType, layerName, num1, flags, auxLayers, num2) ? 1 : 0;
+}

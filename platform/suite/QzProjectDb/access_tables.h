@@ -34,6 +34,17 @@ class CAccessProject_ComponentsTable {
   std::vector<std::unique_ptr<NDataModelDataSet>> sets_;
 };
 
+// The project's layer table: per component type the layer its entities are drawn on, the display
+// flags of their labels (bit 0 the name; bits 1 to 5 the values the labels add, under which the
+// type's auxiliary layers are shown) and the names of those auxiliary layers, "|" between names.
+class CAccessProject_LayerInfoTable {
+ public:
+  // 1 with the type's row; 0 (outputs untouched) when the project has none. The table holds one
+  // row per type for every floor; floorId -1000 is the suite's "no floor in particular".
+  static int GetLayerInfo(int comType, CString& layerName, int& num1, int& flags, CString& auxLayers, int& num2,
+                          int floorId = -1000);
+};
+
 // The project's information: its settings (suite/QzProjectDb/project_settings.h).
 class CAccessProject_ProjectInfoTable {
  public:
