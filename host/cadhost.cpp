@@ -28,6 +28,7 @@
 #include "script_input.h"
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
+#include "suite/QzLogicKernel/transport_commands.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace fs = std::filesystem;
@@ -382,6 +383,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzTransportCommands::Unregister();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   CTKComponentManager::Instance()->CloseProject();
@@ -462,6 +464,7 @@ int Host::run() {
   // command name reach those entities.
   QzForeignOps::Register();
   QzForeignCommands::Register();
+  QzTransportCommands::Register();
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();
