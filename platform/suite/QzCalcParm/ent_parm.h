@@ -15,7 +15,7 @@ class CQzEntParm : public CObject {
   DECLARE_DYNAMIC(CQzEntParm)
 
  public:
-  CQzEntParm() = default;
+  CQzEntParm();
   ~CQzEntParm() override;
   CQzEntParm(const CQzEntParm&) = delete;
   CQzEntParm& operator=(const CQzEntParm&) = delete;
@@ -40,6 +40,10 @@ class CQzEntParm : public CObject {
   CString GetClassName() const;
   // Base members first, then each class's own in declaration order.
   virtual void GetMembers(CQzParmMembers& out) const;
+
+  // How many parameter objects exist now: a calculation that frees what it is given, and a
+  // builder that frees what it gives up on, leave none behind.
+  static int GetLiveCount();
 
  private:
   int comId_ = -1;

@@ -18,7 +18,13 @@ IMPLEMENT_DYNAMIC(CMtjcParm, CAreaEntParm)
 IMPLEMENT_DYNAMIC(CDkwParm, CAreaEntParm)
 IMPLEMENT_DYNAMIC(CBaseRoomParm, CAreaEntParm)
 
-CQzEntParm::~CQzEntParm() = default;
+namespace {
+int g_live = 0;
+}  // namespace
+
+CQzEntParm::CQzEntParm() { ++g_live; }
+CQzEntParm::~CQzEntParm() { --g_live; }
+int CQzEntParm::GetLiveCount() { return g_live; }
 CAreaEntParm::~CAreaEntParm() = default;
 CBanParm::~CBanParm() = default;
 CQBanParm::~CQBanParm() = default;
