@@ -32,7 +32,9 @@ constexpr QzBGTypeInfo kTypes[] = {
     {503, L"jdbg", L"", CEntBG::kBottom},    {504, L"jdbg", L"", CEntBG::kBottom},
     {505, L"jdbg", L"", CEntBG::kBottom},    {506, L"jdbg", L"", CEntBG::kBottom},
     {507, L"jdbg", L"", CEntBG::kTop},       {510, L"jdbg", L"", CEntBG::kBottom},
-    {511, L"jdbg", L"", CEntBG::kBottom},    {1003, L"", L"dbg", CEntBG::kTop},
+    {511, L"jdbg", L"", CEntBG::kBottom},    {701, L"", L"dbg", CEntBG::kTop},
+    {801, L"", L"dbg", CEntBG::kTop},        {901, L"", L"dbg", CEntBG::kTop},
+    {1003, L"", L"dbg", CEntBG::kTop},
     {1301, L"jdbg", L"jcdbg", CEntBG::kBoth}, {1302, L"jdbg", L"dbg", CEntBG::kBoth},
 };
 
@@ -52,6 +54,8 @@ double FloorBaseMm(int floor, bool& found) {
 struct EntityBG {
   int comId = -1;
   int mode = 0;
+  // The mode the project gives the entity's component type (its class's own when none).
+  int projectMode = 0;
   double di = 0.0, ding = 0.0;
   bool lean = false;
   AcGePoint3d p1, p2, p3;
@@ -63,6 +67,7 @@ bool ReadEntity(const AcDbObjectId& id, EntityBG& out) {
   const OdBGData* data = ent->GetBGData();
   out.comId = ent->GetComId();
   out.mode = data->GetBGMode();
+  out.projectMode = ent->GetBGModeProject();
   out.di = data->GetDiBG();
   out.ding = data->GetDingBG();
   if (const CQzAcAreaEnt* area = CQzAcAreaEnt::cast(ent)) {
@@ -96,12 +101,14 @@ bool EntityBottomTop(const AcDbObjectId& id, const AcGePoint3d* point, int refMo
     keepsTop = true;
   }
   if (point && e.lean) {
-    // The plane carries the elevation the type keeps (its top when it keeps one).
+    // The plane carries the entity's reference elevation: its top when its mode (its own, else
+    // the project's) gives it by the top, else its bottom.
     AcGePlane plane;
     plane.set(e.p1, e.p2, e.p3);
     AcGePoint3d on;
+    const int planeMode = (e.mode & CEntBG::kBoth) ? e.mode : e.projectMode;
     if (plane.isValid() && plane.intersectWith(AcGeLine3d(AcGePoint3d(point->x, point->y, 0), AcGeVector3d(0, 0, 1)), on)) {
-      if (*type.topKey || !*type.bottomKey) {
+      if (planeMode & CEntBG::kTop) {
         defTop = on.z;
         keepsTop = true;
         keepsBottom = false;
