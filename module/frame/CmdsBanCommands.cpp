@@ -29,17 +29,10 @@ void CCmdsBanCommands::DrawBanHoleDirectRect() {}
 void CCmdsBanCommands::DrawBanHoleRotateRect() {}
 void CCmdsBanCommands::DrawBanHoleCircle() {}
 void CCmdsBanCommands::DrawBanHoleYx() {}
-void CCmdsBanCommands::SetXBan() {}
-void CCmdsBanCommands::DrawGBan() {}
-void CCmdsBanCommands::DrawQBan() {}
-void CCmdsBanCommands::DrawStair() {}
-void CCmdsBanCommands::BanDrawTiBan() {}
-void CCmdsBanCommands::PBan2GBan() {}
 void CCmdsBanCommands::MtjcDrawFree() {}
 void CCmdsBanCommands::MtjcDrawRect() {}
 void CCmdsBanCommands::MtjcDrawPt() {}
 void CCmdsBanCommands::MtjcGenAuto() {}
-void CCmdsBanCommands::LeanMtjc() {}
 void CCmdsBanCommands::MtjcJoin() {}
 void CCmdsBanCommands::MtjcSplitByLine() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}

@@ -6,6 +6,7 @@
 #include "arx/db/database.h"
 #include "arx/ge/line3d.h"
 #include "arx/ge/plane.h"
+#include "suite/QzCadCore/area.h"
 #include "suite/QzEntBase/area_ent.h"
 #include "suite/QzEntBase/entity.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -37,6 +38,9 @@ constexpr QzBGTypeInfo kTypes[] = {
     {1003, L"", L"dbg", CEntBG::kTop},
     {1301, L"jdbg", L"jcdbg", CEntBG::kBoth}, {1302, L"jdbg", L"dbg", CEntBG::kBoth},
 };
+
+// A point this close to an outline lies on it.
+constexpr double kOnOutlineTol = 1.0;
 
 double Attribute(int comId, const wchar_t* key, bool& found) {
   CString text;
@@ -132,6 +136,17 @@ bool EntityBottomTop(const AcDbObjectId& id, const AcGePoint3d* point, int refMo
   return true;
 }
 
+// An outline entity has elevations only over its region (its outline within 1.0 included);
+// other entities wherever they are asked.
+bool CoversPoint(const AcDbObjectId& id, const AcGePoint3d& point) {
+  CQzAcAreaEnt* area = nullptr;
+  if (acdbOpenObject(area, id, AcDb::kForRead) != Acad::eOk) return true;
+  CGeArea region;
+  const bool has = area->GetArea(region) != 0;
+  area->close();
+  return !has || region.IsPtIn(AcGePoint3d(point.x, point.y, 0.0), kOnOutlineTol) != 0;
+}
+
 }  // namespace
 
 namespace QzFun {
@@ -187,14 +202,14 @@ int GetDingBG(const AcDbObjectId& id, double& value, int refMode) {
 
 int GetDiBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode) {
   double bottom = 0.0, top = 0.0;
-  if (!EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
+  if (!CoversPoint(id, point) || !EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
   value = bottom;
   return 1;
 }
 
 int GetDingBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode) {
   double bottom = 0.0, top = 0.0;
-  if (!EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
+  if (!CoversPoint(id, point) || !EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
   value = top;
   return 1;
 }

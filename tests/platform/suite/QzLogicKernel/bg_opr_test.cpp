@@ -124,6 +124,13 @@ TEST_F(BGOprTest, ASlopedEntitysPlaneCarriesTheElevationItsModeGivesIt) {
     EXPECT_NEAR(top, c.top, 1e-9) << c.name;
     EXPECT_NEAR(bottom, c.bottom, 1e-9) << c.name;
   }
+  // A region has elevations over itself and its outline, none beside it.
+  double v = -7;
+  EXPECT_EQ(BGOpr::GetDingBGAtPoint(roof, AcGePoint3d(1000.5, 500, 0), v, 0), 1);
+  v = -7;
+  EXPECT_EQ(BGOpr::GetDingBGAtPoint(roof, AcGePoint3d(1002, 500, 0), v, 0), 0);
+  EXPECT_EQ(BGOpr::GetDiBGAtPoint(roof, AcGePoint3d(-5, -5, 0), v, 0), 0);
+  EXPECT_EQ(v, -7);
 }
 
 TEST_F(BGOprTest, FollowBGRefusesABottomAboveTheTop) {
