@@ -97,12 +97,11 @@ TKPubCls::GjLayerParam_T TempLayer() {
 
 // Flat cast-in-place slabs through the suite's generic slab selection.
 bool SelectFlatBans(AcArray<AcDbObjectId>& ids) {
-  // TODO(ops) the generic selection: Docommand(SelectBan " PBAN", "\n选择板") and GetObjIdsSelected.
-  CGjSelBase sel;
-  sel.SetSelPromp(L"\n选择板");
-  sel.SetGjOp(Ops({CRegistOpSingle::OP_PTBAN}));
-  if (sel.DoUserMultiSel() != RTNORM) return false;
-  sel.GetSelIdArr(ids);
+  CGenCommandManager* manager = CGenCommandManager::Instance();
+  if (!manager->Docommand(CString(CMD_NAME::Ban::SelectBan) + L" PBAN", L"\n选择板")) return false;
+  AcDbObjectIdArray picked;
+  manager->GetObjIdsSelected(picked);
+  ids.append(picked);
   return !ids.isEmpty();
 }
 

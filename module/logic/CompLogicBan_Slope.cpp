@@ -192,8 +192,8 @@ void CCompLogicBan::DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObj
 void CCompLogicBan::PBan2GBan(AcDbObjectId flatId, AcGePoint3d start, double startBG, AcGePoint3d end, double endBG,
                               double rise, AcDbObjectId& id) {
   CCurComLayer layer;
-  AcDbObjectIdArray holes;
-  // TODO(holes) GetHolesOfBan(flatId, holes);
+  AcArray<AcDbObjectId> holes;
+  GetHolesOfBan(flatId, holes);
   AcDbObjectId arcId;
   {
     TQzAcDbOpenAcTion<CQzAcBan> guard;
@@ -233,9 +233,9 @@ void CCompLogicBan::PBan2GBan(AcDbObjectId flatId, AcGePoint3d start, double sta
   record.WriteToEnt(arcId);
   // The holes of the flat slab now belong to the arched one, which has the same outline.
   if (!holes.isEmpty()) {
-    AcDbObjectIdArray slabs;
+    AcArray<AcDbObjectId> slabs;
     slabs.append(arcId);
-    // TODO(holes) AttachHolesToBan(holes, slabs);
+    AttachHolesToBan(holes, slabs);
   }
   UpdateBanFromCom(arcId);
   id = arcId;

@@ -1,7 +1,7 @@
-// The rotation drag: a jig that shows the first entity turned while the angle is asked.
+// Turning entities about a point with one drag answer.
 #include "suite/QzArxCore/interact_drag.h"
 
-#include <memory>
+#include <vector>
 
 #include "arx/acad.h"
 #include "arx/db/entity.h"
@@ -10,47 +10,46 @@
 
 namespace {
 
-AcGeMatrix3d TurnAbout(const AcGePoint3d& base, double angle) {
-  return AcGeMatrix3d::rotation(angle, AcGeVector3d::kZAxis, base);
-}
-
 class CRotateJig : public AcEdJig {
  public:
-  CRotateJig(const AcDbObjectId& shown, const AcGePoint3d& base) : shown_(shown), base_(base) {}
-
-  DragStatus sampler() override {
+  explicit CRotateJig(const AcGePoint3d& base) : base_(base) {
+    setDispPrompt(L"\n指定旋转角度<0>:");
     setUserInputControls(kNullResponseAccepted);
-    return acquireAngle(angle_, base_);
   }
-  Adesk::Boolean update() override {
-    AcDbEntity* ent = nullptr;
-    if (acdbOpenObject(ent, shown_, AcDb::kForRead) != Acad::eOk) return false;
-    AcDbEntity* copy = nullptr;
-    if (ent->getTransformedCopy(TurnAbout(base_, angle_), copy) == Acad::eOk) preview_.reset(copy);
-    ent->close();
-    return true;
-  }
-  AcDbEntity* entity() const override { return preview_.get(); }
-  double angle() const { return angle_; }
+  DragStatus sampler() override { return acquireAngle(angle_, base_); }
+  Adesk::Boolean update() override { return Adesk::kTrue; }
+  AcDbEntity* entity() const override { return nullptr; }
+  double Angle() const { return angle_; }
 
  private:
-  AcDbObjectId shown_;
   AcGePoint3d base_;
   double angle_ = 0.0;
-  std::unique_ptr<AcDbEntity> preview_;
 };
+
+bool Writable(const AcDbObjectId& id) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return false;
+  ent->close();
+  return true;
+}
 
 }  // namespace
 
 int CQzDrag::DbObjDragGen_Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base) {
-  if (ids.isEmpty()) return RTERROR;
-  CRotateJig jig(ids.first(), base);
-  jig.setDispPrompt(L"\n指定旋转角度:");
+  std::vector<AcDbObjectId> turnable;
+  for (const AcDbObjectId& id : ids)
+    if (Writable(id)) turnable.push_back(id);
+  if (turnable.empty()) return RTERROR;
+
+  CRotateJig jig(base);
   const AcEdJig::DragStatus status = jig.drag();
-  if (status == AcEdJig::kNull) return RTNONE;
-  if (status != AcEdJig::kNormal) return RTCAN;
-  const AcGeMatrix3d turn = TurnAbout(base, jig.angle());
-  for (const AcDbObjectId& id : ids) {
+  if (status == AcEdJig::kCancel) return RTCAN;
+  if (status == AcEdJig::kNull) return RTNORM;
+  if (status != AcEdJig::kNormal) return RTERROR;
+  if (jig.Angle() == 0.0) return RTNORM;
+
+  const AcGeMatrix3d turn = AcGeMatrix3d::rotation(jig.Angle(), AcGeVector3d::kZAxis, base);
+  for (const AcDbObjectId& id : turnable) {
     AcDbEntity* ent = nullptr;
     if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
     ent->transformBy(turn);

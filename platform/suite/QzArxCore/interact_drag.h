@@ -1,6 +1,5 @@
-// CQzDrag: the suite's drags of entities already in the drawing. SCRIPTED: the drag takes one
-// answer from the editor's input source (an angle in degrees, or a point giving the direction
-// from the base point; Enter; Esc). What it does to the entities is REAL.
+// CQzDrag: the suite's drags of entities already in the drawing. SCRIPTED: the angle comes from
+// the editor's input source as one drag answer (arx/ed/jig.h); the entities it turns are REAL.
 #pragma once
 
 #include "arx/db/objectid.h"
@@ -8,8 +7,9 @@
 
 class CQzDrag {
  public:
-  // The user turns the entities about `base` in plan. RTNORM when they were turned by the
-  // angle given (those that could be opened for write), RTNONE for Enter and RTCAN for Esc, the
-  // entities then as they were. RTERROR without entities.
+  // The user turns the entities about `base` in the plan ("\n指定旋转角度<0>:": an angle in
+  // degrees, or a point giving the direction from base; Enter keeps them as they are). RTNORM
+  // when the turn was taken (the entities turned), RTCAN on Esc (nothing turned), RTERROR when
+  // none of the entities can be opened for write (nothing is asked) or the answer was no angle.
   static int DbObjDragGen_Rotate(const AcDbObjectIdArray& ids, const AcGePoint3d& base);
 };
