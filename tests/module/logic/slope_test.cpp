@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
+#include "integration/BanOpBase.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
+#include "module/logic/hole_fixture.h"
 #include "module/logic/logic_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
@@ -219,6 +221,38 @@ TEST_F(PBan2GBanTest, NoCurrentComponentKeepsTheFlatSlab) {
   EXPECT_TRUE(id.isNull());
   EXPECT_TRUE(QzFun::ent::IsObjectValid(flat));
   EXPECT_TRUE(Printed(L"创建拱板失败！")) << transcript;
+}
+
+// The hole lookups ask the operations the module registers.
+class PBan2GBanHoleTest : public hole_test::HoleTest {
+ protected:
+  void SetUp() override {
+    HoleTest::SetUp();
+    CPTBanOpBase::Instance();
+    CGBanOpBase::Instance();
+    CBanHoleOpBase::Instance();
+  }
+  void TearDown() override {
+    CPTBanOpBase::ReleaseInstance();
+    CGBanOpBase::ReleaseInstance();
+    CBanHoleOpBase::ReleaseInstance();
+    HoleTest::TearDown();
+  }
+};
+
+TEST_F(PBan2GBanHoleTest, TheArchedSlabTakesOverTheFlatSlabsHoles) {
+  CTKComponentManager::Instance()->SetCurComID(hole_test::kGBan);
+  const AcDbObjectId flat = Slab(Rect(0, 0, 6000, 3000));
+  const AcDbObjectId hole = Hole(Rect(1000, 1000, 2000, 2000), flat, flat);
+  AcDbObjectId arched;
+  Logic()->PBan2GBan(flat, P(0, 1500), 2900, P(6000, 1500), 3100, 400, arched);
+  ASSERT_FALSE(arched.isNull());
+  EXPECT_EQ(ListOf(arched), AcDbObjectIdArray{hole});
+  EXPECT_EQ(LinkOf(hole), arched);
+  EXPECT_EQ(LiveHoles(), AcDbObjectIdArray{hole});
+  AcArray<AcDbObjectId> holes;
+  Logic()->GetHolesOfBan(arched, holes);
+  EXPECT_EQ(holes, AcArray<AcDbObjectId>{hole});
 }
 
 TEST_F(SlopeTest, StairsAndStairSlabsAreMadeAtThePointOnTheirComponent) {
