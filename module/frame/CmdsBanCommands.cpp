@@ -22,14 +22,10 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::JoinBan() {}
-void CCmdsBanCommands::SplitBan(int /*type*/) {}
 void CCmdsBanCommands::MtjcDrawFree() {}
 void CCmdsBanCommands::MtjcDrawRect() {}
 void CCmdsBanCommands::MtjcDrawPt() {}
 void CCmdsBanCommands::MtjcGenAuto() {}
-void CCmdsBanCommands::MtjcJoin() {}
-void CCmdsBanCommands::MtjcSplitByLine() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}
 int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}

@@ -88,13 +88,6 @@ int ConfirmPicked(double shown, const wchar_t* keywords) {
   return kw == L"R" || kw == L"R-" ? 2 : 0;
 }
 
-TKPubCls::GjLayerParam_T TempLayer() {
-  TKPubCls::GjLayerParam_T record;
-  record.layerName = L"tempLayerName";
-  record.param.color.setColorIndex(1);
-  return record;
-}
-
 // Flat cast-in-place slabs through the suite's generic slab selection.
 bool SelectFlatBans(AcArray<AcDbObjectId>& ids) {
   CGenCommandManager* manager = CGenCommandManager::Instance();
