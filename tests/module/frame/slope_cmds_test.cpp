@@ -8,6 +8,7 @@
 #include "dialogs/DlgSetXBan.h"
 #include "frame/CmdsBanCommands.h"
 #include "module/dialogs/dialogs_fixture.h"
+#include "module/logic/logic_fixture.h"
 #include "resources/DlgResources.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/entities.h"
@@ -56,13 +57,7 @@ class SlopeCommands : public DialogTest {
     DialogTest::TearDown();
   }
   AcDbObjectId Area(CQzAcAreaEnt* e, int comId, double x0, double y0, double x1, double y1) {
-    AcDbPolyline pl;
-    pl.addVertexAt(0, AcGePoint2d(x0, y0));
-    pl.addVertexAt(1, AcGePoint2d(x1, y0));
-    pl.addVertexAt(2, AcGePoint2d(x1, y1));
-    pl.addVertexAt(3, AcGePoint2d(x0, y1));
-    pl.setClosed(true);
-    EXPECT_TRUE(e->SetBound(pl));
+    EXPECT_TRUE(e->SetBound(logic_test::Rect(x0, y0, x1, y1)));
     EXPECT_TRUE(e->SetComId(comId));
     AcDbObjectId id;
     EXPECT_EQ(db->appendToModelSpace(id, e), Acad::eOk);
