@@ -12,6 +12,7 @@
 #include "mfc/cstring.h"
 
 class AcDbPolyline;
+class CBjsz;
 class CGeArea;
 class CGeBorder;
 class CQzAcWjx;
@@ -143,4 +144,35 @@ class CCompLogicBan {
   int DoBoundaryCmd(const AcArray<AcDbObjectId>& ids, AcGePoint3d pt, AcArray<AcDbObjectId>& outlines);
   // Area borders on walls moved to the walls' sides (wall mode 2, 4, 6 or 7).
   void OffsetAreasByWallBase(int mode, CArray<CGeArea, CGeArea&>& areas);
+
+  // ==== Rafts: forming (CompLogicBan_Mtjc.cpp), edge attributes (CompLogicBan_Mtjc.cpp) and
+  // variable sections (CompLogicBan_Bjm.cpp). ====
+  // The raft of the closed region round pt among the candidates, wall faces moved out by half
+  // the wall width. 1 when a raft was made (also when the duplicate check erased it), 0 when
+  // there is no region or the factory refused it.
+  int DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, AcArray<AcDbObjectId>& out);
+  // One raft per closed polyline, offset outward by `offset` whichever way it runs.
+  void GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out);
+  // One raft through the points, in their order.
+  void DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+
+  // Edge i of a raft runs from vertex i to vertex i + 1 (the last back to vertex 0). Readers
+  // empty their outputs first and leave them empty for a raft that cannot be opened; writers
+  // change nothing then.
+  void GetMtjcBjsz(AcDbObjectId raft, CArray<CBjsz, CBjsz&>& records);
+  // One entry per vertex: the edge's slope-out type, a and b, or 0, 0.0, 0.0.
+  void GetMtjcBjszByVertex(AcDbObjectId raft, AcArray<int>& types, AcArray<double>& a, AcArray<double>& b);
+  void GetMtjcQjByVertex(AcDbObjectId raft, AcArray<double>& heights);
+  // One entry per record, in record order.
+  void GetMtjcTffp(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& widths, AcArray<double>& coefficients);
+  void GetMtjcQj(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& heights);
+  // follow non-zero removes the edges' earthwork slopes (they follow the component again);
+  // otherwise each edge gets the width and coefficient (texts read as numbers, 0 when not one).
+  void SetMtjcTffp(AcDbObjectId raft, const AcArray<int>& edges, int follow, CString width, CString coefficient);
+  // A height other than 0 goes onto the edges; 0 (or a text that is no number) removes theirs.
+  void SetMtjcQj(AcDbObjectId raft, const AcArray<int>& edges, CString height);
+  // The boundary forms and earthwork slopes of the source's edges onto the target's edges that
+  // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
+  // stay on their edges when the cleaning of its outline renumbers them.
+  void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
 };
