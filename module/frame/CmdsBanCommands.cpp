@@ -35,10 +35,6 @@ void CCmdsBanCommands::DrawQBan() {}
 void CCmdsBanCommands::DrawStair() {}
 void CCmdsBanCommands::BanDrawTiBan() {}
 void CCmdsBanCommands::PBan2GBan() {}
-void CCmdsBanCommands::MtjcDrawFree() {}
-void CCmdsBanCommands::MtjcDrawRect() {}
-void CCmdsBanCommands::MtjcDrawPt() {}
-void CCmdsBanCommands::MtjcGenAuto() {}
 void CCmdsBanCommands::LeanMtjc() {}
 void CCmdsBanCommands::MtjcJoin() {}
 void CCmdsBanCommands::MtjcSplitByLine() {}
@@ -47,16 +43,11 @@ int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}
 void CCmdsBanCommands::DrawWmTwoSlope() {}
 void CCmdsBanCommands::DrawWmMultiSlope() {}
-int CCmdsBanCommands::MtjcBjsz() { return 0; }
-void CCmdsBanCommands::JcTfpp() {}
-void CCmdsBanCommands::MtjcQj() {}
-void CCmdsBanCommands::BanSetMtjcBjm() {}
 void CCmdsBanCommands::DrawStjsjFree() {}
 void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::CorrectMtjcBjm() {}
 void CCmdsBanCommands::DkwDrawFree() {}
 void CCmdsBanCommands::DkwDrawRect() {}
 void CCmdsBanCommands::DkwGenMtjc() {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arx/acarray.h"
+#include "arx/db/handle.h"
 #include "arx/db/objectid.h"
 #include "mfc/collections.h"
 
@@ -92,4 +93,11 @@ class CCmdsBanCommands {
   // keep 0 empties the list first.
   void GetWallLayers(CStringArray& layers, int keep);
   void GetColumnLayers(CStringArray& layers, int keep);
+
+  // ---- Rafts (CmdsBanMtjc.cpp). ----
+  // The repair of a raft's variable-section record: entries whose neighbour is gone from the
+  // working drawing, and later entries of a neighbour listed before, are removed from the four
+  // arrays; then every array is cut to the shortest. 1 when any array changed, else 0.
+  int CorrectBjmData(AcArray<AcDbHandle>& handles, AcArray<int>& topReaches, AcArray<int>& bottomReaches,
+                     AcArray<int>& angles);
 };

@@ -70,6 +70,21 @@ class CCADInterCmnBan {
   // to `indices` (a pick that is no edge piece adds nothing). The pick's status: 5100 with picks,
   // 5000 for Enter with none, -5002 for Esc.
   int PickEdges(const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CHighLightManager& highlight);
+
+  // ==== Raft edge attributes and variable sections (CADInterCmnBan_Mtjc.cpp). ====
+  // Two rafts, the first highlighted while the second is picked; either pick's status.
+  int SelectMtjcPairForBjm(AcDbObjectId& raft1, AcDbObjectId& raft2);
+  // Picks a raft (written to `raft`), then edges and a boundary form for them, cycle after
+  // cycle, writing the forms itself. 1 when the user ended the picks with Enter; 0 for Esc or
+  // an entity that is no raft; the selection's status when no raft was picked.
+  int InputMtjcBjsz(AcDbObjectId& raft);
+  // Edges of a raft laid out as `edges`, and the earthwork slope for them: 1 with the picked
+  // edge indices, the follow flag and the texts after OK (or with no edge when Enter ended the
+  // pick at once); 0 for Esc, no edge picked or a cancelled dialog (the outputs keep the presets).
+  int InputMtjcTffp(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, int& follow,
+                    CString& workWidth, CString& slopeCoefficient);
+  // The same for the roll-up height, asked on the command line.
+  int InputMtjcQj(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CString& height);
 };
 
 // A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices

@@ -198,6 +198,27 @@ class CCompLogicBan {
   // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
   // stay on their edges when the cleaning of its outline renumbers them.
   void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
+
+  // A variable section between two adjoining rafts lives on both of them in their "MTJCOfBJM"
+  // store: per neighbour raft the top reach, the bottom reach and the bottom step's angle
+  // (whole degrees). Every write below stores a section on both rafts or on neither.
+  // Asks for the section of the two rafts in its dialog and stores it. 1 stored; 0 refused (a
+  // sloped raft, equal heights, rafts that do not touch: each told), cancelled or not stored.
+  int SetMtjcBjm(AcDbObjectId raft1, AcDbObjectId raft2);
+  // The section drawing of two rafts by their tops and bottoms (raft 1 first); 0 when both
+  // are level with each other, so that no section forms.
+  static int GetBjmGraphId(double top1, double bottom1, double top2, double bottom2);
+  // The raft's record with the entries whose neighbour is gone left out (the cleaned record is
+  // written back when it can be). 1 read (a raft without a record reads empty); 0 without a
+  // drawing or for arrays of unequal length (outputs empty).
+  int GetMtjcBjmRecord(AcDbObjectId raft, AcArray<AcDbObjectId>& neighbours, AcArray<int>& topReaches,
+                       AcArray<int>& bottomReaches, AcArray<int>& angles);
+  // 1 with the values of the raft's section with the neighbour; 0 (outputs untouched) when it has none.
+  int FindMtjcBjmNeighbour(AcDbObjectId raft, AcDbObjectId neighbour, int& topReach, int& bottomReach, int& angle);
+  // The raft's entry for the neighbour set to the values (added when it has none). 1 written.
+  int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
+  // The source's sections with neighbours that touch the target become the target's too.
+  void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
 };
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
