@@ -1,12 +1,19 @@
 // Saving and opening a drawing of 50,000 slab outlines with xdata: each should
-// stay well under a second, and grow linearly with the drawing.
+// stay well under a second, and grow linearly with the drawing. And opening a
+// floor plan of 50,000 lines (about 8 MB): the read alone, and the whole cadhost
+// process that opens it, loads the module and ends.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "arx/db/db.h"
 #include "arx/dxf/dxf_file.h"
+#include "cadhost_process.h"
 
 namespace {
 
@@ -55,7 +62,74 @@ void BM_OpenDrawing(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Walls of rooms 3.6 m by 2.7 m, as lines on two layers, saved as a file.
+std::string LinePlan(int count) {
+  auto db = std::make_unique<AcDbDatabase>();
+  for (const ACHAR* name : {L"WALLS", L"DOORS"}) {
+    AcDbLayerTable* table = nullptr;
+    db->getLayerTable(table, AcDb::kForWrite);
+    auto* rec = new AcDbLayerTableRecord();
+    rec->setName(name);
+    table->add(rec);
+    rec->close();
+    table->close();
+  }
+  for (int i = 0; i < count; ++i) {
+    const double x = (i / 4 % 250) * 3600.0, y = (i / 1000) * 2700.0;
+    const double dx[] = {0, 3600, 3600, 0}, dy[] = {0, 0, 2700, 2700};
+    const int k = i % 4;
+    const int n = (k + 1) % 4;
+    auto* line = new AcDbLine(AcGePoint3d(x + dx[k], y + dy[k], 0), AcGePoint3d(x + dx[n], y + dy[n], 0));
+    line->setLayer(i % 10 == 0 ? L"DOORS" : L"WALLS");
+    AcDbObjectId id;
+    db->appendToModelSpace(id, line);
+    line->close();
+  }
+  std::string text;
+  dxf::WriteDrawing(db.get(), text);
+  return text;
+}
+
+const std::string& LinePlanText() {
+  static const std::string text = LinePlan(50000);
+  return text;
+}
+
+void BM_ReadLinePlan(benchmark::State& state) {
+  const std::string& text = LinePlanText();
+  for (auto _ : state) {
+    std::unique_ptr<AcDbDatabase> db;
+    dxf::Status st = dxf::ReadDrawing(text, db);
+    if (!st.ok) state.SkipWithError(st.error.c_str());
+    benchmark::DoNotOptimize(db.get());
+  }
+  state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_CadhostOpensLinePlan(benchmark::State& state) {
+  // The plan as a file for the run, removed at the end.
+  static const struct PlanFile {
+    std::string path;
+    PlanFile() {
+      char name[] = "/tmp/bench_dxf_plan_XXXXXX.dxf";
+      const int fd = mkstemps(name, 4);
+      if (fd >= 0) close(fd);
+      std::ofstream(name, std::ios::binary) << LinePlanText();
+      path = name;
+    }
+    ~PlanFile() { std::remove(path.c_str()); }
+  } plan;
+  for (auto _ : state) {
+    if (const char* error = bench::RunCadhost({"--open", plan.path})) {
+      state.SkipWithError(error);
+      break;
+    }
+  }
+}
+
 BENCHMARK(BM_SaveDrawing)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinePlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadhostOpensLinePlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenDrawing)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

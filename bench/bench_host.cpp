@@ -1,8 +1,6 @@
 // Start-up cost of the host: load the module, run an empty script, unload (target: under 100 ms).
 // Measured in process (the host's own work) and as a whole cadhost process.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,8 +9,7 @@
 #include <string>
 
 #include "cadhost.h"
-
-extern char** environ;
+#include "cadhost_process.h"
 
 namespace {
 
@@ -40,20 +37,10 @@ void BM_LoadRunUnloadInProcess(benchmark::State& state) {
 BENCHMARK(BM_LoadRunUnloadInProcess)->Unit(benchmark::kMillisecond);
 
 void BM_CadhostProcess(benchmark::State& state) {
-  const std::string exe = std::string(VORNIK_BIN_DIR) + "/cadhost";
   const std::string script = EmptyScript();
   for (auto _ : state) {
-    std::string a0 = exe, a1 = "--script", a2 = script;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ) != 0) {
-      state.SkipWithError("cannot start cadhost");
-      break;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("cadhost failed");
+    if (const char* error = bench::RunCadhost({"--script", script})) {
+      state.SkipWithError(error);
       break;
     }
   }

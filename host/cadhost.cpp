@@ -1,6 +1,8 @@
 // The host session: command line, setup, the script loop with its exception boundary, outputs.
 #include "cadhost.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,9 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "arx/ap/documents.h"
@@ -26,6 +26,7 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -36,21 +37,44 @@ namespace {
 
 const char* const kUsage =
     "usage: cadhost [--module PATH] [--project FILE] [--open DRAWING.dxf] [--script FILE|-]\n"
-    "               [--save OUT.dxf] [--svg OUT.svg] [--summary OUT.txt]\n";
+    "               [--save OUT.dxf] [--svg OUT.svg] [--summary OUT.txt]\n"
+    "       cadhost --help\n";
 
 std::string Narrow(const std::wstring& w) { return WideToUtf8(w); }
 
+// The whole of a script or project text. A directory is refused as the drawing reader refuses
+// one; a pipe or a terminal is read like a file.
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = path + ": cannot read: " + std::strerror(errno);
     return false;
   }
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = path + ": cannot read";
+  struct stat info;
+  if (::fstat(fd, &info) != 0) {
+    error = path + ": cannot read: " + std::strerror(errno);
+    ::close(fd);
     return false;
   }
+  if (S_ISDIR(info.st_mode)) {
+    error = "cannot read " + path + ": it is not a regular file";
+    ::close(fd);
+    return false;
+  }
+  text.clear();
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = path + ": cannot read: " + std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
   return true;
 }
 
@@ -358,6 +382,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   CTKComponentManager::Instance()->CloseProject();
 }
@@ -394,6 +419,11 @@ int Host::run() {
       }
       ok = mgr->LoadProjectSql(CString(Utf8ToWide(sql)), why);
     } else {
+      std::error_code ec;
+      if (fs::is_directory(opt_.project, ec)) {
+        fileError("cannot read " + opt_.project + ": it is not a regular file");
+        return status_;
+      }
       ok = mgr->OpenProjectFile(CString(Utf8ToWide(opt_.project)), why);
     }
     if (!ok) {
@@ -428,8 +458,10 @@ int Host::run() {
   acDocManager->setRecoverySaver([this](AcApDocument& doc) { return saveRecovery(doc); });
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
-  // one; their operations stand in, so selections by operation key reach those entities.
+  // one; their operations and generic commands stand in, so selections by operation key and by
+  // command name reach those entities.
   QzForeignOps::Register();
+  QzForeignCommands::Register();
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();
@@ -454,6 +486,10 @@ bool ParseCommandLine(int argc, char** argv, Options& options, std::string& erro
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string* target = nullptr;
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      continue;
+    }
     if (arg == "--module") target = &options.module;
     else if (arg == "--project") target = &options.project;
     else if (arg == "--open") target = &options.open;

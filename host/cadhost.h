@@ -17,6 +17,7 @@ struct Options {
   std::string save;
   std::string svg;
   std::string summary;
+  bool help = false;      // --help: the usage on standard output, nothing else
 };
 
 // Exit statuses.

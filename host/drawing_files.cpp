@@ -25,6 +25,8 @@ bool SaveDrawing(AcDbDatabase& db, const std::string& path, std::string& error) 
     error = st.error.empty() ? path + ": cannot be written" : st.error;
     return false;
   }
+  // What a save left out is said, so nothing leaves a drawing without a word.
+  for (const auto& w : st.warnings) std::fprintf(stderr, "cadhost: %s: %s\n", path.c_str(), w.c_str());
   return true;
 }
 

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cadhost: %s\n%s", error.c_str(), cadhost::UsageText().c_str());
     return cadhost::kExitFileError;
   }
+  if (options.help) {
+    std::fputs(cadhost::UsageText().c_str(), stdout);
+    return cadhost::kExitOk;
+  }
   // The module is looked for beside the executable, wherever it was started from.
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof(self) - 1);

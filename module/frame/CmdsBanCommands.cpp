@@ -22,13 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::JoinBan() {}
-void CCmdsBanCommands::SplitBan(int /*type*/) {}
-void CCmdsBanCommands::DrawBanHole() {}
-void CCmdsBanCommands::DrawBanHoleDirectRect() {}
-void CCmdsBanCommands::DrawBanHoleRotateRect() {}
-void CCmdsBanCommands::DrawBanHoleCircle() {}
-void CCmdsBanCommands::DrawBanHoleYx() {}
 void CCmdsBanCommands::SetXBan() {}
 void CCmdsBanCommands::DrawGBan() {}
 void CCmdsBanCommands::DrawQBan() {}
@@ -36,8 +29,6 @@ void CCmdsBanCommands::DrawStair() {}
 void CCmdsBanCommands::BanDrawTiBan() {}
 void CCmdsBanCommands::PBan2GBan() {}
 void CCmdsBanCommands::LeanMtjc() {}
-void CCmdsBanCommands::MtjcJoin() {}
-void CCmdsBanCommands::MtjcSplitByLine() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}
 int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}

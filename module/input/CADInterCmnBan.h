@@ -9,6 +9,7 @@
 #include "arx/ge/arrays.h"
 #include "arx/ge/point3d.h"
 #include "mfc/cstring.h"
+#include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
 class CHighLightManager;
@@ -63,6 +64,28 @@ class CCADInterCmnBan {
   int InputCircle(AcDbObjectId& id);
   // Temporary outlines of the areas the picked walls enclose, and the offset (Enter: 120).
   int InputMtjcGenAuto(AcArray<AcDbObjectId>& outlines, double& offset);
+
+  // ==== Slab-hole input (CADInterCmnBan_Hole.cpp) ====
+  // One pass of the hole command: a slab (the pick's status when that fails) and one outline of
+  // the shape the hole bar shows. 5100 with the slab when the outline was drawn (a rectangle
+  // also turned), -5002 when none was, -5001 when a free outline cannot be opened, or the failed
+  // prompt's status. Whatever was drawn is appended to `outlines` on every path, for the caller
+  // to erase.
+  int InputBanHole(AcDbObjectId& slab, AcArray<AcDbObjectId>& outlines);
+
+  // ==== Split and join input (CADInterCmnBan_Split.cpp). ====
+  // Flat cast-in-place slabs through the suite's generic slab selection: 5100 with the ids
+  // appended, -5001 when it picked nothing.
+  int SelectBansToJoin(AcArray<AcDbObjectId>& ids);
+  // A cast-in-place slab (kinds other than 0 refused) and what cuts it: type 3 a drawn line,
+  // 0 beams, 1 walls, 2 both; the cutting ids are appended. 5100, the status of a step that
+  // failed, -5001 for a refusal or a line not drawn, 5000 (nothing asked) for another type.
+  int InputBanSplit(AcDbObjectId& slab, AcArray<AcDbObjectId>& cuts, int type);
+  // One raft and a drawn line (its id appended): 5100, else -5001.
+  int InputMtjcSplitLine(AcDbObjectId& raft, AcArray<AcDbObjectId>& lines);
+
+  // The layer temporary outlines and lines are drawn on while an input runs.
+  static TKPubCls::GjLayerParam_T TempLayer();
 
   // ==== Per-edge input of rafts and excavations: the edge pick (CADInterCmnBan_Edges.cpp). ====
   // The user picks lines and arcs; the picked ones stay highlighted by `highlight` until it ends.

@@ -27,6 +27,8 @@ TEST(ScriptLine, AnswerFormsReadAsWritten) {
       {"-.5e3", AcEdAnswer::kNumber},
       {".5", AcEdAnswer::kNumber},
       {"inf", AcEdAnswer::kWord},
+      {"-1e9", AcEdAnswer::kNumber},  // the coordinate limit itself
+      {"1e9,-1000000000", AcEdAnswer::kPoint},
       {"100,200", AcEdAnswer::kPoint},
       {"1,2,3", AcEdAnswer::kPoint},
       {"\"two words\"", AcEdAnswer::kText},
@@ -120,6 +122,12 @@ TEST(Script, MalformedLineIsRefusedWithItsNumber) {
       {".pickfirst 1,2", 1, "handles only"},
       {".zoom 1", 1, "unknown directive"},
       {"A\nB\n\xff\xfe", 3, "UTF-8"},
+      // Beyond the coordinate limit the drawing reader keeps to as well.
+      {"LINE\n1e100,0", 2, "\"1e100,0\" is beyond the limit of 1e9"},
+      {"1e308", 1, "beyond the limit"},
+      {"1,2,1e400", 1, "beyond the limit"},
+      {"@2F 1000000001,0", 1, "beyond the limit"},
+      {"C 0,0 -2e9,5", 1, "\"-2e9,5\" is beyond the limit"},
   };
   for (const auto& c : cases) {
     Script script;

@@ -34,6 +34,12 @@ fi
 
 before=""
 [ -f "$case_dir/drawing.dxf" ] && before=$(sha256sum < "$case_dir/drawing.dxf")
+# The drawing the case opens, for the audit of the saved one below.
+opened=""
+[ -f "$case_dir/drawing.dxf" ] && opened="$case_dir/drawing.dxf"
+for ((k = 0; k + 1 < ${#args[@]}; ++k)); do
+  [ "${args[k]}" = "--open" ] && opened=${args[k + 1]}
+done
 
 # Run where the work folder is, so files a case writes by relative name land there.
 (cd "$work" && "$cadhost" "${args[@]}" > "$work/stdout.txt" 2> "$work/stderr.txt")
@@ -85,16 +91,17 @@ if [ -n "$before" ] && [ "$before" != "$(sha256sum < "$case_dir/drawing.dxf")" ]
   fail "the opened drawing was changed"
 fi
 
-# A saved drawing must read back in an independent reader.
+# A saved drawing must read back in an independent reader, and its audit may find nothing that the
+# opened drawing did not have already (a record kept as it came keeps what is wrong with it).
 py=${PYTHON:-/usr/bin/python3}
 if [ "$failed" = 0 ] && [ -s "$work/out.dxf" ] && "$py" -c 'import ezdxf' 2>/dev/null; then
-  if ! "$py" - "$work/out.dxf" > "$work/ezdxf.txt" 2>&1 <<'PY'
+  if ! "$py" - "$work/out.dxf" "$opened" > "$work/ezdxf.txt" 2>&1 <<'PY'
 import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-if auditor.has_errors:
-    for e in auditor.errors:
-        print(e)
+def errors(path):
+    return {str(e.message) for e in ezdxf.readfile(path).audit().errors}
+new = errors(sys.argv[1]) - (errors(sys.argv[2]) if sys.argv[2] else set())
+if new:
+    print("\n".join(sorted(new)))
     sys.exit(1)
 PY
   then

@@ -8,8 +8,10 @@ VK_DEFINE_STANDARD(AcDbXrecord, AcDbObject, L"XRECORD")
 namespace {
 // The file's rules for xrecord data: codes 1-369 except the handle codes 5 and 105.
 bool dataCode(int code) {
-  // 100 and 102 would read back as structure, so they are refused as data too.
-  if (code < 1 || code > 369 || code == 5 || code == 105 || code == 100 || code == 102) return false;
+  // 100 would read back as a subclass marker, so it is refused as data too. 102 is
+  // data here: applications keep named values as 102 groups, and the record's own
+  // 102 groups all come before its marker.
+  if (code < 1 || code > 369 || code == 5 || code == 105 || code == 100) return false;
   AcRbKind k = acutRbKind(code);
   return k != AcRbKind::kUnknown && k != AcRbKind::kNone;
 }

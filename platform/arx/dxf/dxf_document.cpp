@@ -2,6 +2,7 @@
 // shares: its handle, its 102 groups and its extended data.
 #include "arx/dxf/dxf_document.h"
 
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,16 +32,35 @@ const Table* Document::FindTable(std::string_view name) const {
   return nullptr;
 }
 
+void Reports::Add(const std::string& cause, int line, const std::string& message) {
+  auto [it, fresh] = index_.emplace(cause, entries_.size());
+  if (fresh) entries_.push_back({line, message, 0});
+  ++entries_[it->second].count;
+}
+
+void Reports::AppendTo(std::vector<std::string>& out) const {
+  for (const Entry& e : entries_) {
+    std::string line = "line " + std::to_string(e.line) + ": " + e.message;
+    if (e.count > 1) line += " (" + std::to_string(e.count) + " in all)";
+    out.push_back(std::move(line));
+  }
+}
+
 namespace {
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+// The groups of a record's data that point at another record by its handle.
+bool IsPointerCode(int code) {
+  return (code >= 320 && code <= 369) || (code >= 390 && code <= 399) || code == 480 || code == 481;
+}
 
 std::string Show(const Tag& t) { return std::to_string(t.code) + " " + std::string(TrimSpaces(t.value).substr(0, 40)); }
 
 class Parser {
  public:
-  Parser(const Tags& tags, Document& doc, std::string& error, std::vector<std::string>& warnings)
-      : tags_(tags), doc_(doc), error_(error), warnings_(warnings) {}
+  Parser(const Tags& tags, Document& doc, std::string& error, Reports& reports)
+      : tags_(tags), doc_(doc), error_(error), reports_(reports) {}
 
   bool Run() {
     while (i_ < tags_.size()) {
@@ -51,6 +71,7 @@ class Parser {
         return Fail(At(section_line, "the section has no \"2\" name group"));
       const std::string name(TrimSpaces(tags_[i_].value));
       ++i_;
+      if (!InOrder(name, section_line)) return false;
       bool ok;
       if (name == "HEADER") ok = ReadHeader();
       else if (name == "CLASSES") ok = ReadRecords(doc_.classes);
@@ -73,6 +94,20 @@ class Parser {
     return i_ < tags_.size() && tags_[i_].code == code && TrimSpaces(tags_[i_].value) == value;
   }
   bool AtEndSec() const { return Is(0, "ENDSEC"); }
+
+  // The sections this reader structures come once each, in the file format's order; a file
+  // may leave some out (older versions have no CLASSES or OBJECTS). Others may stand anywhere.
+  bool InOrder(const std::string& name, int line) {
+    static const char* const kOrder[] = {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"};
+    for (int k = 0; k < static_cast<int>(std::size(kOrder)); ++k) {
+      if (name != kOrder[k]) continue;
+      if (k == last_section_) return Fail(At(line, "a second " + name + " section"));
+      if (k < last_section_)
+        return Fail(At(line, "the " + name + " section comes after the " + kOrder[last_section_] + " section"));
+      last_section_ = k;
+    }
+    return true;
+  }
   bool Fail(std::string message) {
     error_ = std::move(message);
     return false;
@@ -104,6 +139,8 @@ class Parser {
   bool ReadRecord(Record& r) {
     r.type = std::string(TrimSpaces(tags_[i_].value));
     r.line = tags_[i_].line;
+    // A record without a type could only be written back as a damaged one.
+    if (r.type.empty()) return Fail(At(r.line + 1, "a record without a type (an empty line after \"0\")"));
     ++i_;
     while (i_ < tags_.size() && tags_[i_].code != 0) r.tags.push_back(tags_[i_++]);
     return Scan(r);
@@ -191,7 +228,8 @@ class Parser {
         r.xdata_at = k;
         continue;
       }
-      if (t.code >= 1000) return Fail(At(t.line, "extended data group " + std::to_string(t.code) + " before any 1001 application name"));
+      // Before the first 1001, groups 1000-1071 are the record's own data
+      // (parameters of dynamic blocks carry 1071 values); only 1001 starts extended data.
       if (!seen_subclass && t.code == 102) {
         std::string_view v = TrimSpaces(t.value);
         if (!v.empty() && v[0] == '{') {
@@ -242,6 +280,8 @@ class Parser {
 
   // Owner, hard-owner and dictionary-entry pointers to records the file does
   // not hold are reported; the layer that builds objects must not follow them.
+  // So is a pointer group that holds something else than a handle (a text
+  // style given by name): a kept record writes it back as it came.
   void CheckReferences() {
     if (handles_.empty()) return;  // a file without handles
     std::vector<const Record*> all;
@@ -260,12 +300,21 @@ class Parser {
     for (const Record* r : all) {
       for (size_t k = 0; k < r->xdata_at; ++k) {
         const Tag& t = r->tags[k];
+        const std::string group = std::to_string(t.code);
+        uint64_t h;
+        if (IsPointerCode(t.code) && !ParseHandle(t.value, h)) {
+          reports_.Add("text " + r->type + " " + group, t.line + 1,
+                       "group " + group + " of the " + r->type + " holds \"" +
+                           std::string(TrimSpaces(t.value).substr(0, 40)) +
+                           "\", not a handle; the record keeps it as written");
+          continue;
+        }
         const bool entry = t.code == 350 && r->type == "DICTIONARY";
         if (t.code != 330 && t.code != 360 && !entry) continue;
-        uint64_t h;
         if (ParseHandle(t.value, h) && h != 0 && !handles_.count(h))
-          warnings_.push_back(At(t.line, "handle " + FormatHandle(h) + " (group " + std::to_string(t.code) +
-                                             ") of the " + r->type + " points at no record"));
+          reports_.Add("dangling " + r->type + " " + group, t.line,
+                       "handle " + FormatHandle(h) + " (group " + group + ") of the " + r->type +
+                           " points at no record");
       }
     }
   }
@@ -273,17 +322,18 @@ class Parser {
   const Tags& tags_;
   Document& doc_;
   std::string& error_;
-  std::vector<std::string>& warnings_;
+  Reports& reports_;
   size_t i_ = 0;
+  int last_section_ = -1;  // index in InOrder's list of the last structured section read
   std::unordered_map<uint64_t, int> handles_;
 };
 
 }  // namespace
 
-bool ParseDocument(const Tags& tags, Document& doc, std::string& error, std::vector<std::string>& warnings) {
+bool ParseDocument(const Tags& tags, Document& doc, std::string& error, Reports& reports) {
   doc = Document{};
   error.clear();
-  return Parser(tags, doc, error, warnings).Run();
+  return Parser(tags, doc, error, reports).Run();
 }
 
 }  // namespace dxf

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,11 +69,32 @@ struct Document {
   const Table* FindTable(std::string_view name) const;
 };
 
+// What a reader kept or left unused, reported once per cause: the line of the
+// first record it concerns and how many there were, so a file with a thousand
+// like records gives one line, not a thousand.
+class Reports {
+ public:
+  // `cause` groups the reports; `message` is given for the first of a cause only.
+  void Add(const std::string& cause, int line, const std::string& message);
+  // "line 12: message", with " (3 in all)" when a cause came up more than once.
+  void AppendTo(std::vector<std::string>& out) const;
+
+ private:
+  struct Entry {
+    int line;
+    std::string message;
+    int count;
+  };
+  std::map<std::string, size_t> index_;
+  std::vector<Entry> entries_;  // in the order the causes first came up
+};
+
 // Builds the sections from the tokenized file. Refuses (false, `error` with the
 // line) a structure that is not a drawing: sections not closed, records outside
-// a section, invalid or duplicate handles, unbalanced 102 groups or 1002 braces,
-// data after extended data. Handles that point at no record (330 owners, 360
-// hard owners, dictionary entries) are not errors: each becomes a line of `warnings`.
-bool ParseDocument(const Tags& tags, Document& doc, std::string& error, std::vector<std::string>& warnings);
+// a section or without a type, invalid or duplicate handles, unbalanced 102
+// groups or 1002 braces, data after extended data. Pointers that name no record
+// (330 owners, 360 hard owners, dictionary entries) and pointer groups that hold
+// no handle are not errors: they go to `reports`, once per cause.
+bool ParseDocument(const Tags& tags, Document& doc, std::string& error, Reports& reports);
 
 }  // namespace dxf

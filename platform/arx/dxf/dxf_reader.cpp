@@ -1,6 +1,17 @@
 // Reads a drawing file into a new database: known records become objects of
 // their classes under their file handles, the rest is kept raw. Nothing from
 // the file is trusted: counts, handles and values are checked first.
+//
+// A record of a standard kind that breaks a rule of its kind (a circle of
+// radius 0, a layer name with a '/', a pointer that holds no handle, a value
+// beyond the coordinate limit) is kept raw as well, so the drawing opens,
+// the record goes back out as it came, and geometry passes over it; each such
+// cause is reported once. A record of an application's class is that
+// application's data: when it cannot be read as written, the drawing is refused.
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -12,6 +23,7 @@
 #include "arx/dxf/dxf_file.h"
 #include "arx/dxf/raw_records.h"
 #include "arx/dxf/tag_filer.h"
+#include "arx/ge/input_limits.h"
 #include "arx/rx/registry.h"
 
 namespace dxf {
@@ -35,7 +47,8 @@ struct Opened {
 
 class Reader {
  public:
-  Reader(const Document& doc, AcDbDatabase* db, Status& st) : doc_(doc), db_(db), st_(st) {}
+  Reader(const Document& doc, AcDbDatabase* db, Status& st, Reports& reports)
+      : doc_(doc), db_(db), st_(st), reports_(reports) {}
 
   bool Run() {
     CollectHandles();
@@ -43,6 +56,9 @@ class Reader {
     for (const Table& t : doc_.tables)
       if (!ReadTable(t)) return false;
     if (!EnsureTables()) return false;
+    // The APPID table comes after the LAYER table in a file, so the extended
+    // data of table records is taken once every table is in.
+    if (!ReadTableXData()) return false;
     for (const BlockDef& b : doc_.blocks)
       if (!ReadBlock(b)) return false;
     for (const Record& r : doc_.entities)
@@ -60,7 +76,20 @@ class Reader {
     st_.error = std::move(message);
     return false;
   }
-  void Warn(std::string message) { st_.warnings.push_back(std::move(message)); }
+  // One report per cause, with the line of its first record.
+  void Report(const std::string& cause, int line, const std::string& message) { reports_.Add(cause, line, message); }
+
+  // An application's record with groups after those its class reads: said, as they are lost.
+  void Dropped(const Record& r, int line) {
+    Report("rest " + r.type, line,
+           "the " + r.type + " record goes on with groups its class does not read; they are dropped");
+  }
+
+  // A record of a standard kind kept as read because it breaks a rule of its kind.
+  void Unusable(const Record& r, int line, const std::string& why) {
+    Report("unusable " + r.type + " " + why, line,
+           "the " + r.type + " record cannot be used (" + why + "); it is kept as read, and geometry passes over it");
+  }
 
   void CollectHandles() {
     uint64_t top = 0;
@@ -188,56 +217,109 @@ class Reader {
     return scratch;
   }
 
-  // Runs the object's dxfInFields over the record's fields.
-  bool ReadFields(AcDbObject* obj, const Record& record, bool tableHead = false) {
+  // Why a record's class could not read it: the refusal as a whole, and its
+  // line and reason for a report that keeps the record.
+  struct FieldError {
+    std::string refusal;
+    int line = 0;
+    std::string why;
+  };
+
+  // Runs the object's dxfInFields over the record's fields. `rest` is set when
+  // the record goes on with groups the class does not read.
+  bool ReadFields(AcDbObject* obj, const Record& record, FieldError& error, bool tableHead = false,
+                  int* rest = nullptr) {
     Record scratch;
     const Record& r = WithMarkers(record, tableHead, scratch);
     AcDbDxfTagFiler filer(db_, r.tags, FieldsStart(r, tableHead), r.xdata_at);
     Acad::ErrorStatus es = obj->dxfInFields(&filer);
     if (es == Acad::eOk) es = filer.filerStatus();
     if (es == Acad::eOk) {
-      if (!filer.atEOF())
-        Warn(At(filer.currentLine(), "the " + r.type + " record goes on with groups its class does not read; they are dropped"));
+      if (rest) *rest = filer.atEOF() ? 0 : filer.currentLine();
       return true;
     }
     std::string why = WideToUtf8(filer.errorMessage());
     // Messages from the tag layer name their line already.
-    if (why.rfind("line ", 0) == 0) return Fail(why + " (in the " + r.type + " at line " + std::to_string(r.line) + ")");
+    if (why.rfind("line ", 0) == 0) {
+      error.refusal = why + " (in the " + r.type + " at line " + std::to_string(r.line) + ")";
+      const size_t colon = why.find(": ");
+      error.line = std::atoi(why.c_str() + 5);
+      error.why = colon == std::string::npos ? why : why.substr(colon + 2);
+      return false;
+    }
     while (!why.empty() && (why[0] == '\n' || why[0] == ' ')) why.erase(0, 1);
     if (why.empty()) why = StatusText(es);
-    return Fail(At(filer.currentLine(), "the " + r.type + " record cannot be read: " + why));
+    error.refusal = At(filer.currentLine(), "the " + r.type + " record cannot be read: " + why);
+    error.line = filer.currentLine();
+    error.why = why;
+    return false;
   }
 
-  // The xdata, applications registered on the way; then closes nothing.
-  bool ReadXData(AcDbObject* obj, const Record& r, std::string* form = nullptr) {
+  bool ReadFieldsOrFail(AcDbObject* obj, const Record& r, bool tableHead = false) {
+    FieldError e;
+    return ReadFields(obj, r, e, tableHead) || Fail(e.refusal);
+  }
+
+  // The record's extended data as items, its applications registered on the
+  // way; an empty chain when it has none. False with `error` (naming the line).
+  bool XDataChain(const Record& r, AcRbHolder& chain, std::string& error) {
     if (r.xdata_at >= r.tags.size()) return true;
-    std::string error;
-    resbuf* chain = DxfTagsToChain(db_, r.tags, r.xdata_at, r.tags.size(), error);
-    if (!chain) return Fail(error);
-    AcRbHolder hold(chain);
-    for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    chain.reset(DxfTagsToChain(db_, r.tags, r.xdata_at, r.tags.size(), error));
+    if (!chain.get()) return false;
+    for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext) {
       if (rb->restype != 1001 || db_->isAppRegistered(rb->resval.rstring)) continue;
       const std::string app = WideToUtf8(rb->resval.rstring);
-      if (db_->registerApp(rb->resval.rstring) != Acad::eOk)
-        return Fail(At(r.tags[r.xdata_at].line, "the application name \"" + app + "\" of the extended data is not valid"));
-      Warn(At(r.tags[r.xdata_at].line, "application " + app + " was not in the APPID table; it is registered now"));
-    }
-    Acad::ErrorStatus es = obj->setXData(chain);
-    if (es != Acad::eOk)
-      return Fail(At(r.tags[r.xdata_at].line, "the extended data of the " + r.type + " is refused: " + StatusText(es)));
-    if (form) {
-      TagWriter w(*form);
-      for (const resbuf* rb = chain; rb; rb = rb->rbnext) AcDbDxfTagFiler::ItemToTags(*rb, w);
+      if (db_->registerApp(rb->resval.rstring) != Acad::eOk) {
+        error = At(r.tags[r.xdata_at].line, "the application name \"" + app + "\" of the extended data is not valid");
+        return false;
+      }
+      Report("app " + app, r.tags[r.xdata_at].line,
+             "application " + app + " was not in the APPID table; it is registered now");
     }
     return true;
   }
 
-  bool Add(AcDbObject* obj, const Record& r, AcDbObjectId owner, AcDbObjectId& id) {
-    Acad::ErrorStatus es = db_->addObjectWithHandle(obj, HandleFor(r), owner, id);
-    if (es == Acad::eOk) {
-      if (r.xdict) xdicts_.push_back({id, &r});
+  bool SetXData(AcDbObject* obj, const Record& r, const AcRbHolder& chain) {
+    if (!chain.get()) return true;
+    Acad::ErrorStatus es = obj->setXData(chain.get());
+    if (es != Acad::eOk)
+      return Fail(At(r.tags[r.xdata_at].line, "the extended data of the " + r.type + " is refused: " + StatusText(es)));
+    return true;
+  }
+
+  bool ReadXData(AcDbObject* obj, const Record& r) {
+    AcRbHolder chain;
+    std::string error;
+    if (!XDataChain(r, chain, error)) return Fail(error);
+    return SetXData(obj, r, chain);
+  }
+
+  // A kept record's extended data: given to the object when the database takes
+  // it, else kept as read (and said once).
+  bool ReadRawXData(AcDbObject* obj, const Record& r, RawRecord& raw) {
+    AcRbHolder chain;
+    std::string error;
+    if (!XDataChain(r, chain, error)) {
+      raw.xdata_kept = true;
+      Report("raw xdata " + r.type, r.tags[r.xdata_at].line,
+             error.substr(error.find(": ") + 2) + "; the " + r.type + " keeps it as read");
       return true;
     }
+    if (!SetXData(obj, r, chain)) return false;
+    TagWriter w(raw.xdata_form);
+    for (const resbuf* rb = chain.get(); rb; rb = rb->rbnext) AcDbDxfTagFiler::ItemToTags(*rb, w);
+    return true;
+  }
+
+  Acad::ErrorStatus TryAdd(AcDbObject* obj, const Record& r, AcDbObjectId owner, AcDbObjectId& id) {
+    Acad::ErrorStatus es = db_->addObjectWithHandle(obj, HandleFor(r), owner, id);
+    if (es == Acad::eOk && r.xdict) xdicts_.push_back({id, &r});
+    return es;
+  }
+
+  bool Add(AcDbObject* obj, const Record& r, AcDbObjectId owner, AcDbObjectId& id) {
+    Acad::ErrorStatus es = TryAdd(obj, r, owner, id);
+    if (es == Acad::eOk) return true;
     std::string what = StatusText(es);
     if (es == Acad::eDuplicateRecordName) what = "a record of that name is already in its table";
     if (es == Acad::eInvalidSymbolTableName) what = "the name is not valid for a table record";
@@ -282,9 +364,8 @@ class Reader {
     AcDbObjectId tableId;
     {
       Opened o{table};
-      if (!ReadFields(table, t.head, true) || !Add(table, t.head, AcDbObjectId::kNull, tableId) ||
-          !ReadXData(table, t.head))
-        return false;
+      if (!ReadFieldsOrFail(table, t.head, true) || !Add(table, t.head, AcDbObjectId::kNull, tableId)) return false;
+      tableXData_.push_back({tableId, &t.head});
     }
     for (const Record& r : t.entries) {
       if (r.type != t.name)
@@ -292,7 +373,72 @@ class Reader {
       Opened o{static_cast<AcDbObject*>(recordClass->create())};
       AcDbObjectId id;
       if (!o.obj) return Fail(At(r.line, "no " + r.type + " record can be made"));
-      if (!ReadFields(o.obj, r) || !Add(o.obj, r, tableId, id) || !ReadXData(o.obj, r)) return false;
+      FieldError e;
+      if (!ReadFields(o.obj, r, e)) {
+        // The records every drawing has cannot be stood in for by a kept copy.
+        const std::string name = RecordName(r);
+        if (IsFixedRecord(t.name, name)) return Fail(e.refusal);
+        if (!name.empty() && !acdbIsValidSymbolName(Utf8ToWide(name).c_str()))
+          e.why = "its name breaks the naming rule";
+        KeepTableRecord(t, r, tableId, e.line, e.why, true);
+        continue;
+      }
+      const Acad::ErrorStatus es = TryAdd(o.obj, r, tableId, id);
+      if (es == Acad::eDuplicateRecordName) {
+        KeepTableRecord(t, r, tableId, r.line, "a record of that name comes before it in the table", false);
+        continue;
+      }
+      if (es != Acad::eOk) return Add(o.obj, r, tableId, id);  // refused, with its reason
+      tableXData_.push_back({id, &r});
+    }
+    return true;
+  }
+
+  static std::string RecordName(const Record& r) {
+    const Tag* name = r.Find(2, FieldsStart(r, false));
+    return name ? DecodeControlChars(TrimSpaces(name->value)) : std::string();
+  }
+
+  static std::wstring Upper(const std::string& name) {
+    std::wstring w = Utf8ToWide(name);
+    for (wchar_t& c : w) c = static_cast<wchar_t>(std::towupper(c));
+    return w;
+  }
+
+  static bool IsFixedRecord(const std::string& table, const std::string& name) {
+    const std::wstring n = Upper(name);
+    return (table == "LAYER" && n == L"0") || (table == "APPID" && n == L"ACAD") ||
+           (table == "BLOCK_RECORD" && (n == L"*MODEL_SPACE" || n == L"*PAPER_SPACE"));
+  }
+
+  // A table record the database cannot hold is kept as read and written back in its table.
+  // `alone` tells that no record of its name is in the database: what names it is kept as well.
+  void KeepTableRecord(const Table& t, const Record& r, AcDbObjectId tableId, int line, const std::string& why,
+                       bool alone) {
+    Record kept = r;
+    EnsureHead(kept, tableId.handle().value(), false);
+    const std::string name = RecordName(r);
+    std::string what = "the " + t.name + " record \"" + name + "\" cannot be used (" + why + "); it is kept as read";
+    if (t.name == "LAYER" && alone) {
+      what += ", and so are the entities on it";
+      keptLayers_.insert(Upper(name));
+    }
+    if (t.name == "BLOCK_RECORD" && alone) {
+      what += ", and so is its block";
+      keptBlockRecords_.insert(kept.handle);
+      keptBlockNames_.insert(name);
+    }
+    Report("table record " + t.name + " " + why, line, what);
+    keptTableRecords_[t.name].push_back(std::move(kept));
+  }
+
+  bool ReadTableXData() {
+    for (const auto& [id, r] : tableXData_) {
+      AcDbObject* obj = nullptr;
+      if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk)
+        return Fail(At(r->line, "the " + r->type + " cannot be completed"));
+      Opened o{obj};
+      if (!ReadXData(obj, *r)) return false;
     }
     return true;
   }
@@ -339,10 +485,13 @@ class Reader {
   }
 
   bool ReadBlock(const BlockDef& b) {
-    AcDbObjectId btr;
-    if (b.begin.owner && handles_.count(b.begin.owner)) btr = IdOf(b.begin.owner);
     const Tag* name = b.begin.Find(2);
     const std::string blockName = name ? DecodeControlChars(TrimSpaces(name->value)) : std::string();
+    if ((b.begin.owner && keptBlockRecords_.count(b.begin.owner)) ||
+        (!b.begin.owner && keptBlockNames_.count(blockName)))
+      return KeepBlock(b, b.begin.owner);
+    AcDbObjectId btr;
+    if (b.begin.owner && handles_.count(b.begin.owner)) btr = IdOf(b.begin.owner);
     if (btr.isNull() && !blockName.empty()) btr = BlockRecordNamed(blockName);
     if (btr.isNull() && !blockName.empty()) {
       // Older files have blocks but no BLOCK_RECORD table: the record is made here.
@@ -353,6 +502,11 @@ class Reader {
       } else {
         delete rec;
         btr.setNull();
+        if (!acdbIsValidSymbolName(Utf8ToWide(blockName).c_str())) {
+          Report("block name", b.begin.line,
+                 "the block \"" + blockName + "\" has a name that is not valid; it is kept as read");
+          return KeepBlock(b, 0);
+        }
       }
     }
     if (btr.isNull() || btr.objectClass() != AcDbBlockTableRecord::desc())
@@ -366,6 +520,16 @@ class Reader {
     markers_.push_back(std::move(end));
     for (const Record& r : b.entities)
       if (!ReadEntity(r, btr)) return false;
+    return true;
+  }
+
+  // A block whose record the database could not take: markers and entities as read.
+  bool KeepBlock(const BlockDef& b, uint64_t owner) {
+    BlockDef kept = b;
+    EnsureHead(kept.begin, owner, false);
+    EnsureHead(kept.end, owner, false);
+    for (Record& r : kept.entities) EnsureHead(r, owner, false);
+    keptBlocks_.push_back(std::move(kept));
     return true;
   }
 
@@ -395,17 +559,115 @@ class Reader {
                                     " vertices but holds " + std::to_string(vertices)));
   }
 
+  // The first real of groups 10 to 59 (coordinates, bulges, widths, radii,
+  // angles) of the record's own data that lies beyond the limit, or nullptr.
+  static const Tag* BeyondLimit(const Record& r) {
+    for (size_t k = FieldsStart(r, false); k < r.xdata_at; ++k) {
+      const Tag& t = r.tags[k];
+      if (t.code < 10 || t.code > 59) continue;
+      // Nine characters without an exponent stay below 1e9: most values need no parsing.
+      if (t.value.size() <= 9 && t.value.find_first_of("eE") == std::string::npos) continue;
+      double v;
+      if (ParseDouble(t.value, v) && !(std::fabs(v) <= vkgeo::kMaxCoordinate)) return &t;
+    }
+    return nullptr;
+  }
+
+  static std::string LimitText(const Tag& t) {
+    return "group " + std::to_string(t.code) + " holds " + std::string(TrimSpaces(t.value).substr(0, 40)) +
+           ", beyond the limit of 1e9 for coordinates and bulges";
+  }
+
   bool ReadEntity(const Record& r, AcDbObjectId owner) {
     AcRxClass* cls = ClassOf(r.type);
     if (cls && !cls->isDerivedFrom(AcDbEntity::desc()))
       return Fail(At(r.line, r.type + " is not an entity"));
     if (!cls) return ReadRawEntity(r, owner);
     if (!CheckCounts(r, cls)) return false;
+    const bool standard = cls->isStandardClass();
+    if (const Tag* t = BeyondLimit(r)) {
+      if (!standard) return Fail(At(t->line + 1, "the " + r.type + " record cannot be read: " + LimitText(*t)));
+      Unusable(r, t->line + 1, LimitText(*t));
+      return ReadRawEntity(r, owner);
+    }
+    if (const std::string layer = LayerNamed(r); !LayerUsable(layer)) {
+      if (!standard)
+        return Fail(At(r.line, "the " + r.type + " record cannot be read: its layer \"" + layer +
+                                   "\" is not one the drawing can hold"));
+      return ReadRawEntity(r, owner);
+    }
     NoteMissingLayer(r);
     Opened o{static_cast<AcDbObject*>(cls->create())};
     if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
+    FieldError e;
+    int rest = 0;
+    if (!ReadFields(o.obj, r, e, false, &rest)) {
+      if (!standard) return Fail(e.refusal);
+      o.reset();
+      Unusable(r, e.line, e.why);
+      return ReadRawEntity(r, owner);
+    }
+    if (rest && standard) {
+      // Kept whole: a save writes back what this platform does not read.
+      o.reset();
+      Unusable(r, rest, "it goes on with groups this platform does not read");
+      return ReadRawEntity(r, owner);
+    }
+    if (rest) Dropped(r, rest);
+    AcRbHolder xdata;
+    std::string error;
+    if (!XDataChain(r, xdata, error)) {
+      if (!standard) return Fail(error);
+      o.reset();
+      Unusable(r, r.tags[r.xdata_at].line, error.substr(error.find(": ") + 2));
+      return ReadRawEntity(r, owner);
+    }
     AcDbObjectId id;
-    return ReadFields(o.obj, r) && Add(o.obj, r, owner, id) && ReadXData(o.obj, r);
+    if (!Add(o.obj, r, owner, id) || !SetXData(o.obj, r, xdata)) return false;
+    return standard || ReadsAsWritten(o.obj, r);
+  }
+
+  // An application's entity must take its values as the file gives them: one
+  // that quietly takes another (a negative width as 0) would write back a
+  // drawing that is not the one opened.
+  bool ReadsAsWritten(AcDbObject* obj, const Record& r) {
+    std::string text;
+    AcDbDxfTagFiler out(db_, text);
+    if (obj->dxfOutFields(&out) != Acad::eOk || out.filerStatus() != Acad::eOk) return true;
+    const size_t start = FieldsStart(r, false);
+    size_t k = start, pos = 0;
+    std::vector<std::pair<const Tag*, std::string_view>> pairs;
+    const std::string_view all(text);
+    while (pos < all.size()) {
+      const size_t nl = all.find('\n', pos);
+      const size_t nl2 = nl == std::string_view::npos ? nl : all.find('\n', nl + 1);
+      // Another layout than the file's leaves nothing to compare.
+      if (nl2 == std::string_view::npos || k >= r.xdata_at) return true;
+      int64_t code = 0;
+      if (!ParseInt(all.substr(pos, nl - pos), 0, 1071, code) || code != r.tags[k].code) return true;
+      pairs.emplace_back(&r.tags[k], all.substr(nl + 1, nl2 - nl - 1));
+      ++k;
+      pos = nl2 + 1;
+    }
+    if (k != r.xdata_at) return true;
+    for (const auto& [tag, written] : pairs) {
+      ValueType type;
+      TypeOfCode(tag->code, type);
+      bool same = true;
+      if (type == ValueType::kDouble) {
+        double a = 0, b = 0;
+        same = !ParseDouble(tag->value, a) || !ParseDouble(written, b) || a == b;
+      } else if (type == ValueType::kInt16 || type == ValueType::kInt32 || type == ValueType::kInt64) {
+        int64_t a = 0, b = 0;
+        same = !ParseInt(tag->value, INT64_MIN, INT64_MAX, a) || !ParseInt(written, INT64_MIN, INT64_MAX, b) ||
+               a == b;
+      }
+      if (!same)
+        return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
+                                          " holds " + std::string(TrimSpaces(tag->value).substr(0, 40)) +
+                                          ", which its class takes as " + std::string(written)));
+    }
+    return true;
   }
 
   std::string LayerNamed(const Record& r) {
@@ -415,14 +677,31 @@ class Reader {
     return {};
   }
 
+  // A layer name entities may be put on; the entities of one that breaks the
+  // naming rule are kept as read, and said once per layer.
+  bool LayerUsable(const std::string& name) {
+    if (name.empty()) return true;
+    auto [it, fresh] = layerUsable_.emplace(name, false);
+    if (fresh) it->second = acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name));
+    return it->second;
+  }
+
   void NoteMissingLayer(const Record& r) {
     std::string name = LayerNamed(r);
+    if (!LayerUsable(name)) {
+      Report("layer " + name, r.line,
+             "the entities on layer \"" + name + "\" are kept as read, and geometry passes over them: "
+             "their layer is not one the drawing can hold");
+      return;
+    }
     if (name.empty() || !reportedLayers_.insert(name).second) return;
     AcDbLayerTable* lt = nullptr;
     if (db_->getLayerTable(lt) != Acad::eOk) return;
     bool has = lt->has(Utf8ToWide(name).c_str());
     lt->close();
-    if (!has) Warn(At(r.line, "layer " + name + " is not in the LAYER table; it is made with default properties"));
+    if (!has)
+      Report("missing layer " + name, r.line,
+             "layer " + name + " is not in the LAYER table; it is made with default properties");
   }
 
   bool ReadRawEntity(const Record& r, AcDbObjectId owner) {
@@ -430,8 +709,7 @@ class Reader {
     Opened o{e};
     RawRecord raw = MakeRaw(r);
     AcDbObjectId id;
-    if (!Add(e, r, owner, id) || !ReadXData(e, r, &raw.xdata_form)) return false;
-    e->setRecord(std::move(raw));
+    if (!Add(e, r, owner, id)) return false;
     // Layer, colour and visibility, so selection and pictures treat it as the others.
     std::string layer = LayerNamed(r);
     if (layer.empty()) layer = "0";
@@ -443,7 +721,7 @@ class Reader {
       has = lt->has(wlayer.c_str());
       lt->close();
     }
-    if (!has && acdbIsValidSymbolName(wlayer.c_str())) {
+    if (!has && LayerUsable(layer)) {
       if (db_->getLayerTable(lt, AcDb::kForWrite) == Acad::eOk) {
         auto* rec = new AcDbLayerTableRecord();
         rec->setName(wlayer.c_str());
@@ -453,6 +731,7 @@ class Reader {
       }
     }
     if (e->setLayer(wlayer.c_str(), false, true) != Acad::eOk) e->setLayer(db_->layerZero(), false, true);
+    raw.layer_as_read = WideToUtf8(e->layerName().GetString());
     size_t k = r.FindSubclass("AcDbEntity");
     k = k == r.tags.size() ? FieldsStart(r, false) : k + 1;
     for (; k < r.xdata_at && r.tags[k].code != 100; ++k) {
@@ -462,26 +741,46 @@ class Reader {
       if (r.tags[k].code == 60 && ParseInt(r.tags[k].value, 0, 1, v) && v == 1)
         e->setVisibility(AcDb::kInvisible, false);
     }
+    if (!ReadRawXData(e, r, raw)) return false;
+    e->setRecord(std::move(raw));
     return true;
   }
 
   // ---- objects ----
+  bool ReadRawObject(const Record& r, AcDbObjectId owner) {
+    auto* o = new AcDbRawObject();
+    Opened hold{o};
+    RawRecord raw = MakeRaw(r);
+    AcDbObjectId id;
+    if (!Add(o, r, owner, id) || !ReadRawXData(o, r, raw)) return false;
+    o->setRecord(std::move(raw));
+    return true;
+  }
+
   bool ReadObject(const Record& r, bool first) {
     AcRxClass* cls = ClassOf(r.type);
     if (cls && cls->isDerivedFrom(AcDbEntity::desc())) cls = nullptr;  // an entity has no place here
     const AcDbObjectId owner = IdOf(r.owner);
-    AcDbObjectId id;
-    if (!cls) {
-      auto* o = new AcDbRawObject();
-      Opened hold{o};
-      RawRecord raw = MakeRaw(r);
-      if (!Add(o, r, owner, id) || !ReadXData(o, r, &raw.xdata_form)) return false;
-      o->setRecord(std::move(raw));
-      return true;
-    }
+    if (!cls) return ReadRawObject(r, owner);
+    const bool standard = cls->isStandardClass();
     Opened o{static_cast<AcDbObject*>(cls->create())};
     if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
-    if (!ReadFields(o.obj, r) || !Add(o.obj, r, owner, id) || !ReadXData(o.obj, r)) return false;
+    FieldError e;
+    int rest = 0;
+    AcRbHolder xdata;
+    std::string error;
+    if (!ReadFields(o.obj, r, e, false, &rest) || (standard && rest) || !XDataChain(r, xdata, error)) {
+      const bool read = e.refusal.empty();
+      if (!standard) return Fail(read ? error : e.refusal);
+      o.reset();
+      if (!read) Unusable(r, e.line, e.why);
+      else if (rest) Unusable(r, rest, "it goes on with groups this platform does not read");
+      else Unusable(r, r.tags[r.xdata_at].line, error.substr(error.find(": ") + 2));
+      return ReadRawObject(r, owner);
+    }
+    if (rest) Dropped(r, rest);
+    AcDbObjectId id;
+    if (!Add(o.obj, r, owner, id) || !SetXData(o.obj, r, xdata)) return false;
     // The first object is the named objects dictionary, as every writer puts it.
     if (first && AcDbDictionary::cast(o.obj)) db_->setNamedObjectsDictionaryId(id);
     return true;
@@ -492,8 +791,8 @@ class Reader {
       auto it = handles_.find(r->xdict);
       if (it == handles_.end()) continue;  // reported as dangling by the parser
       if (it->second->type != "DICTIONARY") {
-        Warn(At(r->line, "the extension dictionary of the " + r->type + " is a " + it->second->type +
-                             "; the link is dropped"));
+        Report("xdict " + r->type, r->line,
+               "the extension dictionary of the " + r->type + " is a " + it->second->type + "; the link is dropped");
         continue;
       }
       db_->setExtensionDictionaryId(id, IdOf(r->xdict));
@@ -552,6 +851,8 @@ class Reader {
       lo->classes.push_back(r);
     }
     for (const Table* t : rawTables_) lo->tables.push_back(WithHandles(*t));
+    lo->table_records = std::move(keptTableRecords_);
+    lo->blocks = std::move(keptBlocks_);
     lo->block_markers = std::move(markers_);
     lo->sections = doc_.other_sections;
     AcDbObjectId id;
@@ -566,6 +867,14 @@ class Reader {
   const Document& doc_;
   AcDbDatabase* db_;
   Status& st_;
+  Reports& reports_;
+  std::vector<std::pair<AcDbObjectId, const Record*>> tableXData_;
+  std::map<std::string, std::vector<Record>> keptTableRecords_;
+  std::unordered_set<std::wstring> keptLayers_;
+  std::unordered_map<std::string, bool> layerUsable_;  // by name as the entities give it; tables are read first
+  std::unordered_set<uint64_t> keptBlockRecords_;
+  std::unordered_set<std::string> keptBlockNames_;
+  std::vector<BlockDef> keptBlocks_;
   std::unordered_map<uint64_t, const Record*> handles_;
   std::unordered_map<std::string, AcRxClass*> classes_;
   std::unordered_set<std::string> custom_;
@@ -584,11 +893,13 @@ Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
   Tags tags;
   if (!TokenizeDrawing(text, tags, st.error)) return st;
   Document doc;
-  if (!ParseDocument(tags, doc, st.error, st.warnings)) return st;
+  Reports reports;
+  if (!ParseDocument(tags, doc, st.error, reports)) return st;
   tags.clear();
   tags.shrink_to_fit();
   auto db = std::make_unique<AcDbDatabase>(false);
-  if (!Reader(doc, db.get(), st).Run()) return st;
+  if (!Reader(doc, db.get(), st, reports).Run()) return st;
+  reports.AppendTo(st.warnings);
   st.ok = true;
   out = std::move(db);
   return st;

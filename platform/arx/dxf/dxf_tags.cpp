@@ -367,8 +367,9 @@ bool CheckValue(const Tag& t, ValueType type, std::string& error) {
   return true;
 }
 
-// $ACADVER and $DWGCODEPAGE from the HEADER section, if the file opens with one.
-void FindEncoding(const Tags& tags, std::string& version, std::string& codepage) {
+// $ACADVER and $DWGCODEPAGE (and the line of its value) from the HEADER section, if the file
+// opens with one.
+void FindEncoding(const Tags& tags, std::string& version, std::string& codepage, int& codepageLine) {
   if (tags.size() < 2 || !(tags[0].code == 0 && tags[0].value == "SECTION") ||
       !(tags[1].code == 2 && TrimSpaces(tags[1].value) == "HEADER"))
     return;
@@ -377,7 +378,10 @@ void FindEncoding(const Tags& tags, std::string& version, std::string& codepage)
     if (tags[k].code != 9) continue;
     std::string_view name = TrimSpaces(tags[k].value);
     if (name == "$ACADVER") version = std::string(TrimSpaces(tags[k + 1].value));
-    if (name == "$DWGCODEPAGE") codepage = std::string(TrimSpaces(tags[k + 1].value));
+    if (name == "$DWGCODEPAGE") {
+      codepage = std::string(TrimSpaces(tags[k + 1].value));
+      codepageLine = tags[k + 1].line + 1;
+    }
   }
 }
 
@@ -434,13 +438,14 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
   }
 
   std::string version, codepage;
-  FindEncoding(out, version, codepage);
+  int codepageLine = 0;
+  FindEncoding(out, version, codepage, codepageLine);
   const bool utf8 = VersionIsUtf8(version);
   std::unique_ptr<Converter> conv;
   if (!utf8 && !codepage.empty()) {
     conv = std::make_unique<Converter>(IconvName(codepage));
     if (!conv->ok()) {
-      error = "the code page \"" + codepage + "\" of the file is not known";
+      error = LineError(codepageLine, "the code page \"" + codepage + "\" of the file is not known");
       return false;
     }
   }
@@ -450,7 +455,11 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     if (types[k] != ValueType::kString) {
       // Code 5 is a handle everywhere but in old dimension styles (a block
       // name there), so the record reader checks it where it is a handle.
-      if (t.code != 5 && !CheckValue(t, types[k], error)) return false;
+      // Pointer groups are checked where a class reads them: other programs
+      // put names there at times (a text style by name), which a record kept
+      // as it came writes back unchanged.
+      const bool pointer = types[k] == ValueType::kHandle && t.code != 1005;
+      if (!pointer && !CheckValue(t, types[k], error)) return false;
       continue;
     }
     bool ascii = true;

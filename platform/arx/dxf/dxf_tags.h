@@ -52,7 +52,8 @@ std::string FormatDouble(double v);  // shortest text that reads back to the sam
 std::string FormatHandle(uint64_t h);  // upper-case hex, no leading zeros
 
 // Splits a file into tags. Checks every group code (an integer of a known
-// range) and every value against its code's type, and decodes the text:
+// range) and every value against its code's type but the handles and
+// pointers, which the record readers check, and decodes the text:
 // AC1021 and later files are UTF-8; older ones are converted from their
 // $DWGCODEPAGE and their \U+XXXX and \M+nXXXX escapes are decoded. Comments
 // (999) are dropped. On failure `error` names the line, e.g.

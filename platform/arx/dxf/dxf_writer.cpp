@@ -316,6 +316,7 @@ class Writer {
       return Fail("the " + type + " " + handle + " cannot be written: " + why);
     }
 
+    WriteKeptXData(raw);
     resbuf* xdata = obj->xData(nullptr);
     if (!xdata) return true;
     std::string form;
@@ -331,6 +332,12 @@ class Writer {
       out_ += form;
     }
     return true;
+  }
+
+  // Extended data the object could not take goes back out as it came.
+  void WriteKeptXData(const RawRecord* raw) {
+    if (raw && raw->xdata_kept)
+      for (const Tag& t : raw->xdata) w_.Raw(t);
   }
 
   bool WriteRawRecord(const Record& r) {
@@ -349,6 +356,8 @@ class Writer {
     table->close();
     for (const AcDbObjectId& id : records)
       if (ok && !id.isErased()) ok = WriteObject(id, recordType);
+    if (lo_ && lo_->table_records.count(recordType))
+      for (const Record& r : lo_->table_records.at(recordType)) WriteRawRecord(r);
     w_.String(0, "ENDTAB");
     return ok;
   }
@@ -451,6 +460,12 @@ class Writer {
           if (!e.isErased() && !WriteObject(e)) return false;
       WriteMarker("ENDBLK", id, name, 1);
     }
+    if (lo_)
+      for (const BlockDef& b : lo_->blocks) {
+        WriteRawRecord(b.begin);
+        for (const Record& r : b.entities) WriteRawRecord(r);
+        WriteRawRecord(b.end);
+      }
     w_.String(0, "ENDSEC");
     return true;
   }

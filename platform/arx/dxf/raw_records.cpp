@@ -39,6 +39,8 @@ Acad::ErrorStatus WriteRecord(AcDbDwgFiler* f, const dxf::RawRecord& r) {
   WriteTags(f, r.body);
   WriteTags(f, r.xdata);
   f->writeString(Utf8ToWide(r.xdata_form).c_str());
+  f->writeInt16(r.xdata_kept ? 1 : 0);
+  f->writeString(Utf8ToWide(r.layer_as_read).c_str());
   return f->filerStatus();
 }
 
@@ -50,15 +52,22 @@ Acad::ErrorStatus ReadRecord(AcDbDwgFiler* f, dxf::RawRecord& r) {
   if ((es = ReadTags(f, r.app_groups)) != Acad::eOk || (es = ReadTags(f, r.body)) != Acad::eOk ||
       (es = ReadTags(f, r.xdata)) != Acad::eOk)
     return es;
-  if (f->readString(form) != Acad::eOk) return Acad::eDwgReadError;
+  Adesk::Int16 kept = 0;
+  CString layer;
+  if (f->readString(form) != Acad::eOk || f->readInt16(&kept) != Acad::eOk || f->readString(layer) != Acad::eOk)
+    return Acad::eDwgReadError;
   r.xdata_form = form.ToUtf8();
+  r.xdata_kept = kept != 0;
+  r.layer_as_read = layer.ToUtf8();
   return Acad::eOk;
 }
 
 // The body through any filer: verbatim into the file's own, item by item into others.
-Acad::ErrorStatus WriteBody(AcDbDxfFiler* filer, const dxf::Tags& body, const CString* layer) {
+// `layer` is the entity's layer now; the 8 group follows it once it is not the one given at reading.
+Acad::ErrorStatus WriteBody(AcDbDxfFiler* filer, const dxf::Tags& body, const CString* layer,
+                            const std::string& layerAsRead) {
   dxf::Tags tags = body;
-  if (layer) {
+  if (layer && layer->ToUtf8() != layerAsRead) {
     for (dxf::Tag& t : tags) {
       if (t.code != 8) continue;
       std::string current = layer->ToUtf8();
@@ -112,7 +121,7 @@ Acad::ErrorStatus AcDbRawEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbRawEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   CString layer = layerName();
-  return WriteBody(filer, record_.body, layer.IsEmpty() ? nullptr : &layer);
+  return WriteBody(filer, record_.body, layer.IsEmpty() ? nullptr : &layer, record_.layer_as_read);
 }
 
 Acad::ErrorStatus AcDbRawEntity::dxfInFields(AcDbDxfFiler* filer) {
@@ -138,7 +147,7 @@ Acad::ErrorStatus AcDbRawObject::dwgOutFields(AcDbDwgFiler* filer) const {
 }
 
 Acad::ErrorStatus AcDbRawObject::dxfOutFields(AcDbDxfFiler* filer) const {
-  return WriteBody(filer, record_.body, nullptr);
+  return WriteBody(filer, record_.body, nullptr, {});
 }
 
 Acad::ErrorStatus AcDbRawObject::dxfInFields(AcDbDxfFiler* filer) {

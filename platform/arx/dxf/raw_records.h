@@ -23,6 +23,12 @@ struct RawRecord {
   Tags body;               // the fields after the owner, up to the extended data
   Tags xdata;              // the extended data as read
   std::string xdata_form;  // the same as this platform writes it, to see whether it changed
+  // The extended data could not be given to the object (an application name
+  // the database refuses); it goes back out as read.
+  bool xdata_kept = false;
+  // The layer the entity was given when read (layer 0 when the file's name is
+  // not a valid one); while the entity stays there, its 8 group is written as read.
+  std::string layer_as_read;
 };
 
 }  // namespace dxf
@@ -86,6 +92,12 @@ class AcDbDxfLeftovers : public AcDbObject {
   std::vector<dxf::Table> tables;          // tables without a class here (LTYPE, STYLE, VPORT ...)
   std::vector<dxf::Record> block_markers;  // BLOCK and ENDBLK records, owner = their block record
   std::vector<dxf::RawSection> sections;   // sections this reader does not structure
+  // Records of the LAYER, APPID and BLOCK_RECORD tables that the database
+  // cannot hold (a name that breaks the naming rule, a second record of a
+  // name), by table; written after the database's own records.
+  std::map<std::string, std::vector<dxf::Record>> table_records;
+  // Blocks whose record is one of those, with their entities, as read.
+  std::vector<dxf::BlockDef> blocks;
   // Handles the writer took for records the database has no object for (default
   // tables, block markers), so every save writes them under the same handles.
   std::map<std::string, uint64_t> reserved;

@@ -2,8 +2,11 @@
 // so a typing slip in a script is reported instead of being read as something else.
 #include "arx/ed/answer.h"
 
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
+
+#include "arx/ge/input_limits.h"
 
 namespace {
 
@@ -43,9 +46,8 @@ bool EqualsNoCase(const std::wstring& a, const wchar_t* b) {
   return true;
 }
 
-}  // namespace
-
-bool AcEdParseNumber(const std::wstring& text, double& value) {
+// Optional sign, digits with an optional point, optional exponent.
+bool HasNumberForm(const std::wstring& text) {
   size_t i = 0, n = text.size();
   if (i < n && (text[i] == L'+' || text[i] == L'-')) ++i;
   size_t intDigits = 0, fracDigits = 0;
@@ -62,16 +64,10 @@ bool AcEdParseNumber(const std::wstring& text, double& value) {
     while (i < n && IsDigit(text[i])) { ++i; ++expDigits; }
     if (expDigits == 0) return false;
   }
-  if (i != n) return false;
-  wchar_t* end = nullptr;
-  double v = std::wcstod(text.c_str(), &end);
-  // An overflow to infinity is not a number anyone typed on purpose.
-  if (!(v == v) || v > 1.0e300 || v < -1.0e300) return false;
-  value = v;
-  return true;
+  return i == n;
 }
 
-bool AcEdParsePoint(const std::wstring& text, double pt[3], bool& has3d) {
+std::vector<std::wstring> SplitCommas(const std::wstring& text) {
   std::vector<std::wstring> parts;
   size_t start = 0;
   for (;;) {
@@ -80,6 +76,38 @@ bool AcEdParsePoint(const std::wstring& text, double pt[3], bool& has3d) {
     if (comma == std::wstring::npos) break;
     start = comma + 1;
   }
+  return parts;
+}
+
+// A number, or a point of numbers, written right but too large for a coordinate.
+bool BeyondLimit(const std::wstring& token) {
+  std::vector<std::wstring> parts = SplitCommas(token);
+  if (parts.size() > 3) return false;
+  bool beyond = false;
+  for (const std::wstring& p : parts) {
+    if (!HasNumberForm(p)) return false;
+    beyond |= !(std::fabs(std::wcstod(p.c_str(), nullptr)) <= vkgeo::kMaxCoordinate);
+  }
+  return beyond;
+}
+
+std::wstring LimitError(const std::wstring& token) {
+  return L"\"" + token + L"\" is beyond the limit of 1e9 that numbers and coordinates keep within";
+}
+
+}  // namespace
+
+bool AcEdParseNumber(const std::wstring& text, double& value) {
+  if (!HasNumberForm(text)) return false;
+  // The drawing reader takes no coordinate beyond the same limit, so a script cannot bring one in.
+  double v = std::wcstod(text.c_str(), nullptr);
+  if (!(std::fabs(v) <= vkgeo::kMaxCoordinate)) return false;
+  value = v;
+  return true;
+}
+
+bool AcEdParsePoint(const std::wstring& text, double pt[3], bool& has3d) {
+  std::vector<std::wstring> parts = SplitCommas(text);
   if (parts.size() != 2 && parts.size() != 3) return false;
   double v[3] = {0.0, 0.0, 0.0};
   for (size_t i = 0; i < parts.size(); ++i)
@@ -124,7 +152,8 @@ bool AcEdParseAnswer(const std::wstring& text, AcEdAnswer& out, std::wstring& er
       if (i + 1 < tokens.size() && tokens[i + 1][0] != L'@') {
         bool has3d = false;
         if (!AcEdParsePoint(tokens[i + 1], pick.point, has3d)) {
-          error = L"\"" + tokens[i + 1] + L"\" is not a pick point: write x,y or x,y,z";
+          error = BeyondLimit(tokens[i + 1]) ? LimitError(tokens[i + 1])
+                                             : L"\"" + tokens[i + 1] + L"\" is not a pick point: write x,y or x,y,z";
           return false;
         }
         pick.hasPoint = true;
@@ -140,7 +169,10 @@ bool AcEdParseAnswer(const std::wstring& text, AcEdAnswer& out, std::wstring& er
       bool z1 = false, z2 = false;
       if (tokens.size() != 3 || !AcEdParsePoint(tokens[1], out.point, z1) ||
           !AcEdParsePoint(tokens[2], out.corner, z2)) {
-        error = L"a window or crossing needs two corners: " + tokens[0] + L" x1,y1 x2,y2";
+        if (tokens.size() == 3 && (BeyondLimit(tokens[1]) || BeyondLimit(tokens[2])))
+          error = LimitError(BeyondLimit(tokens[1]) ? tokens[1] : tokens[2]);
+        else
+          error = L"a window or crossing needs two corners: " + tokens[0] + L" x1,y1 x2,y2";
         return false;
       }
       out.kind = EqualsNoCase(tokens[0], L"W") ? AcEdAnswer::kWindow : AcEdAnswer::kCrossing;
@@ -155,6 +187,10 @@ bool AcEdParseAnswer(const std::wstring& text, AcEdAnswer& out, std::wstring& er
   if (AcEdParseNumber(text, out.number)) {
     out.kind = AcEdAnswer::kNumber;
     return true;
+  }
+  if (BeyondLimit(text)) {
+    error = LimitError(text);
+    return false;
   }
   if (text.find(L',') != std::wstring::npos) {
     if (!AcEdParsePoint(text, out.point, out.point3d)) {

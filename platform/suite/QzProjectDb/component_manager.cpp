@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "arx/db/tables.h"
 #include "suite/QzProjectDb/project_settings.h"
 #include "suite/QzProjectDb/type_bg_modes.h"
 
@@ -198,6 +199,47 @@ bool RowExists(sqlite3* db, const char* sql, int id) {
   return st.Step();
 }
 
+// Component values that would reach the drawing other than the project holds them: a name or
+// layer cut at a NUL, a layer name the drawing refuses (its entities would go to layer 0), a
+// plank size below zero (the planks would be laid off their edge).
+bool CheckComponentValues(sqlite3* db, CString& error) {
+  {
+    Statement st(db,
+                 "SELECT id, instr(CAST(name AS BLOB), x'00') > 0 FROM components "
+                 "WHERE instr(CAST(name AS BLOB), x'00') > 0 OR instr(CAST(layer AS BLOB), x'00') > 0 "
+                 "ORDER BY id LIMIT 1");
+    if (st.Step()) {
+      error.Format(L"component %d: its %s holds a NUL character", st.Int(0), st.Int(1) ? L"name" : L"layer");
+      return false;
+    }
+  }
+  {
+    Statement st(db, "SELECT id, layer FROM components WHERE layer IS NOT NULL ORDER BY id");
+    while (st.Step()) {
+      // Blanks around a layer are dropped where it is used, and an empty one means the default.
+      CString layer = st.Text(1);
+      layer.Trim();
+      if (!layer.IsEmpty() && !acdbIsValidSymbolName(layer.GetString())) {
+        error.Format(L"component %d: its layer \"%s\" is not a valid layer name", st.Int(0), layer.GetString());
+        return false;
+      }
+    }
+  }
+  {
+    Statement st(db,
+                 "SELECT c.id, a.name, a.value FROM components c JOIN component_attributes a ON a.component = c.id "
+                 "WHERE c.type = 402 AND a.name IN ('kd', 'cd') AND CAST(a.value AS REAL) < 0 "
+                 "ORDER BY c.id, a.name LIMIT 1");
+    if (st.Step()) {
+      const CString name = st.Text(1);
+      error.Format(L"component %d: its plank %s %s \"%s\" is negative", st.Int(0),
+                   name == L"kd" ? L"width" : L"length", name.GetString(), st.Text(2).GetString());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 struct CTKComponentManager::Project {
@@ -326,6 +368,7 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
       return false;
     }
   }
+  if (!CheckComponentValues(db, error)) return false;
   int floor = -1, com = -1;
   bool hasFloor = ReadSetting(db, "current_floor", floor);
   bool hasCom = ReadSetting(db, "current_component", com);

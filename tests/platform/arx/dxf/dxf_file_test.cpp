@@ -269,6 +269,7 @@ TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
       {"unbalanced-xdata-braces.dxf", "line 73: the 1002 braces of application VK_BAN do not balance"},
       {"unclosed-102-group.dxf", "line 19: 102 group {ACAD_XDICTIONARY is not closed"},
       {"custom-entity-missing-group.dxf", "line 47: the VKTESTSLAB record cannot be read: Error: expected group code 70"},
+      {"sections-out-of-order.dxf", "line 31: the TABLES section comes after the ENTITIES section"},
   };
   for (const Case& c : cases) {
     std::unique_ptr<AcDbDatabase> db;
@@ -282,6 +283,76 @@ TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
   std::string path = std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/fixtures/malformed/bad-number.dxf";
   dxf::Status st = dxf::ReadDrawingFile(path, db);
   EXPECT_EQ(st.error.rfind(path + ": line 28:", 0), 0u) << st.error;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// Records a drawing cannot do with: kept as read and reported when the drawing can do without
+// them, refused when it cannot.
+TEST(DxfFile, RecordsTheDatabaseCannotHoldAreKeptAsReadOrRefused) {
+  const std::string base = ReadFixture("unknown-records.dxf");
+  const std::string foreignLayer =
+      "  0\nLAYER\n  5\n11\n330\n2\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n  2\nForeign layer\n 70\n0\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* message;  // the start of the error, or a part of a warning
+    bool opens;
+    const char* kept;     // type and handle of a record that must go back out as read
+    const char* handle;
+  } cases[] = {
+      {"a layer without its subclass marker, with an entity on it",
+       Replaced(base, "  0\nENDTAB\n  0\nTABLE\n  2\nAPPID",
+                Replaced(foreignLayer, "100\nAcDbLayerTableRecord\n", "") + "  0\nENDTAB\n  0\nTABLE\n  2\nAPPID"),
+       "the LAYER record \"Foreign layer\" cannot be used (missing subclass marker AcDbLayerTableRecord); it is "
+       "kept as read, and so are the entities on it",
+       true, "VKFOREIGN", "2A"},
+      {"extended data of an application the database cannot register",
+       Replaced(base, "1001\nFOREIGN_APP\n1040", "1001\nFOREIGN/APP\n1040"),
+       "the application name \"FOREIGN/APP\" of the extended data is not valid; the VKFOREIGN keeps it as read", true,
+       "VKFOREIGN", "2A"},
+      {"a line with a pointer that holds a name",
+       Replaced(base, "  8\n0\n100\nAcDbLine\n", "  8\n0\n347\nSTEEL\n100\nAcDbLine\n"),
+       "the LINE record cannot be used (group 347 needs a hexadecimal handle)", true, "LINE", "2C"},
+      {"layer 0 without its subclass marker",
+       Replaced(base, "100\nAcDbLayerTableRecord\n  2\n0\n", "  2\n0\n"),
+       "line 143: the LAYER record cannot be read: missing subclass marker AcDbLayerTableRecord", false, nullptr,
+       nullptr},
+      {"model space without its subclass marker",
+       Replaced(base, "100\nAcDbBlockTableRecord\n  2\n*Model_Space\n", "  2\n*Model_Space\n"),
+       "line 217: the BLOCK_RECORD record cannot be read: missing subclass marker AcDbBlockTableRecord", false, nullptr,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<AcDbDatabase> db;
+    dxf::Status st = dxf::ReadDrawing(c.text, db);
+    ASSERT_EQ(st.ok, c.opens) << st.error;
+    if (!c.opens) {
+      EXPECT_EQ(st.error.rfind(c.message, 0), 0u) << st.error;
+      continue;
+    }
+    bool reported = false;
+    for (const std::string& w : st.warnings) reported |= w.find(c.message) != std::string::npos;
+    EXPECT_TRUE(reported) << ::testing::PrintToString(st.warnings);
+    const std::string out = Save(db.get());
+    EXPECT_EQ(RecordText(out, c.kept, c.handle), RecordText(c.text, c.kept, c.handle));
+    // A kept layer is not made a second time for the entities on it.
+    if (Count(c.text, "\n  2\nForeign layer\n") > 0) {
+      EXPECT_EQ(Count(out, "\n  2\nForeign layer\n"), 1u);
+    }
+    EXPECT_EQ(Save(Load(out).get()), out);
+  }
 }
 
 TEST(DxfFile, DanglingHandlesAreReportedNotFollowed) {

@@ -53,7 +53,8 @@ TEST(DxfTags, RefusesBadLinesNamingTheLine) {
       {"real", "  0\nSECTION\n 10\n1.5.2\n  0\nEOF\n", "line 4: group 10 needs a real number"},
       {"not finite", "  0\nSECTION\n 40\nnan\n  0\nEOF\n", "line 4: group 40 needs a real number"},
       {"int16 overflow", "  0\nSECTION\n 70\n40000\n  0\nEOF\n", "line 4: group 70 needs a 16-bit integer"},
-      {"handle", "  0\nSECTION\n330\nXYZ\n  0\nEOF\n", "line 4: group 330 needs a hexadecimal handle"},
+      // Pointer groups of a record are checked by the record reader; extended data here.
+      {"handle", "  0\nSECTION\n1005\nXYZ\n  0\nEOF\n", "line 4: group 1005 needs a hexadecimal handle"},
       {"binary", "  0\nSECTION\n310\nABC\n  0\nEOF\n", "line 4: group 310 needs hexadecimal bytes"},
       {"utf-8", Wrap("  9\n$ACADVER\n  1\nAC1021\n", "  1\n\xC3\x28\n"), "line 12: text is not valid UTF-8"},
   };
@@ -88,7 +89,7 @@ TEST(DxfTags, UnknownCodePageIsRefused) {
   Tags tags;
   std::string error;
   EXPECT_FALSE(TokenizeDrawing(Wrap("  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_9999\n", ""), tags, error));
-  EXPECT_NE(error.find("ANSI_9999"), std::string::npos) << error;
+  EXPECT_EQ(error, "line 12: the code page \"ANSI_9999\" of the file is not known");
 }
 
 TEST(DxfTags, DoublesReadBackExactly) {

@@ -93,6 +93,7 @@ TEST_F(ProjectTest, AQuoteInANameStaysData) {
 struct BadText {
   const char* what;
   const wchar_t* sql;
+  const wchar_t* message = nullptr;  // a part of the refusal, where it names the component and field
 };
 
 class BadProjectText : public ProjectTest, public ::testing::WithParamInterface<BadText> {};
@@ -101,6 +102,9 @@ TEST_P(BadProjectText, IsRefusedAndThePreviousProjectStays) {
   CString error;
   EXPECT_FALSE(pm->LoadProjectSql(GetParam().sql, error));
   EXPECT_FALSE(error.IsEmpty());
+  if (GetParam().message) {
+    EXPECT_NE(error.Find(GetParam().message), -1) << error.ToUtf8();
+  }
   EXPECT_EQ(pm->GetCurComID(), 10);
   EXPECT_EQ(pm->GetComName(10), CString(L"B-120"));
   EXPECT_EQ(pm->GetFloors().size(), 2u);
@@ -116,7 +120,31 @@ INSTANTIATE_TEST_SUITE_P(
                                              L"INSERT INTO components VALUES (1, 'slab', 'B', 1, NULL);"},
         BadText{"current component not in the project", L"INSERT INTO settings VALUES ('current_component', '4');"},
         BadText{"schema change", L"DROP TABLE floors;"},
-        BadText{"pragma", L"PRAGMA foreign_keys = OFF;"}),
+        BadText{"pragma", L"PRAGMA foreign_keys = OFF;"},
+        // Values that would reach the drawing otherwise than the project holds them.
+        BadText{"name holding a NUL", L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B' || char(0) || '-120', 1, NULL);",
+                L"component 1: its name holds a NUL character"},
+        BadText{"layer holding a NUL", L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, 'QZ' || char(0) || 'x');",
+                L"component 1: its layer holds a NUL character"},
+        BadText{"layer that is no layer name",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, 'L''; DROP TABLE components; --');",
+                L"component 1: its layer \"L'; DROP TABLE components; --\" is not a valid layer name"},
+        BadText{"layer with a slash", L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, 'QZ_板/洞');",
+                L"component 1: its layer \"QZ_板/洞\""},
+        BadText{"negative plank width",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (3, 402, 'YB-1', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (3, 'kd', '-600'), (3, 'cd', '3900');",
+                L"component 3: its plank width kd \"-600\" is negative"},
+        BadText{"negative plank length",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (3, 402, 'YB-1', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (3, 'kd', '600'), (3, 'cd', '-1e3');",
+                L"component 3: its plank length cd \"-1e3\" is negative"}),
     [](const auto& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
