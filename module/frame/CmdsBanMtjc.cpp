@@ -25,7 +25,7 @@
 #include "suite/QzLogicKernel/layer_manager.h"
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
-#include "suite/QzProjectDb/project_var.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "suite/QzCommonUi/bg_limit.h"
 #include "suite/QzProjectDb/access_tables.h"
 #include "suite/QzProjectDb/component_manager.h"
-#include "suite/QzProjectDb/project_var.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace {
 
