@@ -37,17 +37,24 @@ AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabas
 
 void Align(const AcArray<AcDbObjectId>& ids) { CCorrectByAxis::AlignByAxis(WorkingDb(), ids); }
 
-// The raft picked for a per-edge command and its outline; false (nothing picked or no raft).
-bool PickRaftOutline(AcDbObjectId& raft, AcDbPolyline& outline) {
+// A per-edge command on one raft: only the rafts' layers in sight, the raft picked, its outline
+// laid out as edge pieces for `input`. Ends silently when no raft is picked.
+template <class F>
+void OnRaftEdges(F input) {
+  CQzLayerManager layers;
+  layers.ShowLayersOnly(AcArray<int>{kRaftType});
   AcDbObjectIdArray ids;
-  if (TKPubFun::SelectGJ(L"\n 请选择满堂基础:", CRegistOpSingle::OP_MTJC, 1, ids) != RTNORM || ids.isEmpty())
-    return false;
-  raft = ids.first();
-  TQzAcDbOpenAcTion<CQzAcMtjc> guard;
-  CQzAcMtjc* ent = nullptr;
-  if (guard.OpenObject(ent, raft, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return false;
-  ent->GetBound(outline);
-  return true;
+  if (TKPubFun::SelectGJ(L"\n 请选择满堂基础:", CRegistOpSingle::OP_MTJC, 1, ids) != RTNORM || ids.isEmpty()) return;
+  const AcDbObjectId raft = ids.first();
+  AcDbPolyline outline;
+  {
+    TQzAcDbOpenAcTion<CQzAcMtjc> guard;
+    CQzAcMtjc* ent = nullptr;
+    if (guard.OpenObject(ent, raft, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return;
+    ent->GetBound(outline);
+  }
+  CEdgePieceScope pieces(raft, outline);
+  input(raft, pieces.GetPieces());
 }
 
 // Removes entry i from each array that has one.
@@ -70,14 +77,29 @@ void ReadRecord(const QZData_Im::CDataOP& store, AcArray<AcDbHandle>& handles, A
 
 }  // namespace
 
-void CCmdsBanCommands::MtjcDrawFree() {
+void CCmdsBanCommands::DrawFreeLoop(int (CCADInterCmnBan::*jig)(AcArray<AcDbObjectId>&)) {
   int more = 0;
   do {
     AcArray<AcDbObjectId> ids;
-    more = CCADInterCmnBan::Instance()->JigMtjcFree(ids);
+    more = (CCADInterCmnBan::Instance()->*jig)(ids);
     Align(ids);
   } while (more);
 }
+
+void CCmdsBanCommands::DrawRectLoop(void (CCompLogicBan::*build)(const AcGePoint3dArray&, AcArray<AcDbObjectId>&)) {
+  int status = RTNORM;
+  do {
+    AcGePoint3dArray corners;
+    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
+    if (status == RTNORM && !corners.isEmpty()) {
+      AcArray<AcDbObjectId> made;
+      (CCompLogicBan::Instance()->*build)(corners, made);
+      Align(made);
+    }
+  } while (status == RTNORM);
+}
+
+void CCmdsBanCommands::MtjcDrawFree() { DrawFreeLoop(&CCADInterCmnBan::JigMtjcFree); }
 
 void CCmdsBanCommands::MtjcGenAuto() {
   AcArray<AcDbObjectId> polylines;
@@ -93,18 +115,7 @@ void CCmdsBanCommands::MtjcGenAuto() {
   Align(made);
 }
 
-void CCmdsBanCommands::MtjcDrawRect() {
-  int status = RTNORM;
-  do {
-    AcGePoint3dArray corners;
-    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
-    if (status == RTNORM && !corners.isEmpty()) {
-      AcArray<AcDbObjectId> made;
-      CCompLogicBan::Instance()->DrawMtjcRect(corners, made);
-      Align(made);
-    }
-  } while (status == RTNORM);
-}
+void CCmdsBanCommands::MtjcDrawRect() { DrawRectLoop(&CCompLogicBan::DrawMtjcRect); }
 
 void CCmdsBanCommands::MtjcDrawPt() {
   TKPubCls::GjLayerParam_T layer;
@@ -154,30 +165,22 @@ int CCmdsBanCommands::MtjcBjsz() {
 }
 
 void CCmdsBanCommands::JcTfpp() {
-  CQzLayerManager layers;
-  layers.ShowLayersOnly(AcArray<int>{kRaftType});
-  AcDbObjectId raft;
-  AcDbPolyline outline;
-  if (!PickRaftOutline(raft, outline)) return;
-  CEdgePieceScope pieces(raft, outline);
-  AcArray<int> indices;
-  int follow = 1;
-  CString width, coefficient;
-  if (CCADInterCmnBan::Instance()->InputMtjcTffp(raft, pieces.GetPieces(), indices, follow, width, coefficient))
-    CCompLogicBan::Instance()->SetMtjcTffp(raft, indices, follow, width, coefficient);
+  OnRaftEdges([](AcDbObjectId raft, const AcArray<AcDbObjectId>& pieces) {
+    AcArray<int> indices;
+    int follow = 1;
+    CString width, coefficient;
+    if (CCADInterCmnBan::Instance()->InputMtjcTffp(raft, pieces, indices, follow, width, coefficient))
+      CCompLogicBan::Instance()->SetMtjcTffp(raft, indices, follow, width, coefficient);
+  });
 }
 
 void CCmdsBanCommands::MtjcQj() {
-  CQzLayerManager layers;
-  layers.ShowLayersOnly(AcArray<int>{kRaftType});
-  AcDbObjectId raft;
-  AcDbPolyline outline;
-  if (!PickRaftOutline(raft, outline)) return;
-  CEdgePieceScope pieces(raft, outline);
-  AcArray<int> indices;
-  CString height;
-  if (CCADInterCmnBan::Instance()->InputMtjcQj(raft, pieces.GetPieces(), indices, height))
-    CCompLogicBan::Instance()->SetMtjcQj(raft, indices, height);
+  OnRaftEdges([](AcDbObjectId raft, const AcArray<AcDbObjectId>& pieces) {
+    AcArray<int> indices;
+    CString height;
+    if (CCADInterCmnBan::Instance()->InputMtjcQj(raft, pieces, indices, height))
+      CCompLogicBan::Instance()->SetMtjcQj(raft, indices, height);
+  });
 }
 
 void CCmdsBanCommands::BanSetMtjcBjm() {

@@ -2,6 +2,8 @@
 // view by the project's mode, and the raft by a picked point sees only the layers in sight.
 #include "arx/db/curves.h"
 #include "frame/CmdsBanCommands.h"
+#include "frame/ProgramConst.h"
+#include "suite/QzEntData/object_data.h"
 #include "module/dialogs/dialogs_fixture.h"
 #include "module/logic/mtjc_fixture.h"
 #include "suite/QzArxCore/layer.h"
@@ -108,6 +110,40 @@ TEST_F(MtjcCmdsTest, ThePickedPointsRaftIsBoundedOnlyByWhatIsInSightAndTheLayers
   EXPECT_TRUE(QzLayer::IsLayerHide(L"hidden plan"));
   EXPECT_FALSE(QzLayer::IsLayerHide(L"QZ_现浇板"));
   EXPECT_FALSE(QzLayer::IsLayerHide(L"QZ_砼外墙"));
+  ExpectCleanRun();
+}
+
+TEST_F(MtjcCmdsTest, TheRepairIsToldOnlyWhenItWasWritten) {
+  Project();
+  const AcDbObjectId a = Raft(Rect(0, 0, 6000, 4000), mtjc_test::kRaft);
+  const AcDbObjectId b = Raft(Rect(6000, 0, 12000, 4000), mtjc_test::kLowRaft);
+  QZData_Im::CDataOP store(DATA_NAME::MTJCOfBJM);
+  store.SetHandleArr(1, AcArray<AcDbHandle>{b.handle(), b.handle()});
+  store.SetIntArray(2, AcArray<int>{1, 2});
+  store.SetIntArray(3, AcArray<int>{3, 4});
+  store.SetIntArray(4, AcArray<int>{5, 6});
+  ASSERT_EQ(store.SetDataToObj(a), Acad::eOk);
+  auto entries = [&] {
+    QZData_Im::CDataOP now(DATA_NAME::MTJCOfBJM);
+    now.GetDataFromObj(a);
+    AcArray<AcDbHandle> handles;
+    now.GetHandleArr(1, handles);
+    return handles.length();
+  };
+  // Held open elsewhere, the raft cannot take the repaired record: nothing is told.
+  AcDbObject* held = nullptr;
+  ASSERT_EQ(acdbOpenObject(held, a, AcDb::kForRead), Acad::eOk);
+  commandLine->Answer(At(a));
+  commandLine->Answer(L"");
+  commands.CorrectMtjcBjm();
+  held->close();
+  EXPECT_EQ(transcript.find("修正满基"), std::string::npos);
+  EXPECT_EQ(entries(), 2);
+  commandLine->Answer(At(a));
+  commandLine->Answer(L"");
+  commands.CorrectMtjcBjm();
+  EXPECT_NE(transcript.find("修正满基<句柄>:" + WideToUtf8(a.handle().text().GetString())), std::string::npos);
+  EXPECT_EQ(entries(), 1);
   ExpectCleanRun();
 }
 
