@@ -2,6 +2,8 @@
 // Stateless; created on the first input call, deleted first at unload.
 #pragma once
 
+#include <memory>
+
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "arx/ge/arrays.h"
@@ -11,6 +13,7 @@
 #include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
+class CHighLightManager;
 class CCADInterCmnBan;
 extern CCADInterCmnBan* g_pCADInterCmnBan;
 
@@ -85,6 +88,28 @@ class CCADInterCmnBan {
   // The layer temporary outlines and lines are drawn on while an input runs.
   static TKPubCls::GjLayerParam_T TempLayer();
 
+  // ==== Per-edge input of rafts and excavations: the edge pick (CADInterCmnBan_Edges.cpp). ====
+  // The user picks lines and arcs; the picked ones stay highlighted by `highlight` until it ends.
+  // For each picked id in pick order, the index of the first edge piece equal to it is appended
+  // to `indices` (a pick that is no edge piece adds nothing). The pick's status: 5100 with picks,
+  // 5000 for Enter with none, -5002 for Esc.
+  int PickEdges(const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CHighLightManager& highlight);
+
+  // ==== Raft edge attributes and variable sections (CADInterCmnBan_Mtjc.cpp). ====
+  // Two rafts, the first highlighted while the second is picked; either pick's status.
+  int SelectMtjcPairForBjm(AcDbObjectId& raft1, AcDbObjectId& raft2);
+  // Picks a raft (written to `raft`), then edges and a boundary form for them, cycle after
+  // cycle, writing the forms itself. 1 when the user ended the picks with Enter; 0 for Esc or
+  // an entity that is no raft; the selection's status when no raft was picked.
+  int InputMtjcBjsz(AcDbObjectId& raft);
+  // Edges of a raft laid out as `edges`, and the earthwork slope for them: 1 with the picked
+  // edge indices, the follow flag and the texts after OK (or with no edge when Enter ended the
+  // pick at once); 0 for Esc, no edge picked or a cancelled dialog (the outputs keep the presets).
+  int InputMtjcTffp(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, int& follow,
+                    CString& workWidth, CString& slopeCoefficient);
+  // The same for the roll-up height, asked on the command line.
+  int InputMtjcQj(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CString& height);
+
   // ==== Point elevations, sloped slab and raft inputs, arched and spherical slab inputs
   // (CADInterCmnBan_Slope.cpp), stair and stair-slab placement (CADInterCmnBan_Stair.cpp).
   // Elevations are floor-relative as the entities keep them; project values add the floor's
@@ -131,4 +156,25 @@ class CCADInterCmnBan {
   // made or opened.
   int InsertLouTiRotate();
   int InsertTiBanRotate();
+};
+
+// A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices
+// (tolerance 1.0), the component hidden, one temporary line or arc per segment of the outline in
+// outline order (the index of a piece is the edge index of the records), and the view zoomed to
+// the pieces. When the scope ends the pieces are erased, the component is shown again and the
+// view comes back, in that order.
+class CEdgePieceScope {
+ public:
+  // `outline` is cleaned in place; the pieces go to the working database on its current layer.
+  CEdgePieceScope(const AcDbObjectId& component, AcDbPolyline& outline);
+  ~CEdgePieceScope();
+  CEdgePieceScope(const CEdgePieceScope&) = delete;
+  CEdgePieceScope& operator=(const CEdgePieceScope&) = delete;
+
+  const AcArray<AcDbObjectId>& GetPieces() const { return pieces_; }
+
+ private:
+  struct Scopes;
+  AcArray<AcDbObjectId> pieces_;
+  std::unique_ptr<Scopes> scopes_;
 };
