@@ -84,6 +84,11 @@ class CCmdsBanCommands {
   void DrawBanJiaYeFree();
   void DrawBanJiaYeAuto();
 
+  // ---- The raft layout by its mode dialog, which no command opens (CmdsBanMtjcDlg.cpp). After OK
+  // it runs the raft command of the chosen mode: QZ_MTJC_GEN_AUTO, QZ_MTJC_DRAW_RECT, else
+  // QZ_MTJC_DRAW_FREE for the manual mode; Cancel does nothing. ----
+  void MtjcDrawByDlg();
+
   // ---- Boundary candidates of the pick-point commands (CmdsBanSlabSel.cpp). Every removal
   // scans the list from its last entry to its first. ----
   // Appends the walls, columns, beams and plain curves seen in the current view.
