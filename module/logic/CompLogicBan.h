@@ -11,7 +11,9 @@
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
+class AcDbDatabase;
 class AcDbPolyline;
+class CBjsz;
 class CGeArea;
 class CGeBorder;
 class CQzAcWjx;
@@ -54,6 +56,7 @@ class CCompLogicBan {
   int UpdateLouTiFromCom(AcDbObjectId id);
   int UpdateTiBanFromCom(AcDbObjectId id);
   int UpdateBanHoleFromCom(AcDbObjectId id);
+  int UpdateSTJSJFromCom(AcDbObjectId id);
   // The Y offset of a slab label for a slab with these two elevations, within [-880, 880].
   double GetBanTextOffsetY(double elevation1, double elevation2);
 
@@ -143,4 +146,80 @@ class CCompLogicBan {
   int DoBoundaryCmd(const AcArray<AcDbObjectId>& ids, AcGePoint3d pt, AcArray<AcDbObjectId>& outlines);
   // Area borders on walls moved to the walls' sides (wall mode 2, 4, 6 or 7).
   void OffsetAreasByWallBase(int mode, CArray<CGeArea, CGeArea&>& areas);
+
+  // ==== Slab holes (CompLogicBan_Holes.cpp). A hole belongs to the slab that lists it and
+  // whose handle its "BANHOLE" link names; every operation keeps the two in step. ====
+  // One hole of the current component per outline, tied to the slab; with a null slab each hole
+  // is tied to the slab that contains it.
+  void DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines);
+  // The outlines as holes of the component on the slab, united with the old holes they overlap
+  // when the user agrees; pieces under 100.0 are dropped.
+  void AddHolesToBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines, int holeComId);
+  // Drops from the slab's list what is no hole or no longer lies on the slab.
+  void PruneBanHoles(AcDbObjectId slab);
+  // The holes that lie on the slab and are linked to it (they go when the slab goes).
+  void GetHolesOfBan(AcDbObjectId slab, AcArray<AcDbObjectId>& holes);
+  // Ties the holes to the slabs of the operations 20, 22, 23 and 24 that contain them.
+  void UpdateHoleHosts(const AcArray<AcDbObjectId>& holes);
+  // Ties each hole to the candidate slab that contains it (the one its link names when that one
+  // still does, else the first): listed there and linked to it, and taken out of every other
+  // slab's list. A hole in none of them loses its link and every listing.
+  void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
+  // The component's layer ("0" when it names none), made when the drawing lacks it.
+  CString GetComLayer(int comId);
+
+  // ==== Rafts: forming (CompLogicBan_Mtjc.cpp), edge attributes (CompLogicBan_Mtjc.cpp) and
+  // variable sections (CompLogicBan_Bjm.cpp). ====
+  // The raft of the closed region round pt among the candidates, wall faces moved out by half
+  // the wall width. 1 when a raft was made (also when the duplicate check erased it), 0 when
+  // there is no region or the factory refused it.
+  int DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, AcArray<AcDbObjectId>& out);
+  // One raft per closed polyline, offset outward by `offset` whichever way it runs.
+  void GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out);
+  // One raft through the points, in their order.
+  void DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+
+  // Edge i of a raft runs from vertex i to vertex i + 1 (the last back to vertex 0). Readers
+  // empty their outputs first and leave them empty for a raft that cannot be opened; writers
+  // change nothing then.
+  void GetMtjcBjsz(AcDbObjectId raft, CArray<CBjsz, CBjsz&>& records);
+  // One entry per vertex: the edge's slope-out type, a and b, or 0, 0.0, 0.0.
+  void GetMtjcBjszByVertex(AcDbObjectId raft, AcArray<int>& types, AcArray<double>& a, AcArray<double>& b);
+  void GetMtjcQjByVertex(AcDbObjectId raft, AcArray<double>& heights);
+  // One entry per record, in record order.
+  void GetMtjcTffp(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& widths, AcArray<double>& coefficients);
+  void GetMtjcQj(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& heights);
+  // follow non-zero removes the edges' earthwork slopes (they follow the component again);
+  // otherwise each edge gets the width and coefficient (texts read as numbers, 0 when not one).
+  void SetMtjcTffp(AcDbObjectId raft, const AcArray<int>& edges, int follow, CString width, CString coefficient);
+  // A height other than 0 goes onto the edges; 0 (or a text that is no number) removes theirs.
+  void SetMtjcQj(AcDbObjectId raft, const AcArray<int>& edges, CString height);
+  // The boundary forms and earthwork slopes of the source's edges onto the target's edges that
+  // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
+  // stay on their edges when the cleaning of its outline renumbers them.
+  void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
 };
+
+// ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
+// cannot be opened gives the failure value or an empty list. ----
+// The slab a hole's "BANHOLE" link names in db; null when the link is missing or names nothing.
+AcDbObjectId GetBanHoleLink(const AcDbObjectId& hole, AcDbDatabase* db);
+// The slab's own hole list.
+void GetBanHoles(const AcDbObjectId& slab, AcDbObjectIdArray& holes);
+// The areas of the slab's holes, sub-entity holes left out, last listed first.
+void GetBanHoleAreas(const AcDbObjectId& slab, CArray<CGeArea, CGeArea&>& areas);
+// The candidates that are holes (not sub-entities) linked to the slab.
+void GetLinkedBanHoles(const AcDbObjectId& slab, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& holes);
+// The outline with its edges on an arched or spherical slab's outline pushed outward by what the
+// slab's curve adds to its plan; 1 when `expanded` was written.
+int GetBanOutlineExpanded(const AcDbObjectId& slab, const AcDbPolyline& outline, AcDbPolyline& expanded);
+// 2 arched, 3 spherical, 4 sloped raft, 1 sloped slab, 0 flat slab or raft, -1 anything else.
+int GetBanKind(const AcDbObjectId& id);
+// A stair slab's elevation (its component's default while it follows it); 1, 0 untouched.
+int GetTiBanBG(const AcDbObjectId& stairSlab, double& elevation);
+// Makes the elevation the stair slab's own, under the project's elevation mode. 1, or 0.
+int SetTiBanBG(const AcDbObjectId& stairSlab, double elevation);
+// The slab a haunch belongs to: 1 with its id, 0 when the haunch or its slab is not there.
+int GetJiaYeBan(const AcDbObjectId& haunch, AcDbObjectId& slab);
+// 1 for what is no slab, for a sloped slab and for a slab that cannot be read; 0 for a flat slab.
+int IsBanLean(const AcDbObjectId& id);
