@@ -26,6 +26,7 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -382,6 +383,7 @@ void Host::teardown() {
   db_.reset();
   module_.unload();
   QzForeignOps::Unregister();
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
   CTKComponentManager::Instance()->CloseProject();
 }
 
@@ -458,6 +460,8 @@ int Host::run() {
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
   // one; their operations stand in, so selections by operation key reach those entities.
   QzForeignOps::Register();
+  // The suite's main window selects components for the modules that ask it to.
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();
