@@ -92,4 +92,10 @@ class CCmdsBanCommands {
   // keep 0 empties the list first.
   void GetWallLayers(CStringArray& layers, int keep);
   void GetColumnLayers(CStringArray& layers, int keep);
+
+  // ---- Component checks of the excavation and basement commands (CmdsBanDkw.cpp). 1 when a
+  // component of the kind (1301, 1302) is current or the suite made one of the floor's current;
+  // else " 请先添加构件！" and 0, and the command ends. ----
+  int CheckCurComDkw();
+  int CheckCurComBaseRoom();
 };

@@ -198,6 +198,16 @@ class CCompLogicBan {
   // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
   // stay on their edges when the cleaning of its outline renumbers them.
   void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
+
+  // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // One excavation of the current component through the points, in their order.
+  void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  // One excavation of the current component per foundation: the foundation's outline, the
+  // outward width of its calculation items (kept through later refreshes) and its bottom less
+  // its cushion. A foundation that cannot be served is passed over, counted and named with its
+  // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
+  // component. `out` is emptied first.
+  int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
 };
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
