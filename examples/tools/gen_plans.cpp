@@ -7,6 +7,9 @@
 //   gen_plans reflex-rooms [N] OUT.dxf L, T and U rooms and a room behind an arc wall, N copies
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+//   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
+//                                      foundation, foundation beams and two outer-wall outlines
+//                                      (the excavation and basement cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzEntBase/mtjc.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {
@@ -28,6 +32,15 @@ constexpr int kInnerWall = 32;  // 303 concrete inner wall, 200
 constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
+// The foundations of the excavation cases.
+constexpr int kRaft = 41;       // 507 raft
+constexpr int kDljc = 42;       // 503 isolated foundation
+constexpr int kDljc2 = 43;      // 504 isolated foundation
+constexpr int kPileCap = 44;    // 509 pile cap, its bottom above the excavation's top
+constexpr int kTxjc = 45;       // 502 strip foundation, 1000
+constexpr int kJcl104 = 46;     // foundation beams, 400 x 700
+constexpr int kJcl107 = 47;
+constexpr int kJcl113 = 48;
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
@@ -35,7 +48,10 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱');
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'),
+  (41, 507, 'MJ-500', 1, NULL), (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
+  (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
+  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -66,6 +82,14 @@ const wchar_t* LayerOf(int com) {
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
+    case kRaft: return L"QZ_满堂基础";
+    case kDljc:
+    case kDljc2: return L"QZ_独立基础";
+    case kPileCap: return L"QZ_承台";
+    case kTxjc: return L"QZ_条形基础";
+    case kJcl104:
+    case kJcl107:
+    case kJcl113: return L"QZ_基础梁";
     default: return L"QZ_砼柱";
   }
 }
@@ -156,6 +180,78 @@ class Plan {
     return true;
   }
 };
+
+// The foundations an excavation is made round, and the outer-wall outlines basement ranges are
+// formed from. Isolated foundations are (centre x, centre y, size, component); one is point-like.
+struct Foundations {
+  std::vector<std::vector<double>> isolated;
+  bool Write(const std::string& path) const {
+    AcDbDatabase db(true, true);
+    AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    for (int com : {kRaft, kDljc, kPileCap, kTxjc, kJcl104, kOuterWall}) MakeLayer(&db, LayerOf(com));
+    MakeLayer(&db, L"QZ_外墙外边线");
+    AcDbPolyline raft;
+    raft.addVertexAt(0, AcGePoint2d(0, 0));
+    raft.addVertexAt(1, AcGePoint2d(8000, 0));
+    raft.addVertexAt(2, AcGePoint2d(8000, 6000));
+    raft.addVertexAt(3, AcGePoint2d(0, 6000));
+    raft.setClosed(true);
+    bool ok = Add(&db, new CQzAcMtjc(raft), kRaft, LayerOf(kRaft));
+    for (const auto& f : isolated)
+      ok = Add(&db, new CQzAcDljc(AcGePoint3d(f[0], f[1], 0), f[2], f[2]), static_cast<int>(f[3]),
+               LayerOf(static_cast<int>(f[3]))) && ok;
+    ok = Add(&db, new CQzAcTxjc(AcGePoint3d(0, 10000, 0), AcGePoint3d(8000, 10000, 0), 1000.0), kTxjc, LayerOf(kTxjc)) && ok;
+    double y = 8000;
+    for (int com : {kJcl104, kJcl107, kJcl113}) {
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(12000, y, 0), AcGePoint3d(20000, y, 0), 400.0, 700.0), com, LayerOf(com)) && ok;
+      y += 2000;
+    }
+    for (const auto& r : std::vector<std::vector<double>>{{0, 20000, 12000, 28000}, {16000, 20000, 24000, 26000}}) {
+      AcDbPolyline loop;
+      loop.addVertexAt(0, AcGePoint2d(r[0], r[1]));
+      loop.addVertexAt(1, AcGePoint2d(r[2], r[1]));
+      loop.addVertexAt(2, AcGePoint2d(r[2], r[3]));
+      loop.addVertexAt(3, AcGePoint2d(r[0], r[3]));
+      loop.setClosed(true);
+      ok = Add(&db, new CQzAcWQWBX(loop), kOuterWall, L"QZ_外墙外边线") && ok;
+    }
+    const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
+    acdbHostApplicationServices()->setWorkingDatabase(previous);
+    if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
+    return static_cast<bool>(st);
+  }
+
+ private:
+  static void MakeLayer(AcDbDatabase* db, const wchar_t* name) {
+    QzCls::cad::LayerParam_T look;
+    look.color.setColorIndex(7);
+    QzLayer::CreateNewLayer(name, look, db);
+  }
+  static bool Add(AcDbDatabase* db, CQzAcEntity* ent, int com, const wchar_t* layer) {
+    if (!ent->SetComId(com)) {
+      delete ent;
+      return false;
+    }
+    ent->setLayer(layer);
+    AcDbObjectId id;
+    if (db->appendToModelSpace(id, ent) != Acad::eOk) {
+      delete ent;
+      return false;
+    }
+    ent->close();
+    return true;
+  }
+};
+
+// Two isolated foundations of 2 m and one of 2.5 m, a point-like one among them, a pile cap whose
+// bottom lies above the excavation's top.
+Foundations FoundationPlan() {
+  Foundations f;
+  f.isolated = {{12000, 1000, 2000, kDljc}, {17000, 1000, 2000, kDljc}, {22000, 1250, 2500, kDljc2},
+                {27000, 1000, 0.5, kDljc},   {32000, 1000, 1500, kPileCap}};
+  return f;
+}
 
 // Five bays of 6 m by three rows of 5 m. South row: ten offices behind brick partitions. Middle
 // row: four small rooms, the stair well beside its lobby, a hall in two beam-divided bays and a
@@ -292,6 +388,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "foundations") return FoundationPlan().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -301,6 +398,7 @@ int main(int argc, char** argv) {
     if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
   std::fprintf(stderr,
-               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf |"
+               " foundations OUT.dxf\n");
   return 2;
 }
