@@ -1,5 +1,6 @@
-// The region kernel on floor-plan-sized inputs: faces of a grid of rooms, the face round one
-// point among many borders, and unions of slab outlines with true arcs against the same as chords.
+// The region kernel on floor-plan-sized inputs: faces of a grid of rooms, and of a floor drawn
+// wall by wall beside an exact arrangement of the same borders; the face round one point among many
+// borders; unions of slab outlines with true arcs against the same as chords.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +8,8 @@
 #include "suite/QzCadCore/geom_engine.h"
 
 #ifdef VORNIK_BENCH_EXACT_ENGINE
+#include <CGAL/Arr_segment_traits_2.h>
+#include <CGAL/Arrangement_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Polygon_set_2.h>
 #endif
@@ -38,9 +41,8 @@ std::vector<Seg> RoomGrid(int n) {
 
 int GridFor(int64_t borders) { return std::max(1, static_cast<int>(std::floor((-2 + std::sqrt(4 + 4.0 * borders)) / 4))); }
 
-void BM_FacesOfRoomGrid(benchmark::State& state) {
-  int n = GridFor(state.range(0));
-  std::vector<Seg> b = RoomGrid(n);
+// Times the kernel's faces of the borders.
+void TimeFaces(benchmark::State& state, const std::vector<Seg>& b) {
   size_t faces = 0;
   for (auto _ : state) {
     std::vector<Shape> out;
@@ -51,10 +53,73 @@ void BM_FacesOfRoomGrid(benchmark::State& state) {
   }
   state.counters["borders"] = static_cast<double>(b.size());
   state.counters["faces"] = static_cast<double>(faces);
+}
+
+void BM_FacesOfRoomGrid(benchmark::State& state) {
+  std::vector<Seg> b = RoomGrid(GridFor(state.range(0)));
+  TimeFaces(state, b);
   state.SetComplexityN(static_cast<int64_t>(b.size()));
 }
 BENCHMARK(BM_FacesOfRoomGrid)->Arg(1000)->Arg(3000)->Arg(10200)->Arg(30000)->Arg(100000)
     ->Unit(benchmark::kMillisecond)->Complexity();
+
+// A floor of n x n rooms, every wall one border on its centre line: the input both engines below
+// get, so their figures stand side by side.
+std::vector<Seg> Floor(int n) {
+  std::vector<Seg> b;
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i < n; ++i) {
+      b.push_back(Seg{{i * kRoom, j * kRoom}, {(i + 1) * kRoom, j * kRoom}, 0, static_cast<SrcKey>(b.size())});
+      b.push_back(Seg{{j * kRoom, i * kRoom}, {j * kRoom, (i + 1) * kRoom}, 0, static_cast<SrcKey>(b.size())});
+    }
+  return b;
+}
+
+void BM_FacesOfFloor(benchmark::State& state) { TimeFaces(state, Floor(static_cast<int>(state.range(0)))); }
+
+#ifdef VORNIK_BENCH_EXACT_ENGINE
+// The same floor through an exact arrangement: every face with its outer boundary as points.
+void BM_FacesOfFloorExactEngine(benchmark::State& state) {
+  using K = CGAL::Exact_predicates_exact_constructions_kernel;
+  using Traits = CGAL::Arr_segment_traits_2<K>;
+  using Arrangement = CGAL::Arrangement_2<Traits>;
+  std::vector<Seg> b = Floor(static_cast<int>(state.range(0)));
+  size_t faces = 0;
+  for (auto _ : state) {
+    std::vector<Traits::Curve_2> curves;
+    curves.reserve(b.size());
+    for (const Seg& s : b) curves.emplace_back(K::Point_2(s.a.x, s.a.y), K::Point_2(s.b.x, s.b.y));
+    Arrangement arr;
+    CGAL::insert(arr, curves.begin(), curves.end());
+    std::vector<std::vector<Pt>> outlines;
+    for (auto f = arr.faces_begin(); f != arr.faces_end(); ++f) {
+      if (f->is_unbounded()) continue;
+      std::vector<Pt> pts;
+      auto e = f->outer_ccb(), first = e;
+      do {
+        pts.push_back(Pt{CGAL::to_double(e->source()->point().x()), CGAL::to_double(e->source()->point().y())});
+      } while (++e != first);
+      outlines.push_back(std::move(pts));
+    }
+    faces = outlines.size();
+    benchmark::DoNotOptimize(outlines.data());
+  }
+  state.counters["borders"] = static_cast<double>(b.size());
+  state.counters["faces"] = static_cast<double>(faces);
+}
+#endif
+
+// Rooms per side: the room grid's border counts above, and the 160 x 160 floor (51,520 borders).
+// Ours and the exact arrangement's figure at each size, one row after the other.
+const bool kFloorsRegistered = [] {
+  for (int n : {22, 38, 71, 122, 160, 223}) {
+    benchmark::RegisterBenchmark("BM_FacesOfFloor", BM_FacesOfFloor)->Arg(n)->Unit(benchmark::kMillisecond);
+#ifdef VORNIK_BENCH_EXACT_ENGINE
+    benchmark::RegisterBenchmark("BM_FacesOfFloorExactEngine", BM_FacesOfFloorExactEngine)->Arg(n)->Unit(benchmark::kMillisecond);
+#endif
+  }
+  return true;
+}();
 
 void BM_FaceAroundOnePoint(benchmark::State& state) {
   int n = GridFor(state.range(0));
@@ -136,6 +201,7 @@ void BM_UnionOfSlabsExactEngine(benchmark::State& state) {
   state.counters["out_vertices"] = static_cast<double>(vertices);
 }
 BENCHMARK(BM_UnionOfSlabsExactEngine)->Unit(benchmark::kMillisecond);
+
 #endif
 
 }  // namespace

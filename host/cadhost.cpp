@@ -27,6 +27,7 @@
 #include "script.h"
 #include "script_input.h"
 #include "suite/QzCommonUi/ui_callbacks.h"
+#include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -382,6 +383,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
   CTKComponentManager::Instance()->CloseProject();
@@ -458,8 +460,10 @@ int Host::run() {
   acDocManager->setRecoverySaver([this](AcApDocument& doc) { return saveRecovery(doc); });
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
-  // one; their operations stand in, so selections by operation key reach those entities.
+  // one; their operations and generic commands stand in, so selections by operation key and by
+  // command name reach those entities.
   QzForeignOps::Register();
+  QzForeignCommands::Register();
   // The suite's main window selects components for the modules that ask it to.
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 

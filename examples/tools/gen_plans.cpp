@@ -7,6 +7,7 @@
 //   gen_plans reflex-rooms [N] OUT.dxf L, T and U rooms and a room behind an arc wall, N copies
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+//   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
@@ -18,6 +19,7 @@
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
+#include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/foreign.h"
@@ -32,8 +34,9 @@ constexpr int kInnerWall = 32;  // 303 concrete inner wall, 200
 constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
+constexpr int kRaft = 7;        // 507 raft foundation
 // The foundations of the excavation cases.
-constexpr int kRaft = 41;       // 507 raft
+constexpr int kFdnRaft = 41;    // 507 raft
 constexpr int kDljc = 42;       // 503 isolated foundation
 constexpr int kDljc2 = 43;      // 504 isolated foundation
 constexpr int kPileCap = 44;    // 509 pile cap, its bottom above the excavation's top
@@ -48,7 +51,7 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱'),
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL),
   (41, 507, 'MJ-500', 1, NULL), (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
   (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
@@ -83,6 +86,7 @@ const wchar_t* LayerOf(int com) {
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
     case kRaft: return L"QZ_满堂基础";
+    case kFdnRaft: return L"QZ_满堂基础";
     case kDljc:
     case kDljc2: return L"QZ_独立基础";
     case kPileCap: return L"QZ_承台";
@@ -102,6 +106,8 @@ class Plan {
   std::vector<double> axisX, axisY;
   // Plain drawing lines on their own layer (x1, y1, x2, y2).
   std::vector<std::vector<double>> cadLines;
+  // Rectangular rafts (x1, y1, x2, y2).
+  std::vector<std::vector<double>> rafts;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -119,7 +125,7 @@ class Plan {
     AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
-    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn}) MakeLayer(&db, LayerOf(com), 7);
+    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
@@ -141,6 +147,15 @@ class Plan {
       for (double y : axisY) ok = AddLine(&db, axisX.front() - over, y, axisX.back() + over, y, L"QZ_轴网") && ok;
     }
     for (const auto& l : cadLines) ok = AddLine(&db, l[0], l[1], l[2], l[3], L"DIM_CAD") && ok;
+    for (const auto& r : rafts) {
+      AcDbPolyline outline;
+      outline.addVertexAt(0, AcGePoint2d(r[0], r[1]));
+      outline.addVertexAt(1, AcGePoint2d(r[2], r[1]));
+      outline.addVertexAt(2, AcGePoint2d(r[2], r[3]));
+      outline.addVertexAt(3, AcGePoint2d(r[0], r[3]));
+      outline.setClosed(true);
+      ok = Add(&db, new CQzAcMtjc(outline), kRaft) && ok;
+    }
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -189,7 +204,7 @@ struct Foundations {
     AcDbDatabase db(true, true);
     AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
-    for (int com : {kRaft, kDljc, kPileCap, kTxjc, kJcl104, kOuterWall}) MakeLayer(&db, LayerOf(com));
+    for (int com : {kFdnRaft, kDljc, kPileCap, kTxjc, kJcl104, kOuterWall}) MakeLayer(&db, LayerOf(com));
     MakeLayer(&db, L"QZ_外墙外边线");
     AcDbPolyline raft;
     raft.addVertexAt(0, AcGePoint2d(0, 0));
@@ -197,7 +212,7 @@ struct Foundations {
     raft.addVertexAt(2, AcGePoint2d(8000, 6000));
     raft.addVertexAt(3, AcGePoint2d(0, 6000));
     raft.setClosed(true);
-    bool ok = Add(&db, new CQzAcMtjc(raft), kRaft, LayerOf(kRaft));
+    bool ok = Add(&db, new CQzAcMtjc(raft), kFdnRaft, LayerOf(kFdnRaft));
     for (const auto& f : isolated)
       ok = Add(&db, new CQzAcDljc(AcGePoint3d(f[0], f[1], 0), f[2], f[2]), static_cast<int>(f[3]),
                LayerOf(static_cast<int>(f[3]))) && ok;
@@ -377,6 +392,13 @@ Plan Grid(int n) {
   return p;
 }
 
+// Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
+Plan Rafts() {
+  Plan p;
+  p.rafts = {{0, 0, 6000, 4000}, {6000, 0, 12000, 4000}, {14000, 0, 20000, 4000}};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -388,6 +410,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return FoundationPlan().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
@@ -398,7 +421,7 @@ int main(int argc, char** argv) {
     if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
   std::fprintf(stderr,
-               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf |"
-               " foundations OUT.dxf\n");
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
+               "rafts OUT.dxf | foundations OUT.dxf\n");
   return 2;
 }

@@ -63,27 +63,11 @@ int CCmdsBanCommands::CheckCurComDkw() { return MakeComOfTypeCurrent(kDkwType); 
 int CCmdsBanCommands::CheckCurComBaseRoom() { return MakeComOfTypeCurrent(kBaseRoomType); }
 
 void CCmdsBanCommands::DkwDrawFree() {
-  if (!CheckCurComDkw()) return;
-  int more = 0;
-  do {
-    AcArray<AcDbObjectId> ids;
-    more = CCADInterCmnBan::Instance()->JigDkwFree(ids);
-    Align(ids);
-  } while (more);
+  if (CheckCurComDkw()) DrawFreeLoop(&CCADInterCmnBan::JigDkwFree);
 }
 
 void CCmdsBanCommands::DkwDrawRect() {
-  if (!CheckCurComDkw()) return;
-  int status = RTNORM;
-  do {
-    AcGePoint3dArray corners;
-    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
-    if (status == RTNORM && !corners.isEmpty()) {
-      AcArray<AcDbObjectId> made;
-      CCompLogicBan::Instance()->DrawDkwRect(corners, made);
-      Align(made);
-    }
-  } while (status == RTNORM);
+  if (CheckCurComDkw()) DrawRectLoop(&CCompLogicBan::DrawDkwRect);
 }
 
 void CCmdsBanCommands::DkwGenMtjc() { GenDkw(&CCADInterCmnBan::SelectMtjcForDkw); }

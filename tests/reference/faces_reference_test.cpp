@@ -83,6 +83,12 @@ std::vector<Case> Cases() {
   v.push_back({"crossing_overhangs",
                {{-500, 0, 5500, 0}, {-500, 4000, 5500, 4000}, {0, -500, 0, 4500}, {5000, -500, 5000, 4500},
                 {-300, -200, 5300, 4300}, {-300, 4300, 5300, -200}}});
+  // Oblique walls with walls ending on them at points of their own (exact in both engines), and a
+  // second oblique wall crossing the first between such points.
+  v.push_back({"oblique_walls_with_t_joints",
+               {{0, 0, 7000, 3000}, {7000, 3000, 7000, 8000}, {7000, 8000, 0, 8000}, {0, 8000, 0, 0},
+                {3500, 1500, 3500, 8000}, {1400, 600, 1400, 4000}, {0, 4000, 3500, 4000}, {5600, 2400, 5600, 8000},
+                {0, 6000, 7000, 3500}}});
   Gen g(987654u);
   for (int i = 0; v.size() < 40 && i < 2000; ++i) {
     Case c{"random_" + std::to_string(i), {}};

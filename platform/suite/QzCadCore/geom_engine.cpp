@@ -1,6 +1,7 @@
-// Engine pipelines: borders and loops go to GEOS as chords on a snap-rounding grid; results come
-// back through the refit (edges matched to their source, arcs merged back, joints moved to the exact
-// meeting point of the source curves).
+// Engine pipelines: borders and loops go as chords on a snap-rounding grid to GEOS (booleans,
+// splits, repairs) or to our own planar arrangement (faces); results come back through the refit
+// (edges matched to their source, arcs merged back, joints moved to the exact meeting point of the
+// source curves).
 #include "suite/QzCadCore/geom_engine.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "suite/QzCadCore/geom_geos.h"
 #include "suite/QzCadCore/geom_index.h"
+#include "suite/QzCadCore/geom_planar.h"
 
 namespace qzgeo {
 
@@ -81,9 +83,9 @@ class Sources {
 };
 
 // Where the curves of two consecutive output edges really meet, near the engine's point p.
-Pt ExactJoint(const Sources& S, int ia, int ib, Pt p) {
-  const Seg* A = ia >= 0 ? &S.segs[static_cast<size_t>(ia)] : nullptr;
-  const Seg* B = ib >= 0 ? &S.segs[static_cast<size_t>(ib)] : nullptr;
+Pt ExactJoint(const std::vector<Seg>& segs, int ia, int ib, Pt p) {
+  const Seg* A = ia >= 0 ? &segs[static_cast<size_t>(ia)] : nullptr;
+  const Seg* B = ib >= 0 ? &segs[static_cast<size_t>(ib)] : nullptr;
   // An input end point is exact; the engine only moved it onto its grid.
   Pt best = p;
   double bd = tol::kMatch;
@@ -97,7 +99,11 @@ Pt ExactJoint(const Sources& S, int ia, int ib, Pt p) {
       }
     }
   }
-  if (bd < tol::kMatch) return best;
+  bool end = bd < tol::kMatch;
+  // An end that stops a hair short of the other curve (or runs a hair past it) is not where the
+  // two meet: their carriers' crossing is.
+  bool onBoth = end && (!A || DistanceTo(*A, best) <= tol::kEqualPoint) && (!B || DistanceTo(*B, best) <= tol::kEqualPoint);
+  if (end && (onBoth || !A || !B || SameCarrier(*A, *B, 1e-9))) return best;
   if (A && B && !SameCarrier(*A, *B, 1e-9)) {
     std::vector<Pt> pts;
     IntersectCarriers(*A, *B, pts);
@@ -113,6 +119,7 @@ Pt ExactJoint(const Sources& S, int ia, int ib, Pt p) {
     }
     if (got) return best;
   }
+  if (end) return best;
   // One curve only (or the two run on): an arc's chords lie inside it, so put p back on the arc.
   if (A && A->IsArc()) return ClosestOnCarrier(*A, p);
   if (B && B->IsArc()) return ClosestOnCarrier(*B, p);
@@ -126,19 +133,12 @@ double AngleBetween(Pt c, Pt p, Pt q) {
   return std::atan2(Cross(u, v), Dot(u, v));
 }
 
-// One ring from the engine back to a bulge loop with source tags.
-Loop Refit(std::vector<Pt> ring, const Sources& S) {
-  // Drop repeated points.
-  std::vector<Pt> r;
-  r.reserve(ring.size());
-  for (const Pt& p : ring)
-    if (r.empty() || Dist(r.back(), p) > 0) r.push_back(p);
-  while (r.size() > 1 && Dist(r.front(), r.back()) == 0) r.pop_back();
+// One ring from the engine back to a bulge loop with source tags: src[i] is the source edge that
+// carries the ring's segment from r[i] to the next point (-1 for none); r has no repeated points.
+Loop RefitRuns(const std::vector<Pt>& r, const std::vector<int>& src, const std::vector<Seg>& segs) {
   size_t n = r.size();
   Loop out;
   if (n < 2) return out;
-  std::vector<int> src(n);
-  for (size_t i = 0; i < n; ++i) src[i] = S.Match(r[i], r[(i + 1) % n]);
   // Run boundaries: where the source changes.
   std::vector<size_t> starts;
   for (size_t i = 0; i < n; ++i)
@@ -151,7 +151,7 @@ Loop Refit(std::vector<Pt> ring, const Sources& S) {
   std::vector<Pt> joint(m);
   for (size_t k = 0; k < m; ++k) {
     size_t s = starts[k];
-    joint[k] = ExactJoint(S, src[(s + n - 1) % n], src[s], r[s]);
+    joint[k] = ExactJoint(segs, src[(s + n - 1) % n], src[s], r[s]);
   }
   for (size_t k = 0; k < m; ++k) {
     size_t s = starts[k], e = starts[(k + 1) % m];
@@ -160,7 +160,7 @@ Loop Refit(std::vector<Pt> ring, const Sources& S) {
     double bulge = 0;
     SrcKey key = kNoSrc;
     if (id >= 0) {
-      const Seg& g = S.segs[static_cast<size_t>(id)];
+      const Seg& g = segs[static_cast<size_t>(id)];
       key = g.src;
       if (g.IsArc()) {
         ArcGeom ag = ArcOf(g);
@@ -179,6 +179,18 @@ Loop Refit(std::vector<Pt> ring, const Sources& S) {
     out.push_back(Vtx{a.x, a.y, bulge, key});
   }
   return out;
+}
+
+// A ring from an engine result, its edges matched to their sources by position.
+Loop Refit(const std::vector<Pt>& ring, const Sources& S) {
+  std::vector<Pt> r;
+  r.reserve(ring.size());
+  for (const Pt& p : ring)
+    if (r.empty() || Dist(r.back(), p) > 0) r.push_back(p);
+  while (r.size() > 1 && Dist(r.front(), r.back()) == 0) r.pop_back();
+  std::vector<int> src(r.size());
+  for (size_t i = 0; i < r.size(); ++i) src[i] = S.Match(r[i], r[(i + 1) % r.size()]);
+  return RefitRuns(r, src, S.segs);
 }
 
 // ---------------------------------------------------------------- GEOS plumbing
@@ -243,25 +255,32 @@ double RingArea(const std::vector<Pt>& r) {
 
 constexpr double kSliver = 1e-6;  // mm2
 
+// A refitted outline and its holes as a shape: outline counter-clockwise, holes clockwise.
+// hole(i) refits the i-th of holes rings, asked only once the outline has passed.
+template <class HoleFit>
+void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out) {
+  if (outer.size() < 2) return;
+  Shape sh;
+  sh.outer = std::move(outer);
+  MakeCCW(sh.outer);
+  // Slivers left by noding nearly coincident borders are no region.
+  if (SignedArea(sh.outer) <= kSliver) return;
+  for (size_t i = 0; i < holes; ++i) {
+    Loop h = hole(i);
+    if (h.size() < 2) continue;
+    if (SignedArea(h) > 0) h = ReversedLoop(h);
+    if (SignedArea(h) < -kSliver) sh.holes.push_back(std::move(h));
+  }
+  out.push_back(std::move(sh));
+}
+
 // Polygons of an engine result as shapes, refitted.
 void ShapesOf(const GEOSGeometry* g, const Sources& S, std::vector<Shape>& out) {
   gx::ForEachPolygon(g, [&](const GEOSGeometry* poly) {
     std::vector<std::vector<Pt>> rings;
     gx::PolygonRings(poly, rings);
     if (rings.empty() || rings[0].size() < 3) return;
-    Shape sh;
-    sh.outer = Refit(rings[0], S);
-    if (sh.outer.size() < 2) return;
-    MakeCCW(sh.outer);
-    // Slivers left by noding nearly coincident borders are no region.
-    if (SignedArea(sh.outer) <= kSliver) return;
-    for (size_t i = 1; i < rings.size(); ++i) {
-      Loop h = Refit(rings[i], S);
-      if (h.size() < 2) continue;
-      if (SignedArea(h) > 0) h = ReversedLoop(h);
-      if (SignedArea(h) < -kSliver) sh.holes.push_back(std::move(h));
-    }
-    out.push_back(std::move(sh));
+    AddShape(Refit(rings[0], S), rings.size() - 1, [&](size_t i) { return Refit(rings[i + 1], S); }, out);
   });
 }
 
@@ -328,13 +347,33 @@ Geom Polygonized(const GEOSGeometry* noded) {
 void CloseGaps(std::vector<Seg>& segs, double gap) {
   if (gap <= 0 || segs.empty()) return;
   size_t n0 = segs.size();
-  std::vector<Box> boxes(n0);
-  for (size_t i = 0; i < n0; ++i) {
-    boxes[i] = BoxOf(segs[i]);
-    boxes[i].Grow(3 * gap);
+  // An end that is also another border's end touches it, so it is never free and never moves
+  // (only free ends move): most joints are settled here without a lookup.
+  std::vector<char> shared(n0 * 2, 0);
+  {
+    std::vector<std::pair<Pt, size_t>> ends(n0 * 2);
+    for (size_t i = 0; i < n0; ++i) {
+      ends[2 * i] = {segs[i].a, 2 * i};
+      ends[2 * i + 1] = {segs[i].b, 2 * i + 1};
+    }
+    std::sort(ends.begin(), ends.end(), [](const auto& p, const auto& q) {
+      return p.first.x != q.first.x ? p.first.x < q.first.x : p.first.y < q.first.y;
+    });
+    // Usable borders have two distinct ends, so equal ends belong to different borders.
+    for (size_t k = 0; k + 1 < ends.size(); ++k)
+      if (ends[k].first.x == ends[k + 1].first.x && ends[k].first.y == ends[k + 1].first.y)
+        shared[ends[k].second] = shared[ends[k + 1].second] = 1;
   }
   BoxIndex index;
-  index.Build(boxes);
+  auto ensureIndex = [&] {
+    if (!index.Empty()) return;
+    std::vector<Box> boxes(n0);
+    for (size_t i = 0; i < n0; ++i) {
+      boxes[i] = BoxOf(segs[i]);
+      boxes[i].Grow(3 * gap);
+    }
+    index.Build(boxes);
+  };
   std::vector<Seg> connectors;
   std::vector<char> done(n0 * 2, 0);
   auto near = [&](Pt e, double r, size_t self, auto&& f) {
@@ -358,8 +397,9 @@ void CloseGaps(std::vector<Seg>& segs, double gap) {
   };
   for (size_t i = 0; i < n0; ++i) {
     for (int end = 0; end < 2; ++end) {
-      if (done[2 * i + static_cast<size_t>(end)]) continue;
+      if (done[2 * i + static_cast<size_t>(end)] || shared[2 * i + static_cast<size_t>(end)]) continue;
       bool atB = end == 1;
+      ensureIndex();  // built from the borders as they came: nothing has moved before the first free end
       if (!isFree(i, atB)) continue;
       Pt e = atB ? segs[i].b : segs[i].a;
       size_t best = n0;
@@ -430,22 +470,67 @@ std::vector<Seg> UsableSegs(const std::vector<Seg>& in) {
   return out;
 }
 
+// Where a border's end touches another border short of that border's own ends (a T joint, the
+// end of an overlap, a joint left by gap closing), that border's chain is made to pass through the
+// end point itself. Rounded to the grid, the two then share a point, where a chain that merely
+// passed near the end (an oblique line, an arc's chords) might miss it.
+std::vector<std::vector<std::pair<double, Pt>>> Contacts(const std::vector<Seg>& segs) {
+  std::vector<std::vector<std::pair<double, Pt>>> at(segs.size());
+  std::vector<Box> boxes(segs.size());
+  for (size_t i = 0; i < segs.size(); ++i) {
+    boxes[i] = BoxOf(segs[i]);
+    boxes[i].Grow(tol::kMatch);
+  }
+  CellIndex index;
+  index.Build(boxes);
+  auto same = [](Pt p, Pt q) { return p.x == q.x && p.y == q.y; };
+  for (size_t i = 0; i < segs.size(); ++i)
+    for (Pt e : {segs[i].a, segs[i].b}) {
+      Box q;
+      q.Add(e);
+      index.Query(q, [&](int j) {
+        const Seg& o = segs[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) == i || same(e, o.a) || same(e, o.b)) return;
+        double t = 0;
+        if (Dist(ClosestPoint(o, e, &t), e) <= tol::kMatch) at[static_cast<size_t>(j)].emplace_back(t, e);
+      });
+    }
+  for (auto& v : at) std::sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  return at;
+}
+
+// Faces come from our own arrangement, which knows for every face edge the border it lies on: no
+// overlay is needed, and no lookup to find the sources again.
 void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Shape>& faces) {
   CloseGaps(segs, opt.gapClose);
-  Sources S;
-  std::vector<std::vector<Pt>> chains;
-  chains.reserve(segs.size());
-  for (const Seg& s : segs) {
-    std::vector<Pt> pts;
-    S.Add(s, opt.sagitta, pts);
-    pts.push_back(s.b);
-    chains.push_back(std::move(pts));
+  std::vector<std::vector<std::pair<double, Pt>>> touch = Contacts(segs);
+  std::vector<std::vector<Pt>> chains(segs.size());
+  std::vector<Pt> pts;
+  for (size_t i = 0; i < segs.size(); ++i) {
+    pts.clear();
+    Tessellate(segs[i], opt.sagitta, pts);
+    pts.push_back(segs[i].b);
+    std::vector<Pt>& c = chains[i];
+    if (touch[i].empty()) {
+      c.swap(pts);
+      continue;
+    }
+    // Chord points sit at even steps of the parameter; the touching ends go in between by theirs.
+    size_t n = pts.size() - 1, k = 0;
+    c.reserve(pts.size() + touch[i].size());
+    c.push_back(pts[0]);
+    for (size_t p = 1; p <= n; ++p) {
+      double tp = static_cast<double>(p) / static_cast<double>(n);
+      for (; k < touch[i].size() && (touch[i][k].first < tp || p == n); ++k) c.push_back(touch[i][k].second);
+      c.push_back(pts[p]);
+    }
   }
-  S.Build();
-  if (chains.empty()) return;
-  Geom noded = Noded(chains, opt.grid);
-  Geom polys = Polygonized(noded.get());
-  ShapesOf(polys.get(), S, faces);
+  std::vector<planar::Face> got;
+  std::string why;
+  if (!planar::FacesOf(chains, opt.grid, got, why)) throw gx::EngineError("faces: " + why);
+  for (const planar::Face& f : got)
+    AddShape(RefitRuns(f.outer.pts, f.outer.src, segs), f.holes.size(),
+             [&](size_t i) { return RefitRuns(f.holes[i].pts, f.holes[i].src, segs); }, faces);
 }
 
 template <class F>

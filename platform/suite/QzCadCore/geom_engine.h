@@ -1,6 +1,6 @@
 // The region kernel's engine: faces of a set of borders, booleans, splits and repairs on bulge
-// loops. Arcs go to GEOS as chords and come back as arcs; every output edge keeps the source tag of
-// the input edge it lies on. An operation either succeeds with a checked result or fails with a
+// loops. Arcs go to the engine (GEOS, or our own arrangement for faces) as chords and come back as
+// arcs; every output edge keeps the source tag of the input edge it lies on. An operation either succeeds with a checked result or fails with a
 // message; it never returns half a region.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Shared by the slab-hole and slab-query tests: a working drawing, a project with the slab kinds,
+// Shared by the slab-hole and slab-query tests: the logic tests' drawing, a project with the slab kinds,
 // two hole components and the curve sizes the outline push reads, and builders of slabs and holes
 // with their lists and links as the drawing keeps them.
 #pragma once
@@ -60,30 +60,22 @@ class BoxAnswers : public CUiDriver {
   std::vector<CString> shown;
 };
 
-class HoleTest : public ::testing::Test {
+// The logic tests' drawing and transcript, with the project above.
+class HoleTest : public logic_test::LogicTest {
  public:
   void SetUp() override {
     previousDriver = AfxSetUiDriver(&boxes);
+    LogicTest::SetUp();
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
   }
   void TearDown() override {
+    LogicTest::TearDown();
     AfxSetUiDriver(previousDriver);
-    AcEdSession::instance().setTranscriptSink(nullptr);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    EXPECT_EQ(db.countOpenObjects(), 0);
-    CTKComponentManager::Instance()->CloseProject();
   }
 
-  AcDbObjectId Add(CQzAcEntity* ent, int comId) {
-    EXPECT_TRUE(ent->SetComId(comId));
-    AcDbObjectId id;
-    EXPECT_EQ(db.appendToModelSpace(id, ent), Acad::eOk);
-    ent->close();
-    return id;
-  }
+  using LogicTest::Add;
+  using LogicTest::db;
   template <class T = CQzAcBan>
   AcDbObjectId Slab(const AcDbPolyline& outline, int comId = kBan) {
     auto* ban = new T();
@@ -138,8 +130,6 @@ class HoleTest : public ::testing::Test {
     return id;
   }
 
-  AcDbDatabase db;
-  std::string transcript;
   BoxAnswers boxes;
   CUiDriver* previousDriver = nullptr;
 };

@@ -149,5 +149,20 @@ TEST_F(EdgesTest, CopyFromARaftThatCannotBeOpenedChangesNothing) {
   EXPECT_EQ(Forms(target), (std::vector<std::pair<int, std::wstring>>{{1, L"旧"}}));
 }
 
+TEST_F(EdgesTest, RollUpsFollowTheirEdgesWhenTheTargetsOutlineIsCleaned) {
+  const AcDbObjectId source = Raft(Rect(0, 0, 6000, 4000));
+  Write(source, [](CQzAcMtjc& r) { r.AddPD(CBjsz(1, L"东", 2, 300, 300)); });
+  // Edges 0 and 1 of the target run on one line; cleaned, its east edge becomes edge 1.
+  const AcDbObjectId target = Raft(Outline({P(0, 0), P(3000, 0), P(6000, 0), P(6000, 4000), P(0, 4000)}));
+  Write(target, [](CQzAcMtjc& r) {
+    r.AddQj(CQj(2, 150));  // east
+    r.AddQj(CQj(4, 250));  // west
+  });
+  logic.CopyFormatMtjcEdge(target, source);
+  ASSERT_EQ(VerticesOf(target).size(), 4u);
+  EXPECT_EQ(Forms(target), (std::vector<std::pair<int, std::wstring>>{{1, L"东"}}));
+  EXPECT_EQ(Qj(target), (std::vector<std::pair<int, double>>{{1, 150}, {3, 250}}));
+}
+
 }  // namespace
 }  // namespace mtjc_test

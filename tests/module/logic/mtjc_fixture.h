@@ -1,6 +1,6 @@
 // Shared by the raft tests: a drawing that is the working database, a project with raft
 // components (one on a layer of its own, with thicknesses), 240 walls and a slab, the raft
-// operation as the suite's checks ask it (key 4), and builders of rafts and walls.
+// operation (key 4), and builders of rafts and walls.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzEntBase/entities.h"
@@ -22,16 +23,20 @@
 
 namespace mtjc_test {
 
-enum Com { kBan = 1, kRaft = 7, kRaftOwnLayer = 8, kThickRaft = 9, kWall = 31 };
+// Rafts by top and thickness: kRaft 0 / 500, kRaftOwnLayer 0 / 800, kThickRaft 0 / 1000,
+// kLowRaft -500 / 500, kThinRaft -200 / 300.
+enum Com { kBan = 1, kRaft = 7, kRaftOwnLayer = 8, kThickRaft = 9, kLowRaft = 10, kThinRaft = 11, kWall = 31 };
 
 inline const wchar_t* ProjectSql() {
   return L"INSERT INTO floors VALUES (1, '首层', 0.0);"
          L"INSERT INTO components VALUES"
          L" (1, 401, 'B-120', 1, NULL), (7, 507, 'MJ-500', 1, NULL), (8, 507, 'MJ-800', 1, 'QZ_筏板二'),"
-         L" (9, 507, 'MJ-1000', 1, NULL), (31, 302, 'WQ-240', 1, 'QZ_砼外墙');"
+         L" (9, 507, 'MJ-1000', 1, NULL), (10, 507, 'MJ-L500', 1, NULL), (11, 507, 'MJ-300', 1, NULL),"
+         L" (31, 302, 'WQ-240', 1, 'QZ_砼外墙');"
          L"INSERT INTO component_attributes VALUES"
          L" (1, 'dbg', '3600'), (7, 'jdbg', '0'), (7, 'hd', '500'), (8, 'jdbg', '0'), (8, 'hd', '800'),"
-         L" (9, 'jdbg', '0'), (9, 'hd', '1000'), (31, 'Width', '240');"
+         L" (9, 'jdbg', '0'), (9, 'hd', '1000'), (10, 'jdbg', '-500'), (10, 'hd', '500'), (11, 'jdbg', '-200'),"
+         L" (11, 'hd', '300'), (31, 'Width', '240');"
          L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '7');";
 }
 
@@ -49,22 +54,15 @@ inline AcDbPolyline Rect(double x0, double y0, double x1, double y1) {
   return Outline({P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)});
 }
 
-// The raft operation as the duplicate check and the selections ask it: it claims the rafts.
-class CRaftOp : public CAreaTypeOpBase {
- public:
-  int IsMyEntity(AcDbObjectId id) override {
-    return id.objectClass() && id.objectClass()->isDerivedFrom(CQzAcMtjc::desc()) ? 1 : 0;
-  }
-  int GetComId(AcDbObjectId id, int& comId) override { return TKPubFun::GetComIdFromObjId(id, comId); }
-};
-
 class MtjcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QzForeignOps::Register();
-    if (CRegistOpSingle::GetMe(CRegistOpSingle::OP_MTJC) == nullptr &&
-        CRegistOpSingle::RegistMe(CRegistOpSingle::OP_MTJC, &raftOp))
+    // The module's raft operation, as the duplicate check, the selections and the elevations ask it.
+    if (CRegistOpSingle::GetMe(CRegistOpSingle::OP_MTJC) == nullptr) {
+      CMTJCOpBase::Instance();
       ownOp = true;
+    }
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
@@ -75,7 +73,7 @@ class MtjcTest : public ::testing::Test {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_EQ(db.countOpenObjects(), 0);
     CTKComponentManager::Instance()->CloseProject();
-    if (ownOp) CRegistOpSingle::UnRegistMe(CRegistOpSingle::OP_MTJC, &raftOp);
+    if (ownOp) CMTJCOpBase::ReleaseInstance();
   }
 
   AcDbObjectId Add(AcDbEntity* ent) {
@@ -134,7 +132,6 @@ class MtjcTest : public ::testing::Test {
   }
 
   CCompLogicBan& logic = *CCompLogicBan::Instance();
-  CRaftOp raftOp;
   bool ownOp = false;
   AcDbDatabase db;
   AcArray<AcDbObjectId> members;

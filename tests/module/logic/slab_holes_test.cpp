@@ -3,8 +3,10 @@
 // slab its link names.
 #include <functional>
 
+#include "integration/BanOpBase.h"
 #include "module/logic/hole_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzArxCore/layer.h"
 
 namespace {
 
@@ -26,7 +28,9 @@ class SlabHoleTest : public HoleTest {
 TEST_F(SlabHoleTest, HoleDrawnOnAPickedSlabIsListedAndLinked) {
   const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
   const AcDbObjectId outline = Outline(Rect(1000, 1000, 2000, 1500));
+  ASSERT_FALSE(QzLayer::HasLayer(L"QZ_洞口"));
   Logic()->DrawBanHole(slab, AcDbObjectIdArray{outline});
+  EXPECT_TRUE(QzLayer::HasLayer(L"QZ_洞口")) << "the current component's layer is made";
   const AcDbObjectIdArray holes = LiveHoles();
   ASSERT_EQ(holes.length(), 1);
   EXPECT_EQ(ListOf(slab), holes);
@@ -155,6 +159,61 @@ TEST_F(SlabHoleTest, ReattachKeepsAValidLinkRelinksADeadOneAndUnlistsEverywhereE
   EXPECT_EQ(ListOf(a), AcDbObjectIdArray{relinked}) << "the moved holes are deducted from A no more";
   EXPECT_EQ(ListOf(b), AcDbObjectIdArray{keeps});
   EXPECT_EQ(ListOf(c), AcDbObjectIdArray{moved});
+}
+
+// The slab and hole operations the module registers, which the hole lookups ask.
+class RegisteredOpsTest : public SlabHoleTest {
+ public:
+  void SetUp() override {
+    SlabHoleTest::SetUp();
+    CPTBanOpBase::Instance();
+    CGBanOpBase::Instance();
+    CQBanOpBase::Instance();
+    CLXBanOpBase::Instance();
+    CBanHoleOpBase::Instance();
+  }
+  void TearDown() override {
+    CPTBanOpBase::ReleaseInstance();
+    CGBanOpBase::ReleaseInstance();
+    CQBanOpBase::ReleaseInstance();
+    CLXBanOpBase::ReleaseInstance();
+    CBanHoleOpBase::ReleaseInstance();
+    SlabHoleTest::TearDown();
+  }
+};
+
+TEST_F(RegisteredOpsTest, HoleDrawnWithoutAPickGoesToTheSlabThatContainsIt) {
+  const AcDbObjectId precast = Add(new CQzAcYzBan(AcGePoint3d(1500, -10000, 0), AcGeVector3d(0, 600, 0)), kYzBan);
+  const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000)), other = Slab(Rect(10000, 0, 16000, 4000));
+  struct Case {
+    const char* name;
+    AcDbPolyline outline;
+    AcDbObjectId host;  // null: none
+  } cases[] = {
+      {"inside a slab", Rect(1000, 1000, 2000, 1500), slab},
+      {"inside the other", Rect(11000, 1000, 12000, 1500), other},
+      {"outside every slab", Rect(30000, 1000, 31000, 1500), AcDbObjectId()},
+      {"on a precast plank, which takes no hole", Rect(1600, -9900, 1700, -9800), AcDbObjectId()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Logic()->DrawBanHole(AcDbObjectId(), AcDbObjectIdArray{Outline(c.outline)});
+    const AcDbObjectId hole = LiveHoles().last();
+    EXPECT_EQ(LinkOf(hole), c.host);
+    for (const AcDbObjectId& s : {slab, other, precast}) EXPECT_EQ(ListOf(s).contains(hole), s == c.host);
+  }
+}
+
+TEST_F(RegisteredOpsTest, HolesOfASlabAreTheLinkedOnesLyingOnIt) {
+  const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000)), other = Slab(Rect(10000, 0, 16000, 4000));
+  const AcDbObjectId mine = Hole(Rect(1000, 1000, 2000, 2000), slab, slab);
+  Hole(Rect(3000, 1000, 4000, 2000), slab, other);          // lies on it, linked elsewhere
+  Hole(Rect(4500, 1000, 5000, 2000), slab);                 // lies on it, no link
+  Hole(Rect(11000, 1000, 12000, 2000), other, slab);        // linked to it, lies elsewhere
+  const AcDbObjectId mineUnlisted = Hole(Rect(500, 2500, 1500, 3500), AcDbObjectId(), slab);
+  AcDbObjectIdArray holes{other};
+  Logic()->GetHolesOfBan(slab, holes);
+  EXPECT_EQ(holes, (AcDbObjectIdArray{mine, mineUnlisted}));
 }
 
 }  // namespace

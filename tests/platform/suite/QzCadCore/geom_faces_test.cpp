@@ -97,6 +97,85 @@ TEST(Faces, FloorPlanCases) {
   }
 }
 
+// A 4000 x 3000 room turned 30 degrees far from the origin, so its corners and every point on its
+// walls fall between grid points; a partition a third of the way along; the two rooms' areas.
+std::vector<Seg> TurnedRoom(double pullBack) {
+  Pt c{1e5 + 0.3, 2e5 + 0.7};
+  Pt u{std::cos(kPi / 6), std::sin(kPi / 6)}, v = Perp(u);
+  std::vector<Pt> p = {c - u * 2000 - v * 1500, c + u * 2000 - v * 1500, c + u * 2000 + v * 1500, c - u * 2000 + v * 1500};
+  std::vector<Seg> b;
+  for (int i = 0; i < 4; ++i) b.push_back(Seg{p[static_cast<size_t>(i)], p[static_cast<size_t>((i + 1) % 4)], 0, i});
+  Pt from = PointAt(b[0], 1.0 / 3), to = PointAt(b[2], 2.0 / 3);
+  b.push_back(Seg{from + v * pullBack, to, 0, 4});
+  return b;
+}
+
+// A round room of radius 2000 and, outside it, a wing: two radial walls from the round wall out to
+// an arc of radius 3000, a twelfth of the way round.
+std::vector<Seg> RoundRoomWithWing() {
+  auto at = [](double r, double deg) { return Pt{r * std::cos(deg * kPi / 180), r * std::sin(deg * kPi / 180)}; };
+  double b30 = std::tan(kPi / 6 / 4);
+  return {{at(2000, 0), at(2000, 180), 1, 0}, {at(2000, 180), at(2000, 0), 1, 1},
+          {at(2000, 30), at(3000, 30), 0, 2}, {at(3000, 30), at(3000, 60), b30, 3}, {at(3000, 60), at(2000, 60), 0, 4}};
+}
+
+std::vector<Seg> Walls(std::vector<std::vector<Pt>> loops, std::vector<std::pair<Pt, Pt>> lines = {}) {
+  std::vector<Seg> b;
+  for (const auto& l : loops)
+    for (size_t i = 0; i < l.size(); ++i) b.push_back(Seg{l[i], l[(i + 1) % l.size()], 0, static_cast<SrcKey>(b.size())});
+  for (const auto& [a, c] : lines) b.push_back(Seg{a, c, 0, static_cast<SrcKey>(b.size())});
+  return b;
+}
+std::vector<Pt> Square(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+struct JointCase {
+  const char* name;
+  std::vector<Seg> borders;
+  std::vector<double> areas;  // sorted
+  size_t holes;               // over all faces
+  SrcKey unused = kNoSrc;     // a border no face edge may be credited to
+};
+
+TEST(Faces, JointsAndIslands) {
+  std::vector<Seg> round = RoundRoomWithWing();
+  std::vector<Seg> chordWall = {round[0], round[1], {PointAt(round[0], 1.0 / 3), PointAt(round[0], 5.0 / 6), 0, 2}};
+  std::vector<Seg> overlap = TurnedRoom(0);
+  overlap[4] = Seg{PointAt(overlap[0], 0.2), PointAt(overlap[0], 0.7), 0, 4};  // part of a wall drawn again
+  double segment = 2000.0 * 2000 / 2 * (kPi / 2 - 1), disc = kPi * 2000 * 2000;
+  std::vector<JointCase> cases = {
+      {"partition ending on oblique walls", TurnedRoom(0), {4e6, 8e6}, 0},
+      {"partition stopping 0.4 short of an oblique wall", TurnedRoom(0.4), {4e6, 8e6}, 0},
+      {"partition stopping 0.0005 short of a wall", Walls({Square(0, 0, 4000, 3000)}, {{{1000, 0.0005}, {1000, 3000}}}),
+       {3e6, 9e6}, 0},
+      {"walls meeting a round wall from outside", round, {kPi / 12 * (3000.0 * 3000 - 2000.0 * 2000), disc}, 0},
+      {"wall across a round room between points of its arc", chordWall, {segment, disc - segment}, 0},
+      {"island touching its room at a point",
+       Walls({Square(0, 0, 6000, 6000), {{3000, 0}, {4000, 1000}, {3000, 2000}, {2000, 1000}}}), {2e6, 34e6}, 1},
+      {"column joined to the wall by a short wall",
+       Walls({Square(0, 0, 6000, 6000), Square(2000, 2000, 3000, 3000)}, {{{3000, 2500}, {6000, 2500}}}), {1e6, 35e6}, 1},
+      {"courtyard with a column in it",
+       Walls({Square(0, 0, 10000, 10000), Square(2000, 2000, 8000, 8000), Square(4000, 4000, 6000, 6000)}),
+       {4e6, 32e6, 64e6}, 2},
+      {"rooms touching at a corner", Walls({Square(0, 0, 3000, 3000), Square(3000, 3000, 6000, 6000)}), {9e6, 9e6}, 0},
+      {"oblique wall drawn again over part of its length", overlap, {12e6}, 0, 4},
+  };
+  for (const JointCase& c : cases) {
+    std::vector<Shape> faces;
+    OpStatus st = Faces(c.borders, faces);
+    EXPECT_TRUE(st.ok) << c.name << ": " << st.error;
+    std::vector<double> got = SortedAreas(faces);
+    EXPECT_EQ(got.size(), c.areas.size()) << c.name;
+    if (got.size() != c.areas.size()) continue;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.areas[i], 1e-3) << c.name;
+    size_t holes = 0;
+    for (const Shape& f : faces) holes += f.holes.size();
+    EXPECT_EQ(holes, c.holes) << c.name;
+    ExpectSourcesRight(faces, c.borders, c.name);
+    for (const Shape& f : faces)
+      for (const Vtx& v : f.outer) EXPECT_NE(v.src, c.unused) << c.name << ": an edge credited to the later copy";
+  }
+}
+
 TEST(Faces, GapBelowToleranceIsClosedOnTheWallLine) {
   std::vector<Shape> faces;
   ASSERT_TRUE(Faces(FloorPlan(), faces).ok);
@@ -150,6 +229,18 @@ TEST(Faces, BadAndEmptyInput) {
   OpStatus st = Faces(bad, faces);
   EXPECT_FALSE(st.ok);
   EXPECT_NE(st.error.find("out of range"), std::string::npos);
+  EXPECT_TRUE(faces.empty());
+  // Far from the origin on a grid too fine to count there: refused, not wrapped round.
+  EngineOptions fine;
+  fine.grid = 1e-7;
+  std::vector<Seg> far = FloorPlan();
+  for (Seg& s : far) {
+    s.a = s.a + Pt{5e8, 0};
+    s.b = s.b + Pt{5e8, 0};
+  }
+  st = Faces(far, faces, fine);
+  EXPECT_FALSE(st.ok);
+  EXPECT_NE(st.error.find("grid"), std::string::npos);
   EXPECT_TRUE(faces.empty());
 }
 
