@@ -8,6 +8,8 @@
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
 //   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
+//   gen_plans slope OUT.dxf            rafts (one with a sump pit), a floor finish, a roof and a ceiling
+//                                      (the sloped-slab and raft cases)
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
@@ -22,8 +24,10 @@
 #include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/mtjc.h"
+#include "suite/QzEntBase/stjsj.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {
@@ -35,6 +39,8 @@ constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
 constexpr int kRaft = 7;        // 507 raft foundation
+constexpr int kSumpPit = 8;     // 511 sump pit
+constexpr int kFloorFinish = 20, kCeiling = 21, kRoof = 22;  // 701, 801, 901 of the other modules
 // The foundations of the excavation cases.
 constexpr int kFdnRaft = 41;    // 507 raft
 constexpr int kDljc = 42;       // 503 isolated foundation
@@ -51,7 +57,8 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL),
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL), (8, 511, 'JSJ-1', 1, NULL),
+  (20, 701, 'LDM-1', 1, NULL), (21, 801, 'TP-1', 1, NULL), (22, 901, 'WM-1', 1, NULL),
   (41, 507, 'MJ-500', 1, NULL), (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
   (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
@@ -86,6 +93,10 @@ const wchar_t* LayerOf(int com) {
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
     case kRaft: return L"QZ_满堂基础";
+    case kSumpPit: return L"QZ_集水井";
+    case kFloorFinish: return L"QZ_楼地面";
+    case kCeiling: return L"QZ_天棚";
+    case kRoof: return L"QZ_屋面";
     case kFdnRaft: return L"QZ_满堂基础";
     case kDljc:
     case kDljc2: return L"QZ_独立基础";
@@ -108,6 +119,10 @@ class Plan {
   std::vector<std::vector<double>> cadLines;
   // Rectangular rafts (x1, y1, x2, y2).
   std::vector<std::vector<double>> rafts;
+  // Rectangular sump pits, each with its four side slopes (radians) and bottom: x1, y1, x2, y2.
+  std::vector<std::vector<double>> sumpPits;
+  // Regions of the other modules' floor finishes, ceilings and roofs: component, x1, y1, x2, y2.
+  std::vector<std::pair<int, std::vector<double>>> finishes;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -126,6 +141,8 @@ class Plan {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
     for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
+    if (!sumpPits.empty()) MakeLayer(&db, LayerOf(kSumpPit), 7);
+    for (const auto& f : finishes) MakeLayer(&db, LayerOf(f.first), 7);
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
@@ -147,14 +164,15 @@ class Plan {
       for (double y : axisY) ok = AddLine(&db, axisX.front() - over, y, axisX.back() + over, y, L"QZ_轴网") && ok;
     }
     for (const auto& l : cadLines) ok = AddLine(&db, l[0], l[1], l[2], l[3], L"DIM_CAD") && ok;
-    for (const auto& r : rafts) {
-      AcDbPolyline outline;
-      outline.addVertexAt(0, AcGePoint2d(r[0], r[1]));
-      outline.addVertexAt(1, AcGePoint2d(r[2], r[1]));
-      outline.addVertexAt(2, AcGePoint2d(r[2], r[3]));
-      outline.addVertexAt(3, AcGePoint2d(r[0], r[3]));
-      outline.setClosed(true);
-      ok = Add(&db, new CQzAcMtjc(outline), kRaft) && ok;
+    for (const auto& r : rafts) ok = Add(&db, new CQzAcMtjc(RectOutline(r)), kRaft) && ok;
+    for (const auto& r : sumpPits)
+      ok = Add(&db, new CQzAcSTJSJ(RectOutline(r), AcArray<double>{0.785, 0.785, 0.785, 0.785}, -3000), kSumpPit) && ok;
+    for (const auto& [com, r] : finishes) {
+      CQzAcAreaEnt* region = com == kFloorFinish ? static_cast<CQzAcAreaEnt*>(new CQzAcLouDiMian())
+                             : com == kCeiling   ? static_cast<CQzAcAreaEnt*>(new CQzAcTianPeng())
+                                                 : static_cast<CQzAcAreaEnt*>(new CQzAcWuMian());
+      region->SetBound(RectOutline(r));
+      ok = Add(&db, region, com) && ok;
     }
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
@@ -164,6 +182,16 @@ class Plan {
   }
 
  private:
+  // The closed rectangle x1, y1, x2, y2.
+  static AcDbPolyline RectOutline(const std::vector<double>& r) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(r[0], r[1]));
+    outline.addVertexAt(1, AcGePoint2d(r[2], r[1]));
+    outline.addVertexAt(2, AcGePoint2d(r[2], r[3]));
+    outline.addVertexAt(3, AcGePoint2d(r[0], r[3]));
+    outline.setClosed(true);
+    return outline;
+  }
   static void MakeLayer(AcDbDatabase* db, const wchar_t* name, int colour) {
     QzCls::cad::LayerParam_T look;
     look.color.setColorIndex(static_cast<Adesk::UInt16>(colour));
@@ -392,6 +420,17 @@ Plan Grid(int n) {
   return p;
 }
 
+// Rafts of 6 m by 4 m south of the slabs' rooms, the third holding a sump pit; a floor finish
+// under the south-west corner of the first slab's room, and a roof and a ceiling east of them.
+Plan Slope() {
+  Plan p;
+  p.rafts = {{0, -10000, 6000, -6000}, {8000, -10000, 14000, -6000}, {16000, -10000, 22000, -6000}};
+  p.sumpPits = {{18000, -9000, 19000, -8000}};
+  p.finishes = {{kFloorFinish, {500, 500, 1500, 1500}}, {kRoof, {30000, 0, 34000, 3000}},
+                {kCeiling, {36000, 0, 40000, 3000}}};
+  return p;
+}
+
 // Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
 Plan Rafts() {
   Plan p;
@@ -411,6 +450,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return FoundationPlan().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
@@ -422,6 +462,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
-               "rafts OUT.dxf | foundations OUT.dxf\n");
+               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf\n");
   return 2;
 }

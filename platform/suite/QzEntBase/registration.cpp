@@ -118,6 +118,9 @@ void QzEntBaseRegisterClasses() {
   CQzAcTxjc::rxInit();
   CQzAcWQWBX::rxInit();
   CQzAcBanJin::rxInit();
+  CQzAcLouDiMian::rxInit();
+  CQzAcTianPeng::rxInit();
+  CQzAcWuMian::rxInit();
   RegisterKernelGeometry();
 }
 

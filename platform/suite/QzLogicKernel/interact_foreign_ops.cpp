@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -74,6 +75,9 @@ void Register() {
   Add(CRegistOpSingle::OP_BEAM, {&CQzAcLiang::desc}, {{101, 199}});
   Add(29, {&CQzAcQuanLiang::desc}, {{101, 199}});
   Add(30, {&CQzAcGuoLiang::desc}, {{101, 199}});
+  Add(7, {&CQzAcLouDiMian::desc}, {{701, 799}});
+  Add(8, {&CQzAcTianPeng::desc}, {{801, 899}});
+  Add(9, {&CQzAcWuMian::desc}, {{901, 999}});
   Add(CRegistOpSingle::OP_PIT_OF_WELL, {&CQzAcPitOfWell::desc}, {{510, 510}});
 }
 
