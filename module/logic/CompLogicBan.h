@@ -274,6 +274,9 @@ class CCompLogicBan {
   int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
 
   // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // The closed outline through the points in their order (their z dropped), as the rectangle
+  // builders of rafts and excavations make it.
+  static void OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline);
   // One excavation of the current component through the points, in their order.
   void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
   // One excavation of the current component per foundation: the foundation's outline, the

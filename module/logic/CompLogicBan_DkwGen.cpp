@@ -38,12 +38,17 @@ void MarkWidthFromFoundation(AcDbObjectId id) {
 
 }  // namespace
 
+void CCompLogicBan::OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline) {
+  outline.reset(false, 0);
+  for (int i = 0; i < points.length(); ++i)
+    outline.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(points[i].x, points[i].y));
+  outline.setClosed(true);
+}
+
 void CCompLogicBan::DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out) {
   const int comId = GetCurComID();
   AcDbPolyline outline;
-  for (int i = 0; i < corners.length(); ++i)
-    outline.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(corners[i].x, corners[i].y));
-  outline.setClosed(true);
+  OutlineThrough(corners, outline);
   AcDbObjectId id;
   if (CreateDkw(comId, outline, id) == kRtNorm) out.append(id);
 }

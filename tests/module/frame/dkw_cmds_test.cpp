@@ -1,39 +1,25 @@
 // The excavation and basement commands go on only with a component of their own kind current:
 // the current one, or the first of its floor that the suite makes current; otherwise the user is
 // told and nothing is drawn.
-#include <deque>
 #include <string>
+#include <vector>
 
-#include "arx/ed/answer.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame_fixture.h"
 #include "module/logic/dkw_fixture.h"
+#include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzLogicKernel/op_registry.h"
 
 namespace dkw_test {
 namespace {
 
-// Answers the prompts from a list of script lines; none left answers Esc.
-class Answers : public AcEdInputSource {
+// The script lines answer the prompts for the span of the scope.
+class Answers : public interact_test::LineAnswers {
  public:
-  explicit Answers(std::initializer_list<const wchar_t*> lines) : lines_(lines.begin(), lines.end()) {
+  explicit Answers(std::vector<std::wstring> lines) : LineAnswers(std::move(lines)) {
     AcEdSession::instance().setInputSource(this);
   }
   ~Answers() override { AcEdSession::instance().setInputSource(nullptr); }
-  bool next(AcEdAnswer& answer) override {
-    ++asked;
-    if (lines_.empty()) return false;
-    std::wstring error;
-    const bool ok = lines_.front().empty() ? (answer.kind = AcEdAnswer::kEnter, true)
-                                           : AcEdParseAnswer(lines_.front(), answer, error);
-    lines_.pop_front();
-    return ok;
-  }
-  void fail(int, const std::wstring&) override {}
-  int asked = 0;
-
- private:
-  std::deque<std::wstring> lines_;
 };
 
 class DkwCmdsTest : public DkwTest {
@@ -99,9 +85,10 @@ TEST_F(DkwCmdsTest, WithoutAComponentOfTheKindOnTheFloorTheCommandsDrawNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Answers answers{L"0,0", L"3000,0", L"3000,2000", L"C", (L"@" + QzFun::cad::Id2Handle(foundation)).GetString(), L""};
+    Answers answers({L"0,0", L"3000,0", L"3000,2000", L"C", (L"@" + QzFun::cad::Id2Handle(foundation)).GetString(), L""});
     (cmds.*c.command)();
-    EXPECT_EQ(answers.asked, 0);
+    EXPECT_EQ(answers.used(), 0u);
+    EXPECT_FALSE(answers.ranOut);
     EXPECT_TRUE(OfKey(CRegistOpSingle::OP_DKW).isEmpty());
     EXPECT_TRUE(OfKey(CRegistOpSingle::OP_BASEROOM).isEmpty());
   }
@@ -118,7 +105,7 @@ TEST_F(DkwCmdsTest, GenerationRunsTheDuplicateCheckOverTheNewExcavations) {
   ASSERT_EQ(existing.length(), 1);
   const std::wstring pick = (L"@" + QzFun::cad::Id2Handle(foundation)).GetString();
   {
-    Answers answers{pick.c_str(), L""};
+    Answers answers({pick, L""});
     cmds.DkwGenDljc();
   }
   EXPECT_TRUE(Printed(L"成功1个,失败0个"));
@@ -126,7 +113,7 @@ TEST_F(DkwCmdsTest, GenerationRunsTheDuplicateCheckOverTheNewExcavations) {
   // Esc at the pick ends the command with nothing made or printed.
   transcript.clear();
   {
-    Answers answers{L"*cancel*"};
+    Answers answers({L"*cancel*"});
     cmds.DkwGenDljc();
   }
   EXPECT_EQ(OfKey(CRegistOpSingle::OP_DKW).length(), 1);

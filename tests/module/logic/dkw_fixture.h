@@ -1,20 +1,13 @@
-// Shared by the excavation and basement tests: a drawing that is the working database, a project
-// with an excavation and a basement-range component on the ground floor, a slab there and one on
-// a floor without either, isolated foundations with their bottoms, outward widths and cushions,
-// the excavation operation (key 84) and the other modules' operations, and builders of
-// foundations and outer-wall outlines.
+// Shared by the excavation and basement tests: the logic tests' drawing and transcript over a
+// project with an excavation and a basement-range component on the ground floor, a slab there and
+// one on a floor without either, isolated foundations with their bottoms, outward widths and
+// cushions; the excavation and basement operations (keys 84, 85), the other modules' operations
+// and the suite's component selection; builders of foundations and outer-wall outlines.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "arx/db/database.h"
-#include "arx/db/polyline.h"
-#include "arx/ed/editor_session.h"
 #include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
+#include "module/logic/logic_fixture.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzEntBase/entities.h"
@@ -54,46 +47,27 @@ inline const wchar_t* ProjectSql() {
          L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '2');";
 }
 
-inline AcDbPolyline Rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline pl;
-  pl.addVertexAt(0, AcGePoint2d(x0, y0));
-  pl.addVertexAt(1, AcGePoint2d(x1, y0));
-  pl.addVertexAt(2, AcGePoint2d(x1, y1));
-  pl.addVertexAt(3, AcGePoint2d(x0, y1));
-  pl.setClosed(true);
-  return pl;
-}
+using logic_test::Rect;
 
-class DkwTest : public ::testing::Test {
+class DkwTest : public logic_test::LogicTest {
  protected:
   void SetUp() override {
+    LogicTest::SetUp();
+    CString error;
+    ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     QzForeignOps::Register();
     CDKWOpBase::Instance();
     CBaseRoomOpBase::Instance();
     SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
-    CString error;
-    ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
   }
   void TearDown() override {
-    AcEdSession::instance().setTranscriptSink(nullptr);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    EXPECT_EQ(db.countOpenObjects(), 0);
-    CTKComponentManager::Instance()->CloseProject();
     SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
     CBaseRoomOpBase::ReleaseInstance();
     CDKWOpBase::ReleaseInstance();
     QzForeignOps::Unregister();
+    LogicTest::TearDown();
   }
 
-  AcDbObjectId Add(CQzAcEntity* ent, int comId) {
-    EXPECT_TRUE(ent->SetComId(comId));
-    AcDbObjectId id;
-    EXPECT_EQ(db.appendToModelSpace(id, ent), Acad::eOk);
-    ent->close();
-    return id;
-  }
   // A square isolated foundation of that side centred on (x, y); side 0 gives one without outline.
   AcDbObjectId Foundation(double x, double y, double side, int comId = kDljc) {
     return Add(new CQzAcDljc(AcGePoint3d(x, y, 0), side, side), comId);
@@ -101,24 +75,13 @@ class DkwTest : public ::testing::Test {
   AcDbObjectId OuterWallOutline(const AcDbPolyline& loop, int comId = kOuterWall) {
     return Add(new CQzAcWQWBX(loop), comId);
   }
-  AcDbObjectIdArray OfKey(int key) const {
+  AcDbObjectIdArray OfKey(int key) {
     AcDbObjectIdArray ids;
-    TKPubFun::GetObjsOfKey(const_cast<AcDbDatabase*>(&db), key, ids);
+    TKPubFun::GetObjsOfKey(&db, key, ids);
     return ids;
-  }
-  bool Printed(const wchar_t* text) const { return transcript.find(WideToUtf8(text)) != std::string::npos; }
-
-  template <class T, class F>
-  void Read(AcDbObjectId id, F read) {
-    T* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
-    read(ent);
-    ent->close();
   }
 
   CCompLogicBan& logic = *CCompLogicBan::Instance();
-  AcDbDatabase db;
-  std::string transcript;
 };
 
 }  // namespace dkw_test

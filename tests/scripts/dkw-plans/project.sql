@@ -6,8 +6,8 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0), (2, '第2�
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (1, 401, 'B-120', 1, NULL), (2, 1301, 'DKW-1', 1, NULL), (3, 1302, 'DXS-1', 1, NULL),
   (4, 401, 'B-120', 2, NULL),
-  (31, 302, 'WQ-250', 1, 'QZ_砼外墙'),
-  (41, 507, 'MJ-500', 1, NULL), (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
+  (7, 507, 'MJ-1', 1, NULL), (31, 302, 'WQ-250', 1, 'QZ_砼外墙'),
+  (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
   (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
 INSERT INTO component_attributes (component, name, value) VALUES
@@ -15,7 +15,7 @@ INSERT INTO component_attributes (component, name, value) VALUES
   (2, 'jdbg', '-3000'), (2, 'jcdbg', '-300'), (2, 'gzmk', '300'), (2, 'FPXS', '0.5'),
   (3, 'jdbg', '-4500'), (3, 'dbg', '-300'),
   (31, 'Width', '250'),
-  (41, 'jdbg', '-1500'), (41, 'hd', '500'),
+  (7, 'jdbg', '-1500'), (7, 'hd', '500'),
   (42, 'jdbg', '-1800'), (42, 'hd', '600'),
   (43, 'jdbg', '-2000'), (43, 'hd', '800'),
   (44, 'jdbg', '0'), (44, 'hd', '600'),
@@ -31,7 +31,7 @@ INSERT INTO component_bill_rows (component, row, name, sections) VALUES
   (42, 5, '挖基坑土方', '土壤类别\三类土');
 INSERT INTO component_calc_items (component, section, name, value) VALUES
   (2, '挖土方', '土方底部外伸宽度', '800'),
-  (41, '挖土方', '土方底部外伸宽度', '300'),
+  (7, '挖土方', '土方底部外伸宽度', '300'),
   (42, '挖土方', '土方底部外伸宽度', '400'),
   (43, '挖土方', '土方底部外伸宽度', '500'),
   (45, '挖土方', '土方底部外伸宽度', '300');
