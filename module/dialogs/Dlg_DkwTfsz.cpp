@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dialogs/Dlg_Dkw_Sel_ZHLX.h"
+#include "dialogs/ParmGrid.h"
 #include "frame/ModuleState.h"
 #include "logic/CompLogicBan.h"
 #include "resources/DlgResources.h"
@@ -13,7 +14,6 @@
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzRecordSet/vector_parms.h"
-#include "suite/QzVectorView/vector_graphs.h"
 #include "win/wide_crt.h"
 
 namespace {
@@ -119,18 +119,8 @@ void CDlg_DkwTfsz::SelectTier(int tab) {
 }
 
 void CDlg_DkwTfsz::LoadVectorGraph() {
-  const BYTE* graph = nullptr;
-  long size = 0;
-  CAccessSysData_CsfvectordiagramTable::GetVectorGraph(m_nGraphId, graph, size, -1, 0);
-  if (size > 0) {
-    m_vectorView.ResetVectorView();
-    m_vectorView.LoadFile(graph, size);
-    m_vectorView.ZoomAll();
-    Invalidate();
-    CString id;
-    id.Format(L"%d", m_nGraphId);
-    m_vectorView.SetValue(id);
-  }
+  // A drawing the table lacks leaves the view as it was; its fields are filled all the same.
+  LoadVectorGraphInto(*this, m_vectorView, m_nGraphId, -1);
   auto data = std::make_unique<CProject_VectorParmsTable>();
   data->InitFieldStr();
   m_vectorView.GetVectorDataSet_GraphTK(data.get());
