@@ -32,15 +32,6 @@ void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::DkwDrawFree() {}
-void CCmdsBanCommands::DkwDrawRect() {}
-void CCmdsBanCommands::DkwGenMtjc() {}
-void CCmdsBanCommands::DkwGenDljc() {}
-void CCmdsBanCommands::DkwGenTxjc() {}
-void CCmdsBanCommands::DkwGenJiChuLiang() {}
-void CCmdsBanCommands::DkwSetFp() {}
-void CCmdsBanCommands::BaseRoomDrawFree() {}
-void CCmdsBanCommands::BaseRoomGenAuto() {}
 void CCmdsBanCommands::WjxGenAuto() {}
 void CCmdsBanCommands::WjxGenByBanEdge() {}
 int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }

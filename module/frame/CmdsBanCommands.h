@@ -112,4 +112,10 @@ class CCmdsBanCommands {
   // arrays; then every array is cut to the shortest. 1 when any array changed, else 0.
   int CorrectBjmData(AcArray<AcDbHandle>& handles, AcArray<int>& topReaches, AcArray<int>& bottomReaches,
                      AcArray<int>& angles);
+
+  // ---- Component checks of the excavation and basement commands (CmdsBanDkw.cpp). 1 when a
+  // component of the kind (1301, 1302) is current or the suite made one of the floor's current;
+  // else " 请先添加构件！" and 0, and the command ends. ----
+  int CheckCurComDkw();
+  int CheckCurComBaseRoom();
 };
