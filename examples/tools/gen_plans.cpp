@@ -10,6 +10,7 @@
 //   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
 //   gen_plans slope OUT.dxf            rafts (one with a sump pit), a floor finish, a roof and a ceiling
 //                                      (the sloped-slab and raft cases)
+//   gen_plans transport OUT.dxf        an "LX" slab and a self-crossing slab (the data-transport case)
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
@@ -24,6 +25,7 @@
 #include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/mtjc.h"
@@ -50,6 +52,7 @@ constexpr int kJcl104 = 46;     // foundation beams, 400 x 700
 constexpr int kJcl107 = 47;
 constexpr int kJcl113 = 48;
 const wchar_t* const kOuterOutlineLayer = L"QZ_外墙外边线";
+constexpr int kSlab = 1;        // 401 cast-in-place slab
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
@@ -61,7 +64,7 @@ INSERT INTO components (id, type, name, floor, layer) VALUES
   (20, 701, 'LDM-1', 1, NULL), (21, 801, 'TP-1', 1, NULL), (22, 901, 'WM-1', 1, NULL),
   (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
-  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
+  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁'), (1, 401, 'B-120', 1, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -93,6 +96,7 @@ const wchar_t* LayerOf(int com) {
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
     case kRaft: return L"QZ_满堂基础";
+    case kSlab: return L"QZ_现浇板";
     case kSumpPit: return L"QZ_集水井";
     case kFloorFinish: return L"QZ_楼地面";
     case kCeiling: return L"QZ_天棚";
@@ -130,6 +134,8 @@ class Plan {
   std::vector<std::pair<int, std::vector<double>>> footBeams;
   // Rectangular outer-wall outlines (x1, y1, x2, y2) of the outer walls' component.
   std::vector<std::vector<double>> outerOutlines;
+  // Slabs as drawn, with the four corner points of an "LX" slab (none for a flat one).
+  std::vector<std::pair<AcDbPolyline, std::vector<AcGePoint3d>>> slabs;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -195,6 +201,16 @@ class Plan {
       ok = Add(&db, new CQzAcLiang(AcGePoint3d(l[0], l[1], 0), AcGePoint3d(l[2], l[3], 0), 400.0, 700.0), com) && ok;
     for (const auto& r : outerOutlines)
       ok = Add(&db, new CQzAcWQWBX(RectOutline(r)), kOuterWall, kOuterOutlineLayer) && ok;
+    if (!slabs.empty()) MakeLayer(&db, LayerOf(kSlab), 7);
+    for (const auto& [outline, lx] : slabs) {
+      auto* slab = new CQzAcBan();
+      ok = slab->SetBound(outline) && ok;
+      if (lx.size() == 4) {
+        slab->SetLx(1);
+        slab->SetLxPt(lx[0], lx[1], lx[2], lx[3]);
+      }
+      ok = Add(&db, slab, kSlab) && ok;
+    }
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -396,6 +412,28 @@ Plan Slope() {
   return p;
 }
 
+// An "LX" slab of 6 m by 4 m at (0, 20000) whose east and west edges are arcs, its corners rising
+// from 3000 to 3600, and a slab whose outline crosses itself at (7500, 20500).
+Plan Transport() {
+  Plan p;
+  AcDbPolyline lx;
+  lx.addVertexAt(0, AcGePoint2d(0, 20000));
+  lx.addVertexAt(1, AcGePoint2d(6000, 20000), 0.2);
+  lx.addVertexAt(2, AcGePoint2d(6000, 24000));
+  lx.addVertexAt(3, AcGePoint2d(0, 24000), 0.2);
+  lx.setClosed(true);
+  p.slabs.emplace_back(lx, std::vector<AcGePoint3d>{{0, 20000, 3000}, {6000, 20000, 3200}, {6000, 24000, 3400},
+                                                    {0, 24000, 3600}});
+  AcDbPolyline bowtie;
+  bowtie.addVertexAt(0, AcGePoint2d(7000, 20000));
+  bowtie.addVertexAt(1, AcGePoint2d(8000, 21000));
+  bowtie.addVertexAt(2, AcGePoint2d(8000, 20000));
+  bowtie.addVertexAt(3, AcGePoint2d(7000, 21000));
+  bowtie.setClosed(true);
+  p.slabs.emplace_back(bowtie, std::vector<AcGePoint3d>{});
+  return p;
+}
+
 // Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
 Plan Rafts() {
   Plan p;
@@ -417,6 +455,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -427,6 +466,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
-               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf\n");
+               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n");
   return 2;
 }
