@@ -29,10 +29,14 @@ using namespace BanTransport;
 namespace {
 
 // The outline as the calculation takes it: a precast plank's as laid, any other closed and sound.
-void CheckOutline(AcDbPolyline& outline, bool precast) {
-  if (precast) return;
-  if (QzPoly::IsSelfIntersect(outline)) Refuse(kSelfIntersect);
-  outline.setClosed(true);
+void TakeOutline(CBanParm& parm, AcDbPolyline& outline, bool precast, AcDbObjectId id) {
+  if (!precast) {
+    if (QzPoly::IsSelfIntersect(outline)) Refuse(kSelfIntersect);
+    outline.setClosed(true);
+  }
+  parm.outline = outline;
+  parm.SetArrBanSub(outline);
+  parm.banKind = GetBanKind(id);
 }
 
 void AppendHoles(CQzEntParm& parm, AcDbObjectId slab, bool curved) {
@@ -66,15 +70,12 @@ CBanParm* CTransportBanProp::CreateBanParm(int, AcDbObjectId id) {
     p2 = ban->GetPtOn2();
     p3 = ban->GetPtOn3();
   }
-  CheckOutline(outline, precast);
-  parm->outline = outline;
-  parm->SetArrBanSub(outline);
-
+  TakeOutline(*parm, outline, precast, id);
   double top = 0.0, other = 0.0;
   CCompLogicBan::Instance()->GetBanBG(id, top, other);
   parm->elevation = top;
-  const int kind = GetBanKind(id);
-  parm->banKind = lx ? 6 : kind;
+  const int kind = parm->banKind;
+  if (lx) parm->banKind = 6;
   if (lx) {
     LxArcs arcs;
     ReadLxArcs(*this, id, lxPoints, arcs);
@@ -109,10 +110,7 @@ CQBanParm* CTransportBanProp::CreateQBanParm(int, AcDbObjectId id) {
     parm->rise = ban->GetGG();
     ban->GetBound(outline);
   }
-  CheckOutline(outline, false);
-  parm->outline = outline;
-  parm->SetArrBanSub(outline);
-  parm->banKind = GetBanKind(id);
+  TakeOutline(*parm, outline, false, id);
   double bottom = 0.0, rise = 0.0;
   CCompLogicBan::Instance()->GetQBanBG(id, bottom, rise);
   parm->insertPt = AcGePoint3d(centre.x, centre.y, bottom);
@@ -127,10 +125,7 @@ CGBanParm* CTransportBanProp::CreateGBanParm(int, AcDbObjectId id) {
   ArchForm form;
   AcDbPolyline outline;
   if (!ReadArch(*this, id, form, outline)) return nullptr;
-  CheckOutline(outline, false);
-  parm->outline = outline;
-  parm->SetArrBanSub(outline);
-  parm->banKind = GetBanKind(id);
+  TakeOutline(*parm, outline, false, id);
   parm->regular = form.regular;
   parm->beginPt = form.begin;
   parm->endPt = form.end;

@@ -10,30 +10,36 @@
 #include "suite/QzCalcParm/ent_parm.h"
 #include "suite/QzEntBase/entity.h"
 
-class CLouTiParm : public CQzEntParm {
+// What the calculation takes of a placed stair or stair slab.
+class CPlaceEntParm : public CQzEntParm {
+  DECLARE_DYNAMIC(CPlaceEntParm)
+
+ public:
+  ~CPlaceEntParm() override;
+  void GetMembers(CQzParmMembers& out) const override;
+
+  AcGePoint3d basePt;
+  double rotateAngle = 0.0;
+  AcGeVector3d vctY{0, 1, 0};
+
+ protected:
+  CPlaceEntParm() = default;
+};
+
+class CLouTiParm : public CPlaceEntParm {
   DECLARE_DYNAMIC(CLouTiParm)
 
  public:
   CLouTiParm() = default;
   ~CLouTiParm() override;
-  void GetMembers(CQzParmMembers& out) const override;
-
-  AcGePoint3d basePt;
-  double rotateAngle = 0.0;
-  AcGeVector3d vctY{0, 1, 0};
 };
 
-class CTiBanParm : public CQzEntParm {
+class CTiBanParm : public CPlaceEntParm {
   DECLARE_DYNAMIC(CTiBanParm)
 
  public:
   CTiBanParm() = default;
   ~CTiBanParm() override;
-  void GetMembers(CQzParmMembers& out) const override;
-
-  AcGePoint3d basePt;
-  double rotateAngle = 0.0;
-  AcGeVector3d vctY{0, 1, 0};
 };
 
 // One single pit of a sump pit.

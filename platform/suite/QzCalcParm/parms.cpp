@@ -9,8 +9,9 @@ IMPLEMENT_DYNAMIC(CBanParm, CAreaEntParm)
 IMPLEMENT_DYNAMIC(CQBanParm, CBanParm)
 IMPLEMENT_DYNAMIC(CGBanParm, CBanParm)
 IMPLEMENT_DYNAMIC(CBanHoleParm, CAreaEntParm)
-IMPLEMENT_DYNAMIC(CLouTiParm, CQzEntParm)
-IMPLEMENT_DYNAMIC(CTiBanParm, CQzEntParm)
+IMPLEMENT_DYNAMIC(CPlaceEntParm, CQzEntParm)
+IMPLEMENT_DYNAMIC(CLouTiParm, CPlaceEntParm)
+IMPLEMENT_DYNAMIC(CTiBanParm, CPlaceEntParm)
 IMPLEMENT_DYNAMIC(CSTJSJParm, CQzEntParm)
 IMPLEMENT_DYNAMIC(CWjxParm, CQzEntParm)
 IMPLEMENT_DYNAMIC(CJiaye_LBParm, CQzEntParm)
@@ -30,6 +31,7 @@ CBanParm::~CBanParm() = default;
 CQBanParm::~CQBanParm() = default;
 CGBanParm::~CGBanParm() = default;
 CBanHoleParm::~CBanHoleParm() = default;
+CPlaceEntParm::~CPlaceEntParm() = default;
 CLouTiParm::~CLouTiParm() = default;
 CTiBanParm::~CTiBanParm() = default;
 CSTJSJParm::~CSTJSJParm() = default;
@@ -94,14 +96,7 @@ void CBanHoleParm::GetMembers(CQzParmMembers& out) const {
   out.Add(L"normal", normal);
 }
 
-void CLouTiParm::GetMembers(CQzParmMembers& out) const {
-  CQzEntParm::GetMembers(out);
-  out.Add(L"basePt", basePt);
-  out.Add(L"rotateAngle", rotateAngle);
-  out.Add(L"vctY", vctY);
-}
-
-void CTiBanParm::GetMembers(CQzParmMembers& out) const {
+void CPlaceEntParm::GetMembers(CQzParmMembers& out) const {
   CQzEntParm::GetMembers(out);
   out.Add(L"basePt", basePt);
   out.Add(L"rotateAngle", rotateAngle);
