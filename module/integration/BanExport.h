@@ -15,7 +15,10 @@
 
 class AcDbPolyline;
 
-class CBanExport {
+// Exported from the module by name, so other modules link against it.
+#define VORNIK_BANEXPORT __attribute__((visibility("default")))
+
+class VORNIK_BANEXPORT CBanExport {
  public:
   CBanExport& operator=(const CBanExport&);
 
