@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "arx/db/database.h"
-#include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
-#include "frame/ModuleEntry.h"
 #include "integration/BanExport.h"
-#include "suite/QzEntBase/ban.h"
+#include "module_in_process.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {
@@ -25,38 +23,6 @@ const wchar_t* const kProject =
     L"INSERT INTO components VALUES (1, 401, 'B-120', 1, NULL);"
     L"INSERT INTO component_attributes VALUES (1, 'dbg', '3600'), (1, 'hd', '120');";
 
-// The module loaded in this process, as the host loads it (its operations registered).
-class Module {
- public:
-  Module() {
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_ATTACH, nullptr);
-    acrxEntryPoint(AcRx::kInitAppMsg, &appId_);
-  }
-  ~Module() {
-    acrxEntryPoint(AcRx::kUnloadAppMsg, &appId_);
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_DETACH, nullptr);
-  }
-
- private:
-  int instance_ = 0;
-  int appId_ = 0;
-};
-
-void AddSlab(AcDbDatabase* db, double x, double y) {
-  AcDbPolyline pl;
-  pl.addVertexAt(0, AcGePoint2d(x, y));
-  pl.addVertexAt(1, AcGePoint2d(x + kSlab, y));
-  pl.addVertexAt(2, AcGePoint2d(x + kSlab, y + kSlab));
-  pl.addVertexAt(3, AcGePoint2d(x, y + kSlab));
-  pl.setClosed(true);
-  auto* ban = new CQzAcBan();
-  ban->SetBound(pl);
-  ban->SetComId(1);
-  AcDbObjectId id;
-  db->appendToModelSpace(id, ban);
-  ban->close();
-}
-
 // n slabs in all: a near-square grid, every 100th cell holding a second slab. Returns how many
 // cells are doubled.
 int FillGrid(AcDbDatabase* db, int n) {
@@ -66,9 +32,9 @@ int FillGrid(AcDbDatabase* db, int n) {
   int twice = 0;
   for (int k = 0; k < cells; ++k) {
     const double x = (k % cols) * kSlab, y = (k / cols) * kSlab;
-    AddSlab(db, x, y);
+    bench::AppendSlab(db, x, y, x + kSlab, y + kSlab, 1);
     if (k % 100 == 0 && twice < doubled) {
-      AddSlab(db, x, y);
+      bench::AppendSlab(db, x, y, x + kSlab, y + kSlab, 1);
       ++twice;
     }
   }
@@ -80,7 +46,7 @@ void BM_GetBanRepeated(benchmark::State& state) {
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
   AcEdSession::instance().setTranscriptSink([](const std::string&) {});
-  Module module;
+  bench::Module module;
   size_t found = 0;
   int doubled = 0;
   for (auto _ : state) {

@@ -88,6 +88,17 @@ bool ReadPlanePoints(AcDbObjectId id, AcGePoint3d& p1, AcGePoint3d& p2, AcGePoin
   return true;
 }
 
+// The size text of a stair or stair slab: its one elevation with the display offset.
+int SingleElevationText(AcDbObjectId id, CString& text, void (CCompLogicBan::*elevationOf)(AcDbObjectId, double&)) {
+  const int comId = TKPubFun::GetComIdFromObjId(id);
+  double offset = 0.0;
+  if (comId < 0 || !DisplayOffset(comId, offset)) return 0;
+  double elevation = 0.0;
+  (CCompLogicBan::Instance()->*elevationOf)(id, elevation);
+  text = Num(elevation + offset);
+  return 1;
+}
+
 }  // namespace
 
 int CCompLogicBan::CopyFormatBan(AcDbObjectId target, AcDbObjectId source) {
@@ -175,23 +186,11 @@ int CCompLogicBan::GetSizeInfoMtjc(AcDbObjectId id, CString& text) {
 }
 
 int CCompLogicBan::GetSizeInfoLouTi(AcDbObjectId id, CString& text) {
-  const int comId = TKPubFun::GetComIdFromObjId(id);
-  double offset = 0.0;
-  if (comId < 0 || !DisplayOffset(comId, offset)) return 0;
-  double elevation = 0.0;
-  GetLouTiBG(id, elevation);
-  text = Num(elevation + offset);
-  return 1;
+  return SingleElevationText(id, text, &CCompLogicBan::GetLouTiBG);
 }
 
 int CCompLogicBan::GetSizeInfoTiBan(AcDbObjectId id, CString& text) {
-  const int comId = TKPubFun::GetComIdFromObjId(id);
-  double offset = 0.0;
-  if (comId < 0 || !DisplayOffset(comId, offset)) return 0;
-  double elevation = 0.0;
-  GetTiBanBG(id, elevation);
-  text = Num(elevation + offset);
-  return 1;
+  return SingleElevationText(id, text, &CCompLogicBan::GetTiBanBG);
 }
 
 int CCompLogicBan::GetSizeInfoDkw(AcDbObjectId id, CString& text) {

@@ -9,6 +9,7 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "integration/BanExport.h"
+#include "module/logic/logic_fixture.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 extern "C" BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
@@ -16,15 +17,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* appId
 
 namespace {
 
-AcDbPolyline Rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline pl;
-  pl.addVertexAt(0, AcGePoint2d(x0, y0));
-  pl.addVertexAt(1, AcGePoint2d(x1, y0));
-  pl.addVertexAt(2, AcGePoint2d(x1, y1));
-  pl.addVertexAt(3, AcGePoint2d(x0, y1));
-  pl.setClosed(true);
-  return pl;
-}
+using logic_test::Rect;
 
 // The module as the host has it while the peer runs: loaded (here by the program's own link),
 // attached and initialised, and unloaded at the end.

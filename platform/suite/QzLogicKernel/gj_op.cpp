@@ -2,7 +2,6 @@
 #include "suite/QzLogicKernel/gj_op.h"
 
 #include "arx/db/polyline.h"
-#include "suite/QzEntBase/entity.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
 IMPLEMENT_DYNAMIC(CGjOp, CObject)
@@ -27,15 +26,7 @@ int CGjOp::NotHandled(const char* slot) const {
   return 0;
 }
 
-int CGjOp::GetComId(AcDbObjectId id, int& comId) {
-  CQzAcEntity* ent = nullptr;
-  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
-  const int com = ent->GetComId();
-  ent->close();
-  if (com < 0) return 0;
-  comId = com;
-  return 1;
-}
+int CGjOp::GetComId(AcDbObjectId id, int& comId) { return TKPubFun::GetComIdFromObjId(id, comId); }
 int CGjOp::SetComId(AcDbObjectId, int) { return NotHandled("SetComId"); }
 int CGjOp::IsMyEntity(AcDbObjectId) { return NotHandled("IsMyEntity"); }
 int CGjOp::CheckMainId(AcDbObjectId) { return NotHandled("CheckMainId"); }

@@ -42,13 +42,6 @@ class ExportTest : public EditingTest {
     check(errors);
     return Found(errors);
   }
-  void OwnElevation(AcDbObjectId id, double bg) {
-    CQZBanEnt r;
-    r.ReadFromEnt(id);
-    r.useDefault = 0;
-    r.bg = bg;
-    r.WriteToEnt(id);
-  }
   AcDbObjectId Lx(const AcDbPolyline& outline) {
     const AcDbObjectId id = Slab(outline, kLxBan);
     Write<CQzAcBan>(id, [](CQzAcBan* b) { b->SetLx(1); });

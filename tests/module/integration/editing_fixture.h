@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "integration/BanOpBase.h"
+#include "integration/QZBanEnt.h"
 #include "module/logic/hole_fixture.h"
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/interact_ent.h"
@@ -118,6 +119,14 @@ class EditingTest : public hole_test::HoleTest {
       b->SetPtOn(AcGePoint3d(p0.x, p0.y, z1), AcGePoint3d(p1.x, p1.y, z2), AcGePoint3d(p3.x, p3.y, z3));
     });
     return id;
+  }
+  // The entity keeps an elevation of its own.
+  void OwnElevation(AcDbObjectId id, double bg) {
+    CQZBanEnt r;
+    r.ReadFromEnt(id);
+    r.useDefault = 0;
+    r.bg = bg;
+    r.WriteToEnt(id);
   }
   // How often each id was erased (and changed by it) since the test began.
   int TimesErased(AcDbObjectId id) const {

@@ -35,13 +35,6 @@ class SlabOpsTest : public EditingTest {
     r.ReadFromEnt(id);
     return r;
   }
-  void OwnElevation(AcDbObjectId id, double bg) {
-    CQZBanEnt r;
-    r.ReadFromEnt(id);
-    r.useDefault = 0;
-    r.bg = bg;
-    r.WriteToEnt(id);
-  }
   int Printed(const std::string& text) const {
     int n = 0;
     for (size_t at = transcript.find(text); at != std::string::npos; at = transcript.find(text, at + 1)) ++n;
