@@ -26,6 +26,7 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzLogicKernel/suite_commands.h"
@@ -386,6 +387,7 @@ void Host::teardown() {
   QzSuiteCommands::Unregister();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
   CTKComponentManager::Instance()->CloseProject();
 }
 
@@ -465,6 +467,8 @@ int Host::run() {
   QzForeignOps::Register();
   QzForeignCommands::Register();
   QzSuiteCommands::Register();
+  // The suite's main window selects components for the modules that ask it to.
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();

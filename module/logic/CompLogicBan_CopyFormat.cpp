@@ -12,7 +12,7 @@
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
-#include "suite/QzArxCore/plane_dirc.h"
+#include "suite/QzArxCore/geo_line.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzEntBase/foreign.h"

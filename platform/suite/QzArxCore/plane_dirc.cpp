@@ -15,25 +15,4 @@ AcGeVector3d GetPlaneDirc(const AcGePlane& plane) {
   return AcGeVector3d(x / len, y / len, 0.0);
 }
 
-bool IsSameLine(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double tol) {
-  const AcGePoint3d* pts[3] = {&p1, &p2, &p3};
-  // The line through the pair farthest apart is the best-conditioned one to measure against.
-  int a = 0, b = 1, c = 2;
-  double longest = -1.0;
-  for (int i = 0; i < 3; ++i) {
-    const int j = (i + 1) % 3, k = (i + 2) % 3;
-    const double d = pts[i]->distanceTo(*pts[j]);
-    if (d > longest) {
-      longest = d;
-      a = i;
-      b = j;
-      c = k;
-    }
-  }
-  if (longest <= tol) return true;
-  const AcGeVector3d u = (*pts[b] - *pts[a]) / longest;
-  const AcGeVector3d w = *pts[c] - *pts[a];
-  return u.crossProduct(w).length() <= tol;
-}
-
 }  // namespace QzFun::geo
