@@ -4,7 +4,8 @@
 // class says which entities and component type it claims and how the suite
 // selects them; the slab, hole, raft, sump-pit, stair and stair-slab objects
 // read and set the component id; slabs and rafts give their elevation planes
-// and refresh themselves when the suite asks.
+// and refresh themselves when the suite asks; slabs and holes answer the rest
+// of the suite's generic editing (erase, copy format, texts, mirror, floor copy).
 #pragma once
 
 #include "suite/QzLogicKernel/gj_op.h"

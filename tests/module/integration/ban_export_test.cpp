@@ -69,15 +69,13 @@ TEST_F(ExportTest, FlatAreaDuplicatesNeedTheSameOutlineKindAndElevation) {
   Read<CQzAcYzBan>(precast, [&](CQzAcYzBan* p) { p->GetBound(plank); });
   const AcDbObjectId underPlank = Slab(plank);
   OwnElevation(underPlank, 3500);
-  const AcDbObjectId higher = Slab(Rect(10000, 0, 14000, 3000));
-  const AcDbObjectId lower = Slab(Rect(10000, 0, 14000, 3000));
-  OwnElevation(lower, 3590);  // 10 below: not the same elevation
-  const AcDbObjectId flat = Slab(Rect(30000, 0, 34000, 3000));
-  const AcDbObjectId sloped = Sloped(Rect(30000, 0, 34000, 3000), 3600, 3600, 3600);
+  Slab(Rect(10000, 0, 14000, 3000));
+  OwnElevation(Slab(Rect(10000, 0, 14000, 3000)), 3590);  // 10 below: not the same elevation
+  Slab(Rect(30000, 0, 34000, 3000));
+  Sloped(Rect(30000, 0, 34000, 3000), 3600, 3600, 3600);  // never compared with a flat one
   const AcDbObjectId lx1 = Lx(Rect(40000, 0, 44000, 3000));
   const AcDbObjectId lx2 = Lx(Rect(41000, 0, 45000, 3000));
-  const AcDbObjectId flatUnderLx = Slab(Rect(40000, 0, 44000, 3000));
-  (void)higher, (void)lower, (void)flat, (void)sloped, (void)flatUnderLx;
+  Slab(Rect(40000, 0, 44000, 3000));  // flat, under the "LX" one
 
   EXPECT_EQ(Run(CBanExport::GetBanRepeated), (Pairs{{a, b}, {underPlank, precast}, {lx1, lx2}}));
 }
@@ -98,12 +96,10 @@ TEST_F(ExportTest, SlabsByTheirOperationsPlanesAreNamedFromBothSides) {
   const AcDbObjectId a = Slab(Rect(0, 0, 4000, 3000));
   const AcDbObjectId near = Slab(Rect(1000, 0, 5000, 3000));
   OwnElevation(near, 3605);
-  const AcDbObjectId far = Slab(Rect(10000, 0, 14000, 3000));
-  const AcDbObjectId farOverlapping = Slab(Rect(11000, 0, 15000, 3000));
-  OwnElevation(farOverlapping, 4200);
-  const AcDbObjectId sloped = Sloped(Rect(20000, 0, 24000, 3000), 3600, 3600, 3600);
-  const AcDbObjectId flatOnSloped = Slab(Rect(21000, 0, 25000, 3000));
-  (void)far, (void)farOverlapping, (void)sloped, (void)flatOnSloped;
+  Slab(Rect(10000, 0, 14000, 3000));
+  OwnElevation(Slab(Rect(11000, 0, 15000, 3000)), 4200);  // overlapping, far apart in elevation
+  Sloped(Rect(20000, 0, 24000, 3000), 3600, 3600, 3600);
+  Slab(Rect(21000, 0, 25000, 3000));  // flat, on the sloped one
   EXPECT_EQ(Run([](auto& e) { CBanExport::GetRepeated_Cmn88(CRegistOpSingle::OP_PTBAN, e); }), (Pairs{{a, near}, {near, a}}));
   // An operation that cannot read the slabs' planes (the holes') compares nothing.
   EXPECT_EQ(Run([](auto& e) { CBanExport::GetRepeated_Cmn88(CRegistOpSingle::OP_BANHOLE, e); }), Pairs{});
@@ -112,9 +108,8 @@ TEST_F(ExportTest, SlabsByTheirOperationsPlanesAreNamedFromBothSides) {
 TEST_F(ExportTest, ArchedSlabsInsideEachOtherDuplicateBelow10Apart) {
   const AcDbObjectId big = Arch(0, 0, 3000, 3200);
   const AcDbObjectId inside = Arch(1000, 1000, 3009.99, 3100, 1000);
-  const AcDbObjectId other = Arch(10000, 0, 3000, 3000);
-  const AcDbObjectId tenApart = Arch(11000, 1000, 3010, 3100, 1000);
-  (void)other, (void)tenApart;
+  Arch(10000, 0, 3000, 3000);
+  Arch(11000, 1000, 3010, 3100, 1000);  // inside it, 10 apart
   EXPECT_EQ(Run(CBanExport::GetGBanRepeated), (Pairs{{big, inside}}));
   // A key whose bottoms the check does not read: every neighbour is a duplicate.
   const AcDbObjectId raft = AddArea<CQzAcMtjc>(kMtjc, Rect(0, 0, 4000, 3000));
@@ -124,21 +119,19 @@ TEST_F(ExportTest, ArchedSlabsInsideEachOtherDuplicateBelow10Apart) {
 
 TEST_F(ExportTest, SumpPitsWithoutReadableAreasAreNotCompared) {
   const AcDbPolyline outline = Rect(0, 0, 2000, 2000);
-  const AcDbObjectId empty = Add(new CQzAcSTJSJ(), kSTJSJ);
+  Add(new CQzAcSTJSJ(), kSTJSJ);  // no single pit: no areas
   const AcDbObjectId a = Add(new CQzAcSTJSJ(&outline), kSTJSJ);
   const AcDbPolyline smaller = Rect(500, 500, 1500, 1500);
   const AcDbObjectId inside = Add(new CQzAcSTJSJ(&smaller), kSTJSJ);
   const AcDbPolyline apart = Rect(5000, 0, 6000, 1000);
-  const AcDbObjectId away = Add(new CQzAcSTJSJ(&apart), kSTJSJ);
-  (void)empty, (void)away;
+  Add(new CQzAcSTJSJ(&apart), kSTJSJ);
   EXPECT_EQ(Run(CBanExport::GetSTJSJRepeated), (Pairs{{a, inside}}));
 }
 
 TEST_F(ExportTest, PitsOfWellsOverlappingAreNamedOnce) {
   const AcDbObjectId a = Pit(Rect(0, 0, 2000, 2000));
   const AcDbObjectId b = Pit(Rect(1000, 0, 3000, 2000));
-  const AcDbObjectId touching = Pit(Rect(3000, 0, 5000, 2000));  // meets b along an edge only
-  (void)touching;
+  Pit(Rect(3000, 0, 5000, 2000));  // meets b along an edge only
   EXPECT_EQ(Run(CBanExport::GetJKRepeated), (Pairs{{a, b}}));
 }
 

@@ -14,9 +14,9 @@ class HoleOpsTest : public EditingTest {
 };
 
 TEST_F(HoleOpsTest, AMirroredHoleIsLinkedToTheOneSlabItLiesIn) {
-  const AcDbObjectId left = Slab(Rect(0, 0, 4000, 3000));
+  Slab(Rect(0, 0, 4000, 3000));
   const AcDbObjectId right = Slab(Rect(4000, 0, 8000, 3000));
-  const AcDbObjectId over = Slab(Rect(0, 0, 4000, 3000));  // a second slab on the left one
+  Slab(Rect(0, 0, 4000, 3000));  // a second slab on the left one
   struct Case {
     const char* name;
     AcDbPolyline outline;
@@ -34,8 +34,6 @@ TEST_F(HoleOpsTest, AMirroredHoleIsLinkedToTheOneSlabItLiesIn) {
     EXPECT_EQ(Op().MirrorEnt(hole, AcGeMatrix3d()), c.result) << c.name;
     EXPECT_EQ(LinkOf(hole), c.linkAfter.isNull() ? old : c.linkAfter) << c.name;
   }
-  (void)left;
-  (void)over;
 }
 
 TEST_F(HoleOpsTest, NamesStopAtTheFirstIdThatIsNoHoleAndTheReattachWaits) {

@@ -279,7 +279,7 @@ TEST_F(SuiteEditingTest, SuiteCopyFloorCopiesOntoTheComponentOfTheSameName) {
   int upper = -1;
   CString error;
   ASSERT_TRUE(CTKComponentManager::Instance()->AddComponent(401, L"B-120", 2, upper, error)) << WideToUtf8(error.GetString());
-  const AcDbObjectId slab = Slab(0, 0, 100, 50, 1);
+  Slab(0, 0, 100, 50, 1);
   Component(new CQzAcBan(), 3);  // YB-1: floor 2 has none of that name
   Answers({L"1", L"2"});
   Run(L"SUITE_COPYFLOOR");
@@ -291,7 +291,6 @@ TEST_F(SuiteEditingTest, SuiteCopyFloorCopiesOntoTheComponentOfTheSameName) {
   ASSERT_EQ(acdbOpenObject(copy, live.last(), AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(copy->GetComId(), upper);
   copy->close();
-  (void)slab;
 }
 
 }  // namespace
