@@ -102,7 +102,8 @@ class CGjOp : public CObject {
   int Fiter(AcArray<AcDbObjectId>& ids);
   // The outline of an entity this operation claims, as a closed polyline (z 0): what the kind's
   // GetBoundary gives, else the entity's own outline. 1, or 0 (pl untouched) for an entity it
-  // does not claim or one without an outline.
+  // does not claim or one without an outline. A kind that supplies the slot brings this form
+  // back into view with `using CGjOp::GetBoundary;`.
   int GetBoundary(AcDbObjectId id, AcDbPolyline& pl);
 
   // Slots reached on an object that does not supply them, oldest first (for tests).
