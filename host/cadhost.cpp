@@ -29,6 +29,7 @@
 #include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
+#include "suite/QzLogicKernel/suite_commands.h"
 #include "suite/QzLogicKernel/transport_commands.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -385,6 +386,7 @@ void Host::teardown() {
   db_.reset();
   module_.unload();
   QzTransportCommands::Unregister();
+  QzSuiteCommands::Unregister();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
@@ -463,9 +465,10 @@ int Host::run() {
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
   // one; their operations and generic commands stand in, so selections by operation key and by
-  // command name reach those entities.
+  // command name reach those entities. The suite's generic editing commands stand in too.
   QzForeignOps::Register();
   QzForeignCommands::Register();
+  QzSuiteCommands::Register();
   QzTransportCommands::Register();
   // The suite's main window selects components for the modules that ask it to.
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
