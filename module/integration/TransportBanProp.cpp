@@ -17,6 +17,10 @@
 #include "suite/QzClassCore/prop_exception.h"
 #include "suite/QzClassCore/string_list.h"
 #include "suite/QzEntBase/entities.h"
+#include "suite/QzLogicKernel/ent_in_view.h"
+#include "suite/QzLogicKernel/gj_op.h"
+#include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzProjectDb/access_tables.h"
 
 IMPLEMENT_DYNCREATE(CTransportBanProp, CTransportProp)
@@ -175,4 +179,20 @@ AcGePoint2d CTransportBanProp::GetLineFoot(const AcGePoint2d& linePoint, const A
   AcGePoint2d foot(0, 0);
   if (!line.intersectWith(across, foot)) return AcGePoint2d(0, 0);
   return foot;
+}
+
+void GetAttachObjsInView(AcDbObjectId id, AcDbObjectIdArray& ids) {
+  CGjOp* op = TKPubFun::GetGJOpSuitable(id);
+  if (!op) return;
+  AcDbPolyline boundary;
+  if (!op->GetBoundary(id, boundary)) return;
+  const int before = ids.length();
+  QzFun::ent::GetObjInView(boundary, ids);
+  CGjOp* attached = nullptr;
+  // Without the module whose entities attach here nothing in view is one of them.
+  if (!CRegistOpSingle::GetMe(34, attached)) {
+    ids.setLogicalLength(before);
+    return;
+  }
+  attached->Fiter(ids);
 }

@@ -4,9 +4,12 @@
 #include <stdexcept>
 
 #include "arx/db/curves.h"
+#include "integration/BanOpBase.h"
 #include "integration/SelectBan.h"
 #include "module/integration/transport_fixture.h"
+#include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzLogicKernel/op_registry.h"
 
 namespace {
 
@@ -154,6 +157,49 @@ TEST_F(TransportDispatchTest, PointOperations) {
   EXPECT_NEAR(foot.x, 2.0, 1e-9);
   EXPECT_NEAR(foot.y, 2.0, 1e-9);
   EXPECT_EQ(transport.GetLineFoot(AcGePoint2d(1, 1), AcGeVector2d(0, 0), AcGePoint2d(4, 0)), AcGePoint2d(0, 0));
+}
+
+// The operation of the module whose entities (here: plain polylines) attach to slabs.
+class PolylineOp : public CGjOp {
+ public:
+  int IsMyEntity(AcDbObjectId id) override { return QzFun::ent::IsKindOf(id, AcDbPolyline::desc()) ? 1 : 0; }
+};
+
+TEST_F(TransportDispatchTest, AttachedObjectsInViewInsideTheBoundary) {
+  CPTBanOpBase::Instance();
+  const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
+  auto outline = [this](const AcDbPolyline& pl) {
+    auto* curve = new AcDbPolyline(pl);
+    AcDbObjectId id;
+    EXPECT_EQ(db.appendToModelSpace(id, curve), Acad::eOk);
+    curve->close();
+    return id;
+  };
+  const AcDbObjectId inside = outline(Rect(1000, 1000, 2000, 2000));
+  const AcDbObjectId across = outline(Rect(5000, 1000, 7000, 2000));
+  outline(Rect(10000, 0, 11000, 1000));
+  const AcDbObjectId hole = Hole(Rect(3000, 1000, 4000, 2000), slab, slab);
+  auto* line = new AcDbLine(P(0, 0), P(6000, 4000));
+  AcDbObjectId lineId;
+  ASSERT_EQ(db.appendToModelSpace(lineId, line), Acad::eOk);
+  line->close();
+
+  // Without the attaching module's operation nothing is added to what the caller holds.
+  AcDbObjectIdArray ids{hole};
+  GetAttachObjsInView(slab, ids);
+  EXPECT_EQ(ids, AcDbObjectIdArray{hole});
+
+  PolylineOp attaching;
+  EXPECT_EQ(CRegistOpSingle::RegistMe(34, &attaching), 1);
+  ids.setLogicalLength(0);
+  GetAttachObjsInView(slab, ids);
+  EXPECT_EQ(ids, (AcDbObjectIdArray{inside, across}));
+  // An entity no operation claims has no boundary to look in.
+  ids.setLogicalLength(0);
+  GetAttachObjsInView(lineId, ids);
+  EXPECT_TRUE(ids.isEmpty());
+  CRegistOpSingle::UnRegistMe(34, &attaching);
+  CPTBanOpBase::ReleaseInstance();
 }
 
 }  // namespace
