@@ -166,7 +166,6 @@ class PolylineOp : public CGjOp {
 };
 
 TEST_F(TransportDispatchTest, AttachedObjectsInViewInsideTheBoundary) {
-  CPTBanOpBase::Instance();
   const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
   auto outline = [this](const AcDbPolyline& pl) {
     auto* curve = new AcDbPolyline(pl);
@@ -183,6 +182,7 @@ TEST_F(TransportDispatchTest, AttachedObjectsInViewInsideTheBoundary) {
   AcDbObjectId lineId;
   ASSERT_EQ(db.appendToModelSpace(lineId, line), Acad::eOk);
   line->close();
+  CPTBanOpBase::Instance();
 
   // Without the attaching module's operation nothing is added to what the caller holds.
   AcDbObjectIdArray ids{hole};
