@@ -59,6 +59,17 @@ TEST_F(TransportDispatchTest, KindsWithoutPropertiesOrParameters) {
     EXPECT_EQ(props.GetCount(), 0);
     EXPECT_EQ(Parm(id), nullptr);
   }
+  // Excavations, ridge lines and haunches have parameter objects only.
+  auto* haunch = new CQzAcJiaYe_LB();
+  AcDbPolyline centre;
+  centre.addVertexAt(0, AcGePoint2d(0, 0));
+  centre.addVertexAt(1, AcGePoint2d(1000, 0));
+  haunch->SetPolyCent(centre);
+  for (const AcDbObjectId& id : {AddArea<CQzAcDkw>(kBan), AddDot<CQzAcWjx>(kBan), Add(haunch, kJiaYe)}) {
+    CPropVariants props;
+    EXPECT_EQ(transport.GetComProp(id, props), 0);
+    EXPECT_EQ(props.GetCount(), 0);
+  }
   // A hole has no property list of its own but a parameter object.
   const AcDbObjectId hole = Hole(Rect(0, 0, 100, 100));
   CPropVariants props;
