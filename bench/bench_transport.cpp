@@ -1,6 +1,7 @@
 // The calculation's gathering over a floor of 5,000 slabs with two holes each: the module's
-// selector and transporter through the data-transport manager, every property list and every
-// parameter object (holes included), as SUITE_TRANSPORT runs it.
+// selector and transporter, registered as the module registers them, through the data-transport
+// manager, every property list and every parameter object (holes included), as SUITE_TRANSPORT
+// runs it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,10 +9,10 @@
 
 #include "arx/db/database.h"
 #include "frame/ProgramConst.h"
-#include "integration/SelectBan.h"
-#include "integration/TransportBanProp.h"
+#include "module_in_process.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzEntBase/entities.h"
+#include "suite/QzLogicKernel/data_transport.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzRebarProject/geo_opr.h"
 
@@ -25,32 +26,13 @@ const wchar_t* const kProject =
     L"INSERT INTO component_attributes VALUES (1, 'dbg', '3600'), (1, 'Width', '120');"
     L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '1');";
 
-AcDbPolyline Rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline pl;
-  pl.addVertexAt(0, AcGePoint2d(x0, y0));
-  pl.addVertexAt(1, AcGePoint2d(x1, y0));
-  pl.addVertexAt(2, AcGePoint2d(x1, y1));
-  pl.addVertexAt(3, AcGePoint2d(x0, y1));
-  pl.setClosed(true);
-  return pl;
-}
-
-AcDbObjectId Append(AcDbDatabase& db, CQzAcAreaEnt* ent, const AcDbPolyline& outline, int comId) {
-  ent->SetBound(outline);
-  ent->SetComId(comId);
-  AcDbObjectId id;
-  db.appendToModelSpace(id, ent);
-  ent->close();
-  return id;
-}
-
 // Slabs of 4 x 3 m on a 5 m grid, 100 to a row, each with two holes it lists and that link to it.
-void Floor(AcDbDatabase& db, int slabs) {
+void Floor(AcDbDatabase* db, int slabs) {
   for (int k = 0; k < slabs; ++k) {
     const double x = (k % 100) * kPitch, y = (k / 100) * kPitch;
-    const AcDbObjectId slab = Append(db, new CQzAcBan(), Rect(x, y, x + 4000, y + 3000), 1);
+    const AcDbObjectId slab = bench::AppendSlab(db, x, y, x + 4000, y + 3000, 1);
     for (double dx : {500.0, 2500.0}) {
-      const AcDbObjectId hole = Append(db, new CQzAcBanHole(), Rect(x + dx, y + 1000, x + dx + 800, y + 1800), 6);
+      const AcDbObjectId hole = bench::AppendSlab<CQzAcBanHole>(db, x + dx, y + 1000, x + dx + 800, y + 1800, 6);
       CQzAcBan* ban = nullptr;
       acdbOpenObject(ban, slab, AcDb::kForWrite);
       ban->AppendHole(hole);
@@ -66,21 +48,17 @@ void BM_TransportSlabsWithHoles(benchmark::State& state) {
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
   auto db = std::make_unique<AcDbDatabase>(true, true);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  Floor(*db, slabs);
-  CDataTransportManager* manager = CDataTransportManager::Instance();
-  manager->Clear();
-  manager->RegisterCommand(new CSelectBan(), 3);
-  RegisterTransportBanProp();
+  Floor(db.get(), slabs);
+  bench::Module module;
 
   size_t listed = 0;
   for (auto _ : state) {
     std::vector<CTransportedEnt> ents;
     ents.reserve(static_cast<size_t>(slabs) * 3);
-    listed = static_cast<size_t>(manager->Transport(ents));
+    listed = static_cast<size_t>(CDataTransportManager::Instance()->Transport(ents));
     benchmark::DoNotOptimize(ents.data());
   }
   state.counters["entities"] = static_cast<double>(listed);
-  manager->Clear();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db.reset();
   CTKComponentManager::Instance()->CloseProject();

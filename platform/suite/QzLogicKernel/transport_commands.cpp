@@ -3,10 +3,10 @@
 
 #include "arx/acad.h"
 #include "arx/db/entity.h"
-#include "arx/ed/command_stack.h"
 #include "arx/ed/input.h"
 #include "arx/ed/print.h"
 #include "suite/QzCalcParm/parm_text.h"
+#include "suite/QzLogicKernel/command_group.h"
 #include "suite/QzLogicKernel/data_transport.h"
 
 namespace {
@@ -44,11 +44,7 @@ void ShowInfoCommand() {
   PrintLine(text);
 }
 
-struct Command {
-  const ACHAR* name;
-  AcRxFunctionPtr fn;
-};
-constexpr Command kCommands[] = {
+constexpr QzGroupCommand kCommands[] = {
     {L"SUITE_TRANSPORT", TransportCommand},
     {L"SUITE_SHOWINFO", ShowInfoCommand},
 };
@@ -91,15 +87,8 @@ std::vector<CString> DescribeEntity(const CTransportedEnt& ent) {
   return lines;
 }
 
-void Register() {
-  if (IsRegistered()) return;
-  for (const Command& c : kCommands) acedRegCmds->addCommand(kGroup, c.name, c.name, ACRX_CMD_MODAL, c.fn);
-}
-
-void Unregister() {
-  if (IsRegistered()) acedRegCmds->removeGroup(kGroup);
-}
-
-bool IsRegistered() { return acedRegCmds->lookupGlobalCmd(kCommands[0].name) != nullptr; }
+void Register() { QzCommandGroup::Register(kGroup, kCommands); }
+void Unregister() { QzCommandGroup::Unregister(kGroup, kCommands); }
+bool IsRegistered() { return QzCommandGroup::IsRegistered(kCommands); }
 
 }  // namespace QzTransportCommands
