@@ -2,6 +2,8 @@
 // Stateless; created on the first input call, deleted first at unload.
 #pragma once
 
+#include <memory>
+
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "arx/ge/arrays.h"
@@ -9,6 +11,7 @@
 #include "mfc/cstring.h"
 
 class AcDbPolyline;
+class CHighLightManager;
 class CCADInterCmnBan;
 extern CCADInterCmnBan* g_pCADInterCmnBan;
 
@@ -68,4 +71,32 @@ class CCADInterCmnBan {
   // prompt's status. Whatever was drawn is appended to `outlines` on every path, for the caller
   // to erase.
   int InputBanHole(AcDbObjectId& slab, AcArray<AcDbObjectId>& outlines);
+
+  // ==== Per-edge input of rafts and excavations: the edge pick (CADInterCmnBan_Edges.cpp). ====
+  // The user picks lines and arcs; the picked ones stay highlighted by `highlight` until it ends.
+  // For each picked id in pick order, the index of the first edge piece equal to it is appended
+  // to `indices` (a pick that is no edge piece adds nothing). The pick's status: 5100 with picks,
+  // 5000 for Enter with none, -5002 for Esc.
+  int PickEdges(const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CHighLightManager& highlight);
+};
+
+// A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices
+// (tolerance 1.0), the component hidden, one temporary line or arc per segment of the outline in
+// outline order (the index of a piece is the edge index of the records), and the view zoomed to
+// the pieces. When the scope ends the pieces are erased, the component is shown again and the
+// view comes back, in that order.
+class CEdgePieceScope {
+ public:
+  // `outline` is cleaned in place; the pieces go to the working database on its current layer.
+  CEdgePieceScope(const AcDbObjectId& component, AcDbPolyline& outline);
+  ~CEdgePieceScope();
+  CEdgePieceScope(const CEdgePieceScope&) = delete;
+  CEdgePieceScope& operator=(const CEdgePieceScope&) = delete;
+
+  const AcArray<AcDbObjectId>& GetPieces() const { return pieces_; }
+
+ private:
+  struct Scopes;
+  AcArray<AcDbObjectId> pieces_;
+  std::unique_ptr<Scopes> scopes_;
 };
