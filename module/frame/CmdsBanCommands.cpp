@@ -24,17 +24,10 @@ int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()
 
 void CCmdsBanCommands::JoinBan() {}
 void CCmdsBanCommands::SplitBan(int /*type*/) {}
-void CCmdsBanCommands::SetXBan() {}
-void CCmdsBanCommands::DrawGBan() {}
-void CCmdsBanCommands::DrawQBan() {}
-void CCmdsBanCommands::DrawStair() {}
-void CCmdsBanCommands::BanDrawTiBan() {}
-void CCmdsBanCommands::PBan2GBan() {}
 void CCmdsBanCommands::MtjcDrawFree() {}
 void CCmdsBanCommands::MtjcDrawRect() {}
 void CCmdsBanCommands::MtjcDrawPt() {}
 void CCmdsBanCommands::MtjcGenAuto() {}
-void CCmdsBanCommands::LeanMtjc() {}
 void CCmdsBanCommands::MtjcJoin() {}
 void CCmdsBanCommands::MtjcSplitByLine() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}
