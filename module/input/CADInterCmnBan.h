@@ -10,6 +10,7 @@
 #include "arx/ge/point3d.h"
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
+#include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
 class CHighLightManager;
@@ -73,12 +74,41 @@ class CCADInterCmnBan {
   // to erase.
   int InputBanHole(AcDbObjectId& slab, AcArray<AcDbObjectId>& outlines);
 
+  // ==== Split and join input (CADInterCmnBan_Split.cpp). ====
+  // Flat cast-in-place slabs through the suite's generic slab selection: 5100 with the ids
+  // appended, -5001 when it picked nothing.
+  int SelectBansToJoin(AcArray<AcDbObjectId>& ids);
+  // A cast-in-place slab (kinds other than 0 refused) and what cuts it: type 3 a drawn line,
+  // 0 beams, 1 walls, 2 both; the cutting ids are appended. 5100, the status of a step that
+  // failed, -5001 for a refusal or a line not drawn, 5000 (nothing asked) for another type.
+  int InputBanSplit(AcDbObjectId& slab, AcArray<AcDbObjectId>& cuts, int type);
+  // One raft and a drawn line (its id appended): 5100, else -5001.
+  int InputMtjcSplitLine(AcDbObjectId& raft, AcArray<AcDbObjectId>& lines);
+
+  // The layer temporary outlines and lines are drawn on while an input runs.
+  static TKPubCls::GjLayerParam_T TempLayer();
+
   // ==== Per-edge input of rafts and excavations: the edge pick (CADInterCmnBan_Edges.cpp). ====
   // The user picks lines and arcs; the picked ones stay highlighted by `highlight` until it ends.
   // For each picked id in pick order, the index of the first edge piece equal to it is appended
   // to `indices` (a pick that is no edge piece adds nothing). The pick's status: 5100 with picks,
   // 5000 for Enter with none, -5002 for Esc.
   int PickEdges(const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CHighLightManager& highlight);
+
+  // ==== Raft edge attributes and variable sections (CADInterCmnBan_Mtjc.cpp). ====
+  // Two rafts, the first highlighted while the second is picked; either pick's status.
+  int SelectMtjcPairForBjm(AcDbObjectId& raft1, AcDbObjectId& raft2);
+  // Picks a raft (written to `raft`), then edges and a boundary form for them, cycle after
+  // cycle, writing the forms itself. 1 when the user ended the picks with Enter; 0 for Esc or
+  // an entity that is no raft; the selection's status when no raft was picked.
+  int InputMtjcBjsz(AcDbObjectId& raft);
+  // Edges of a raft laid out as `edges`, and the earthwork slope for them: 1 with the picked
+  // edge indices, the follow flag and the texts after OK (or with no edge when Enter ended the
+  // pick at once); 0 for Esc, no edge picked or a cancelled dialog (the outputs keep the presets).
+  int InputMtjcTffp(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, int& follow,
+                    CString& workWidth, CString& slopeCoefficient);
+  // The same for the roll-up height, asked on the command line.
+  int InputMtjcQj(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CString& height);
 
   // ==== Point elevations, sloped slab and raft inputs, arched and spherical slab inputs
   // (CADInterCmnBan_Slope.cpp), stair and stair-slab placement (CADInterCmnBan_Stair.cpp).

@@ -26,13 +26,6 @@ constexpr double kMinEdge = 1.0;
 
 double PlanLength(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-TKPubCls::GjLayerParam_T TempLayer() {
-  TKPubCls::GjLayerParam_T record;
-  record.layerName = L"tempLayerName";
-  record.param.color.setColorIndex(1);
-  return record;
-}
-
 // The count, then the side drag. The outputs are written only when both were given: Esc at the
 // drag is a cancel, not a row on the side the preview happened to show.
 int CountAndSide(int comId, const AcGePoint3d& start, const AcGePoint3d& end, double offset, AcGePoint3d& cornerA,
@@ -103,7 +96,7 @@ int CCADInterCmnBan::InputYzBanByRefEdge(AcGePoint3d& cornerA, AcGePoint3d& corn
 }
 
 int CCADInterCmnBan::InputYzBanBy2Pt(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count) {
-  TKPubCls::CSetMyLayer layer(TempLayer());
+  TKPubCls::CSetMyLayer layer(CCADInterCmnBan::TempLayer());
   AcGePoint3d p1, p2;
   int status = QzFun::cad::QzAcedGetPoint(L"\n 请输入第一点:", p1);
   if (status != RTNORM) return status;

@@ -13,6 +13,7 @@
 
 class AcDbDatabase;
 class AcDbPolyline;
+class CBjsz;
 class CGeArea;
 class CGeBorder;
 class CPlaneWM;
@@ -168,6 +169,82 @@ class CCompLogicBan {
   void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
   // The component's layer ("0" when it names none), made when the drawing lacks it.
   CString GetComLayer(int comId);
+
+  // ==== Splitting and merging of slabs and rafts (CompLogicBan_Split.cpp). A piece or merged
+  // outline is a copy of an entity it replaces; what is replaced is erased only once every piece
+  // of it was made, else the pieces made go again. `out` gets exactly the entities made. ====
+  // One slab cut by the curves; one closed outline wholly inside it becomes a hole (of the
+  // component chosen in the hole-type dialog) and an inner slab, and `inner` is then 1.
+  void SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& inner);
+  // A slab (op key 20) or raft (4) cut by copies of the curves, each lengthened by 10 at both ends.
+  void SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out);
+  void SplitMtjcByLine(AcDbObjectId raft, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& flag);
+  // A copy of the outline entity with the area as its outline, appended and closed. 1 with `id`
+  // set; 0 (nothing appended) otherwise. The key is not used.
+  int CloneAreaEntWithBound(int key, AcDbObjectId source, const CGeArea& area, AcDbObjectId& id);
+  // Merges the touching slabs (key 20) or rafts (4) of one component and plane; tells the user.
+  void JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out);
+  // The merge groups: sets of two or more touching entities of one component, sloped flag and plane.
+  void GroupForJoin(int key, AcArray<AcDbObjectId> ids, CArray<AcDbObjectIdArray, AcDbObjectIdArray&>& groups);
+  // 1 when two plane triples give one plane: both level at equal heights, or both sloped with
+  // the second's points within 1.0 of the first's plane.
+  int IsSamePlane3Pt(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint3d& a2, const AcGePoint3d& b0,
+                     const AcGePoint3d& b1, const AcGePoint3d& b2);
+  // A slab's or raft's label back at its computed place.
+  void ResetTextPos(AcDbObjectId id);
+  void ClearHolesOfBan(AcDbObjectId id);
+
+  // ==== Rafts: forming (CompLogicBan_Mtjc.cpp), edge attributes (CompLogicBan_Mtjc.cpp) and
+  // variable sections (CompLogicBan_Bjm.cpp). ====
+  // The raft of the closed region round pt among the candidates, wall faces moved out by half
+  // the wall width. 1 when a raft was made (also when the duplicate check erased it), 0 when
+  // there is no region or the factory refused it.
+  int DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, AcArray<AcDbObjectId>& out);
+  // One raft per closed polyline, offset outward by `offset` whichever way it runs.
+  void GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out);
+  // One raft through the points, in their order.
+  void DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+
+  // Edge i of a raft runs from vertex i to vertex i + 1 (the last back to vertex 0). Readers
+  // empty their outputs first and leave them empty for a raft that cannot be opened; writers
+  // change nothing then.
+  void GetMtjcBjsz(AcDbObjectId raft, CArray<CBjsz, CBjsz&>& records);
+  // One entry per vertex: the edge's slope-out type, a and b, or 0, 0.0, 0.0.
+  void GetMtjcBjszByVertex(AcDbObjectId raft, AcArray<int>& types, AcArray<double>& a, AcArray<double>& b);
+  void GetMtjcQjByVertex(AcDbObjectId raft, AcArray<double>& heights);
+  // One entry per record, in record order.
+  void GetMtjcTffp(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& widths, AcArray<double>& coefficients);
+  void GetMtjcQj(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& heights);
+  // follow non-zero removes the edges' earthwork slopes (they follow the component again);
+  // otherwise each edge gets the width and coefficient (texts read as numbers, 0 when not one).
+  void SetMtjcTffp(AcDbObjectId raft, const AcArray<int>& edges, int follow, CString width, CString coefficient);
+  // A height other than 0 goes onto the edges; 0 (or a text that is no number) removes theirs.
+  void SetMtjcQj(AcDbObjectId raft, const AcArray<int>& edges, CString height);
+  // The boundary forms and earthwork slopes of the source's edges onto the target's edges that
+  // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
+  // stay on their edges when the cleaning of its outline renumbers them.
+  void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
+
+  // A variable section between two adjoining rafts lives on both of them in their "MTJCOfBJM"
+  // store: per neighbour raft the top reach, the bottom reach and the bottom step's angle
+  // (whole degrees). Every write below stores a section on both rafts or on neither.
+  // Asks for the section of the two rafts in its dialog and stores it. 1 stored; 0 refused (a
+  // sloped raft, equal heights, rafts that do not touch: each told), cancelled or not stored.
+  int SetMtjcBjm(AcDbObjectId raft1, AcDbObjectId raft2);
+  // The section drawing of two rafts by their tops and bottoms (raft 1 first); 0 when both
+  // are level with each other, so that no section forms.
+  static int GetBjmGraphId(double top1, double bottom1, double top2, double bottom2);
+  // The raft's record with the entries whose neighbour is gone left out (the cleaned record is
+  // written back when it can be). 1 read (a raft without a record reads empty); 0 without a
+  // drawing or for arrays of unequal length (outputs empty).
+  int GetMtjcBjmRecord(AcDbObjectId raft, AcArray<AcDbObjectId>& neighbours, AcArray<int>& topReaches,
+                       AcArray<int>& bottomReaches, AcArray<int>& angles);
+  // 1 with the values of the raft's section with the neighbour; 0 (outputs untouched) when it has none.
+  int FindMtjcBjmNeighbour(AcDbObjectId raft, AcDbObjectId neighbour, int& topReach, int& bottomReach, int& angle);
+  // The raft's entry for the neighbour set to the values (added when it has none). 1 written.
+  int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
+  // The source's sections with neighbours that touch the target become the target's too.
+  void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
 
   // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
   // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;

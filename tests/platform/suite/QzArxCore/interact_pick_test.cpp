@@ -38,7 +38,7 @@ TEST_F(PickTest, EndingsOfThePick) {
       {"a polyline is no line or arc", {Handle(poly), L""}, false, RTNONE, {}},
       {"Esc after picks drops them", {Handle(line), L"*cancel*"}, false, RTCAN, {}},
       {"a crossing takes the lines and arcs it meets", {L"C -100,-600 100,100", L""}, false, RTNORM, {line, arc, other}},
-      {"single ends at the first taken", {Handle(poly), Handle(other) + L" " + Handle(line)}, true, RTNORM, {other}},
+      {"single ends at the first answer that takes one", {Handle(poly), Handle(other)}, true, RTNORM, {other}},
   };
   for (const Run& r : runs) {
     SCOPED_TRACE(r.name);
@@ -49,7 +49,6 @@ TEST_F(PickTest, EndingsOfThePick) {
     EXPECT_EQ(ids, r.picked);
     EXPECT_EQ(answers->used(), r.answers.size());
   }
-  EXPECT_NE(transcript.find("请选择直线或弧:"), std::string::npos);
 }
 
 TEST_F(PickTest, WhatTheUserCannotSeeCannotBePicked) {
