@@ -11,6 +11,7 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "arx/ge/plane.h"
 #include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzEntBase/entities.h"
@@ -153,6 +154,41 @@ class RoofTest : public ::testing::Test {
   std::string transcript;
   bool ownOp = false;
 };
+
+// A slab as the drawing holds it: its plan outline and, when sloped, its plane.
+struct SlabState {
+  AcDbObjectId id;
+  bool sloped = false;
+  AcGePlane plane;
+  AcDbPolyline outline;
+  double area = 0.0;
+  // The slab's height at a plan point.
+  double ZAt(double x, double y) const {
+    return AcGePoint3d(x, y, 0).project(plane, AcGeVector3d::kZAxis).z;
+  }
+  bool HasVertex(double x, double y) const {
+    for (unsigned i = 0; i < outline.numVerts(); ++i) {
+      AcGePoint2d p;
+      outline.getPointAt(i, p);
+      if (p.distanceTo(AcGePoint2d(x, y)) < 1e-6) return true;
+    }
+    return false;
+  }
+};
+
+inline SlabState ReadSlab(const AcDbObjectId& id) {
+  SlabState s;
+  s.id = id;
+  CQzAcBan* ban = nullptr;
+  EXPECT_EQ(acdbOpenObject(ban, id, AcDb::kForRead), Acad::eOk);
+  if (!ban) return s;
+  s.sloped = ban->IsXBan() == 1;
+  if (s.sloped) s.plane.set(ban->GetPtOn1(), ban->GetPtOn2(), ban->GetPtOn3());
+  ban->GetBound(s.outline);
+  ban->close();
+  s.outline.getArea(s.area);
+  return s;
+}
 
 // Whether the segment joins a and b (either way) within 1e-6.
 inline bool Joins(const std::pair<AcGePoint3d, AcGePoint3d>& s, const AcGePoint3d& a, const AcGePoint3d& b) {
