@@ -22,10 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawWmEdgeAuto() {}
-int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
-void CCmdsBanCommands::DrawWmSingleSlope() {}
-void CCmdsBanCommands::DrawWmTwoSlope() {}
 void CCmdsBanCommands::DrawWmMultiSlope() {}
 void CCmdsBanCommands::DrawStjsjFree() {}
 void CCmdsBanCommands::GenerateStjsj() {}
@@ -41,8 +37,5 @@ void CCmdsBanCommands::DkwGenJiChuLiang() {}
 void CCmdsBanCommands::DkwSetFp() {}
 void CCmdsBanCommands::BaseRoomDrawFree() {}
 void CCmdsBanCommands::BaseRoomGenAuto() {}
-void CCmdsBanCommands::WjxGenAuto() {}
-void CCmdsBanCommands::WjxGenByBanEdge() {}
-int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }
 void CCmdsBanCommands::DrawBanJiaYeFree() {}
 void CCmdsBanCommands::DrawBanJiaYeAuto() {}

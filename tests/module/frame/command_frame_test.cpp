@@ -56,7 +56,11 @@ TEST_F(CommandFrameTest, EveryCommandHonoursItsComponentGuard) {
       const bool reached = row.hasBody && (withComponent || !row.needsComponent);
       EXPECT_EQ(g_pCmdsBanCommands != nullptr, reached);
       const bool told = !withComponent && row.tells;
-      ASSERT_EQ(boxes.boxes.size(), told ? 1u : 0u);
+      // A body may tell the user something of its own (a component of the wrong kind, say).
+      std::size_t guardBoxes = 0;
+      for (const auto& box : boxes.boxes) guardBoxes += box.text == CString(L"请先添加构件!") ? 1 : 0;
+      ASSERT_EQ(guardBoxes, told ? 1u : 0u);
+      if (!withComponent) ASSERT_EQ(boxes.boxes.size(), guardBoxes);
       if (told) {
         EXPECT_EQ(boxes.boxes[0].text, CString(L"请先添加构件!"));
         EXPECT_EQ(boxes.boxes[0].caption, CString(L""));
