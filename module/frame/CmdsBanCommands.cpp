@@ -22,7 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawWmMultiSlope() {}
 void CCmdsBanCommands::DrawStjsjFree() {}
 void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}

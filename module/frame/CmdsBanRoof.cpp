@@ -46,6 +46,13 @@ void CCmdsBanCommands::DrawWmTwoSlope() {
     QzFun::ent::Erase(outline, true);
 }
 
+void CCmdsBanCommands::DrawWmMultiSlope() {
+  AcDbObjectId outline;
+  CArray<PDInfo, PDInfo&> slopes;
+  if (CCADInterCmnBan::Instance()->InputWmMultiSlope(outline, slopes) != kRtNorm) return;
+  if (CCompLogicBan::Instance()->DrawWmMultiSlope(outline, slopes) == kRtNorm) QzFun::ent::Erase(outline, true);
+}
+
 void CCmdsBanCommands::WjxGenAuto() {
   // Everything the command makes goes onto the current component, and it replaces every ridge
   // line first: with a component of another kind nothing may be lost.

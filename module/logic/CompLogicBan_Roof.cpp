@@ -2,6 +2,7 @@
 // the plane of one eave, split along the ridge of two eaves, or one per face of a multi-slope
 // roof.
 #include <memory>
+#include <vector>
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
@@ -12,16 +13,20 @@
 #include "arx/ge/tol.h"
 #include "frame/TypedOpenGuard.h"
 #include "logic/CompLogicBan.h"
+#include "logic/PDInfo.h"
 #include "suite/QzArxCore/ent_param.h"
+#include "suite/QzArxCore/err_log.h"
 #include "suite/QzArxCore/geo_rect.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
+#include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
+#include "suite/QzLogicKernel/roof_planes.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzRebarProject/geo_opr.h"
 
@@ -32,6 +37,12 @@ constexpr int kRtError = -5001;
 constexpr int kComTypeRoofEdge = 1003;
 // The split line reaches this far beyond the outline at both ends.
 constexpr double kRidgeReach = 100.0;
+// An eave plane's third point lies this far inside its eave.
+constexpr double kEaveInward = 100.0;
+constexpr int kArcSamples = 10;
+// Eave points closer than this make no eave between them.
+constexpr double kSameEavePoint = 1.0;
+constexpr double kHalfPi = 1.5707963267948966;
 const CString kSource = CString(__FILE__);
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -76,7 +87,44 @@ bool OnOutlineInPlan(const AcDbObjectId& slab, const AcGePoint3d& pt) {
   return QzFun::ent::GetParamAtPoint(outline, atOutline, param, 1.0) == 1;
 }
 
+struct EavePoint {
+  AcGePoint3d at;
+  double slope, height;
+};
+
+// The eave points of the outline's borders, one record per border: each border's start and,
+// after an arc's start, the points inside the arc. A point within 1.0 of the one before (the
+// last one of the first) gives no eave and is dropped.
+std::vector<EavePoint> EavePoints(const CGeBorderArray& borders, const CArray<PDInfo, PDInfo&>& records) {
+  std::vector<EavePoint> raw;
+  for (int i = 0; i < borders.GetSize(); ++i) {
+    const PDInfo& r = records[i];
+    raw.push_back({borders[i].GetPointBegin(), r.slope, r.height});
+    if (!borders[i].IsArc()) continue;
+    AcGePoint3dArray samples;
+    borders[i].GetSamplePoints(kArcSamples, samples);
+    for (const AcGePoint3d& p : samples) raw.push_back({p, r.slope, r.height});
+  }
+  auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) {
+    return AcGePoint2d(a.x, a.y).distanceTo(AcGePoint2d(b.x, b.y)) <= kSameEavePoint;
+  };
+  std::vector<EavePoint> kept;
+  for (const EavePoint& e : raw)
+    if (kept.empty() || !same(kept.back().at, e.at)) kept.push_back(e);
+  while (kept.size() > 1 && same(kept.back().at, kept.front().at)) kept.pop_back();
+  return kept;
+}
+
 }  // namespace
+
+void ReversePlaneArray(CArray<CPlaneWM*>& planes) {
+  const INT_PTR n = planes.GetSize();
+  for (INT_PTR i = 0; i < n / 2; ++i) {
+    CPlaneWM* t = planes[i];
+    planes[i] = planes[n - 1 - i];
+    planes[n - 1 - i] = t;
+  }
+}
 
 int CCompLogicBan::DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset) {
   TKPubCls::GjLayerParam_T layer;
@@ -167,4 +215,79 @@ int CCompLogicBan::DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points
   SetXBanByPoints(pieces[0], firstTakesA ? points1 : points2);
   SetXBanByPoints(pieces[1], firstTakesA ? points2 : points1);
   return kRtNorm;
+}
+
+int CCompLogicBan::DrawWmMultiSlope(AcDbObjectId outline, CArray<PDInfo, PDInfo&>& records) {
+  CArray<PDInfo, PDInfo&> slopes;
+  slopes.Copy(records);
+  // The planes belong to the build, whichever way it ends.
+  std::vector<std::unique_ptr<CPlaneWM>> owned;
+  CArray<CPlaneWM*> planes;
+  try {
+    CCurComLayerScope layer;
+    const int comId = GetCurComID();
+    CGeLineOpr::Instance()->RemoveVertexNotNeed(outline, 1.0, 3);
+    AcDbPolyline copy;
+    QzPoly::AssignPoly(outline, copy);
+    if (!QzPoly::IsConterClock(copy)) {
+      // Reversed keeping its start vertex, edge i becomes edge n - 1 - i: each record follows its edge.
+      QzPoly::ReservePlStartPt(outline);
+      QzPoly::ReservePlStartPt(copy);
+      const INT_PTR n = slopes.GetSize();
+      for (INT_PTR i = 0; i < n / 2; ++i) {
+        PDInfo t = slopes[i];
+        slopes[i] = slopes[n - 1 - i];
+        slopes[n - 1 - i] = t;
+      }
+    }
+    CGeBorderArray borders;
+    QzFun::GetBorderFrom(copy, borders);
+    if (borders.GetSize() != slopes.GetSize()) return kRtError;
+    const std::vector<EavePoint> eaves = EavePoints(borders, slopes);
+
+    AcGeVector3d normal(0, 0, 1);
+    QzPoly::GetPolyDirc(copy, normal);
+    const bool up = normal.isEqualTo(AcGeVector3d(0, 0, 1), AcGeContext::gTol);
+    const size_t n = eaves.size();
+    for (size_t k = 0; k < n; ++k) {
+      const EavePoint& e = eaves[k];
+      const EavePoint& f = eaves[(k + 1) % n];
+      const AcGePoint3d a(e.at.x, e.at.y, e.height), b(f.at.x, f.at.y, f.height);
+      AcGeVector3d v = b - a;
+      v.rotateBy(kHalfPi, normal);
+      v.normalize(AcGeContext::gTol);
+      AcGePoint3d p = a + (b - a) / 2.0 + v * kEaveInward;
+      p.z += e.slope * kEaveInward;
+      owned.push_back(up ? std::make_unique<CPlaneWM>(a, b, p) : std::make_unique<CPlaneWM>(b, a, p));
+      planes.Add(owned.back().get());
+    }
+    if (normal.isEqualTo(AcGeVector3d(0, 0, -1), AcGeContext::gTol)) ReversePlaneArray(planes);
+
+    const INT_PTR m = planes.GetSize();
+    for (INT_PTR i = 0; i < m; ++i) {
+      CPlaneWM* plane = planes[i];
+      AcGeLine3d line;
+      if (!plane->Intersect(*planes[(i + m - 1) % m], line)) return 0;
+      plane->AppendIntersectLine(line);
+      if (!plane->Intersect(*planes[(i + 1) % m], line)) return 0;
+      plane->AppendIntersectLine(line);
+    }
+
+    CArray<AcGePoint3dArray> faces;
+    MultiPD::GetSpaceWM(planes, faces);
+    int made = 0;
+    for (INT_PTR i = 0; i < faces.GetSize(); ++i) {
+      AcGeDoubleArray bulges;
+      for (int k = 0; k < faces[i].length(); ++k) bulges.append(0.0);
+      AcDbObjectId id;
+      if (CreateBanFromPts(comId, faces[i], bulges, id) != kRtNorm) continue;
+      SetXBanByPoints(id, faces[i]);
+      ++made;
+    }
+    return made > 0 ? kRtNorm : kRtError;
+  } catch (...) {
+    acutPrintf(L"多坡屋面生成失败!");
+    QzCls::oth::CErrLog::PrintErrorMsg(L"多坡屋面生成失败!", 4001);
+    return kRtError;
+  }
 }
