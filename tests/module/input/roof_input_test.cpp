@@ -88,6 +88,7 @@ TEST_F(RoofInputTest, TheEaveStepTakesAnAngleOrASlopeAndRisesInward) {
        P(4000, 100, -100 * tan30)},
       {"the outline on the edge's right", P(8000, 0), P(0, 0), {L"3000", L"I", L"0.5"}, RTNORM, P(4000, 100, 50)},
       {"Esc at the angle", P(0, 0), P(8000, 0), {L"3000", L"*cancel*"}, RTCAN, {}},
+      {"a failed angle prompt ends it", P(0, 0), P(8000, 0), {L"3000", L"*error*"}, RTERROR, {}},
       {"Esc at the height", P(0, 0), P(8000, 0), {L"*cancel*"}, RTCAN, {}},
   };
   for (const Case& c : cases) {
