@@ -56,6 +56,16 @@ TKPubCls::GjLayerParam_T RoofEdgeLayer() {
   return record;
 }
 
+// The drawn roof edge closed: RTNORM, or RTERROR when there is none or it cannot be opened.
+int CloseRoofEdge(const AcDbObjectId& id) {
+  if (id.isNull()) return RTERROR;
+  TQzAcDbOpenAcTion<AcDbPolyline> guard;
+  AcDbPolyline* pl = nullptr;
+  if (guard.OpenObject(pl, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return RTERROR;
+  pl->setClosed(true);
+  return RTNORM;
+}
+
 // Picks an entity until the user gives one, Enter or Esc.
 int PickOutline(AcDbObjectId& outline, AcGePoint3d& pickPoint, const wchar_t* prompt) {
   for (;;) {
@@ -159,27 +169,13 @@ int CCADInterCmnBan::InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& of
 int CCADInterCmnBan::InputWmEdgeFree() {
   TKPubCls::CSetMyLayer layerScope(RoofEdgeLayer());
   CDrawZx draw;
-  if (!draw.DoLxDraw()) return RTERROR;
-  const AcDbObjectId id = draw.GetZxId();
-  if (id.isNull()) return RTERROR;
-  TQzAcDbOpenAcTion<AcDbPolyline> guard;
-  AcDbPolyline* pl = nullptr;
-  if (guard.OpenObject(pl, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return RTERROR;
-  pl->setClosed(true);
-  return RTNORM;
+  return draw.DoLxDraw() ? CloseRoofEdge(draw.GetZxId()) : RTERROR;
 }
 
 int CCADInterCmnBan::InputWmEdgeRect() {
   TKPubCls::CSetMyLayer layerScope(RoofEdgeLayer());
   CDrawRec draw;
-  if (!draw.DoDrawRec()) return RTERROR;
-  const AcDbObjectId id = draw.GetId();
-  if (id.isNull()) return RTERROR;
-  TQzAcDbOpenAcTion<AcDbPolyline> guard;
-  AcDbPolyline* pl = nullptr;
-  if (guard.OpenObject(pl, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return RTERROR;
-  pl->setClosed(true);
-  return RTNORM;
+  return draw.DoDrawRec() ? CloseRoofEdge(draw.GetId()) : RTERROR;
 }
 
 int CCADInterCmnBan::InputWmEdgeSlope(const AcDbObjectId& outline, const AcDbObjectId& edge,

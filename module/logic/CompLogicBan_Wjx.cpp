@@ -37,6 +37,18 @@ AcGeTol ParallelTol() {
   return tol;
 }
 
+// Runs f on the new ridge line (opened in `mode`) and the other (for read) while both are open;
+// 0 when either cannot be opened.
+template <class F>
+int WithBoth(AcDbObjectId newId, AcDb::OpenMode mode, AcDbObjectId other, F f) {
+  TQzAcDbOpenAcTion<CQzAcWjx> otherGuard, newGuard;
+  CQzAcWjx* b = nullptr;
+  CQzAcWjx* a = nullptr;
+  if (otherGuard.OpenObject(b, other, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0;
+  if (newGuard.OpenObject(a, newId, mode, false, kSource, __LINE__) != Acad::eOk) return 0;
+  return f(a, b);
+}
+
 struct SlabSurface {
   AcGePlane plane;
   CGeArea area;
@@ -172,22 +184,11 @@ void CCompLogicBan::JoinWjx(const AcArray<AcDbObjectId>& ids, AcDbObjectId newId
 }
 
 int CCompLogicBan::IsWjxTouching(AcDbObjectId newId, AcDbObjectId other) {
-  TQzAcDbOpenAcTion<CQzAcWjx> newGuard, otherGuard;
-  CQzAcWjx* a = nullptr;
-  CQzAcWjx* b = nullptr;
-  if (newGuard.OpenObject(a, newId, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0;
-  if (otherGuard.OpenObject(b, other, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0;
-  return a->HasSamePtWith(b);
+  return WithBoth(newId, AcDb::kForRead, other, [](CQzAcWjx* a, CQzAcWjx* b) { return a->HasSamePtWith(b); });
 }
 
 int CCompLogicBan::JoinWjxInto(AcDbObjectId newId, AcDbObjectId other) {
-  TQzAcDbOpenAcTion<CQzAcWjx> otherGuard, newGuard;
-  CQzAcWjx* b = nullptr;
-  CQzAcWjx* a = nullptr;
-  if (otherGuard.OpenObject(b, other, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0;
-  if (newGuard.OpenObject(a, newId, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return 0;
-  a->Join(b);
-  return 1;
+  return WithBoth(newId, AcDb::kForWrite, other, [](CQzAcWjx* a, CQzAcWjx* b) { return a->Join(b) ? 1 : 0; });
 }
 
 int CCompLogicBan::GenWjxByBanEdge(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id) {

@@ -38,27 +38,6 @@ const AcGePoint3dArray kFallsWest = Pts({P(8000, 0, 3000), P(8000, 6000, 3000), 
 
 class RoofCommandsTest : public RoofTest {
  protected:
-  void SetUp() override {
-    AcEdSession::instance().reset();
-    acedResetSysVars();
-    AcEdView::reset();
-    RoofTest::SetUp();
-  }
-  void TearDown() override {
-    answers.reset();
-    CCADInterCmnBan::ReleaseInstance();
-    CCmdsBanCommands::ReleaseInstance();
-    RoofTest::TearDown();
-    AcEdSession::instance().reset();
-  }
-  void Answers(std::vector<std::wstring> lines) {
-    answers = std::make_unique<interact_test::LineAnswers>(std::move(lines));
-    AcEdSession::instance().setInputSource(answers.get());
-  }
-  static std::wstring At(AcDbObjectId id, double x, double y) {
-    return std::wstring(L"@") + id.handle().text().GetString() + L" " + std::to_wstring(int(x)) + L"," +
-           std::to_wstring(int(y));
-  }
   AcDbObjectId OldRidge(int comId) {
     auto* w = new CQzAcWjx();
     w->AddBorder(P(0, 20000, 0), P(1000, 20000, 0));
@@ -67,7 +46,6 @@ class RoofCommandsTest : public RoofTest {
     return id;
   }
   CCmdsBanCommands& Cmds() { return *CCmdsBanCommands::Instance(); }
-  std::unique_ptr<interact_test::LineAnswers> answers;
 };
 
 TEST_F(RoofCommandsTest, GenAutoReplacesTheRidgeLinesOnlyWhenTheUserAgrees) {

@@ -20,9 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 class RoofInputTest : public RoofTest {
  protected:
   void SetUp() override {
-    AcEdSession::instance().reset();
-    acedResetSysVars();
-    AcEdView::reset();
     RoofTest::SetUp();
     // A roof edge 8000 x 6000 on its layer: edges 0 south, 1 east, 2 and 3 the north in two, 4 an
     // arc bulging out to the west, 5 the rest of the west side.
@@ -38,20 +35,7 @@ class RoofInputTest : public RoofTest {
     outline = Poly(pl);
     QzLayer::SetLayer(outline, L"QZ_屋面板边线");
   }
-  void TearDown() override {
-    answers.reset();
-    CCADInterCmnBan::ReleaseInstance();
-    RoofTest::TearDown();
-    AcEdSession::instance().reset();
-  }
-  void Answers(std::vector<std::wstring> lines) {
-    answers = std::make_unique<interact_test::LineAnswers>(std::move(lines));
-    AcEdSession::instance().setInputSource(answers.get());
-  }
-  std::wstring At(double x, double y) const {
-    return std::wstring(L"@") + outline.handle().text().GetString() + L" " + std::to_wstring(int(x)) + L"," +
-           std::to_wstring(int(y));
-  }
+  std::wstring At(double x, double y) const { return RoofTest::At(outline, x, y); }
   AcDbObjectId Line(AcGePoint3d a, AcGePoint3d b) {
     AcDbObjectId id;
     auto* l = new AcDbLine(a, b);
@@ -66,7 +50,6 @@ class RoofInputTest : public RoofTest {
   }
   CCADInterCmnBan& In() { return *CCADInterCmnBan::Instance(); }
   AcDbObjectId outline;
-  std::unique_ptr<interact_test::LineAnswers> answers;
 };
 
 TEST_F(RoofInputTest, TheEaveStepTakesAnAngleOrASlopeAndRisesInward) {

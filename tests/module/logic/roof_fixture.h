@@ -11,12 +11,17 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "arx/ed/sysvars.h"
+#include "arx/ed/view.h"
 #include "arx/ge/plane.h"
+#include "frame/CmdsBanCommands.h"
+#include "input/CADInterCmnBan.h"
 #include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "platform/suite/QzArxCore/interact_fixture.h"
 
 namespace roof_test {
 
@@ -65,8 +70,17 @@ struct Ridge {
 
 class RoofTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open(false); }
+  void SetUp() override {
+    AcEdSession::instance().reset();
+    acedResetSysVars();
+    AcEdView::reset();
+    Open(false);
+  }
   void TearDown() override {
+    answers.reset();
+    CCADInterCmnBan::ReleaseInstance();
+    CCmdsBanCommands::ReleaseInstance();
+    AcEdSession::instance().reset();
     AcEdSession::instance().setTranscriptSink(nullptr);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_EQ(db.countOpenObjects(), 0);
@@ -87,6 +101,17 @@ class RoofTest : public ::testing::Test {
   }
 
   static CCompLogicBan* Logic() { return CCompLogicBan::Instance(); }
+
+  // The answers of the prompts to come, one script line each.
+  void Answers(std::vector<std::wstring> lines) {
+    answers = std::make_unique<interact_test::LineAnswers>(std::move(lines));
+    AcEdSession::instance().setInputSource(answers.get());
+  }
+  // A pick of the entity at a point.
+  static std::wstring At(const AcDbObjectId& id, double x, double y) {
+    return std::wstring(L"@") + id.handle().text().GetString() + L" " + std::to_wstring(int(x)) + L"," +
+           std::to_wstring(int(y));
+  }
 
   // A slab of the slab component on the outline, in the plane of the three points (flat without
   // them).
@@ -153,6 +178,7 @@ class RoofTest : public ::testing::Test {
   AcDbDatabase db;
   std::string transcript;
   bool ownOp = false;
+  std::unique_ptr<interact_test::LineAnswers> answers;
 };
 
 // A slab as the drawing holds it: its plan outline and, when sloped, its plane.
