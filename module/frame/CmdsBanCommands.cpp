@@ -27,14 +27,5 @@ void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::DkwDrawFree() {}
-void CCmdsBanCommands::DkwDrawRect() {}
-void CCmdsBanCommands::DkwGenMtjc() {}
-void CCmdsBanCommands::DkwGenDljc() {}
-void CCmdsBanCommands::DkwGenTxjc() {}
-void CCmdsBanCommands::DkwGenJiChuLiang() {}
-void CCmdsBanCommands::DkwSetFp() {}
-void CCmdsBanCommands::BaseRoomDrawFree() {}
-void CCmdsBanCommands::BaseRoomGenAuto() {}
 void CCmdsBanCommands::DrawBanJiaYeFree() {}
 void CCmdsBanCommands::DrawBanJiaYeAuto() {}

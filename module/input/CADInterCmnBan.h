@@ -159,6 +159,23 @@ class CCADInterCmnBan {
   int InsertLouTiRotate();
   int InsertTiBanRotate();
 
+  // ==== Excavation and basement input (CADInterCmnBan_Dkw.cpp). ====
+  // The foundations an excavation is made round: `ids` is emptied, then holds the picked ones
+  // on 5100; any other outcome of the pick gives 5000.
+  int SelectMtjcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectDljcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectTxjcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectJiChuLiangForDkw(AcArray<AcDbObjectId>& ids);
+  // One basement range of the current component per closed area of the outer-wall outlines on
+  // the floors shown, each marked as not drawn freely; their ids appended. 1.
+  int GenBaseRoomAuto(AcArray<AcDbObjectId>& ids);
+  // A basement range of the component on the closed polyline, on the layer "QZ_地下室范围":
+  // 5100 with its id, -5001 for a point-like outline, a component it refuses or a failed append.
+  int CreateBaseRoomFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& id);
+  // The user picks edges among the excavation's edge pieces and edits their slope set in the
+  // dialog; OK stores it on every picked edge. 1 when Enter ended the pick at once, else 0.
+  int InputDkwFp(AcDbObjectId dkw, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices);
+
   // ==== Roof edges, roof slopes and ridge lines (CADInterCmnBan_Roof.cpp). Each returns the
   // status of the prompt, selection or dialog that ended it; the exploded edges of an outline
   // are erased, the layers, the outline and the view shown as before, on every exit. ====

@@ -100,6 +100,30 @@ class CCompLogicBan {
   void GetPolyHighLowOnPlane(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& highest,
                              AcGePoint3d& lowest);
 
+  // ==== Copy format, size texts and slab rebars, for the operation objects' slots
+  // (CompLogicBan_CopyFormat.cpp). ====
+  // The source's component goes to the target, and with a slab or raft its plane points and
+  // sloped flag; the target is then refreshed from the component. 1 done; 0 when either cannot
+  // be opened as the kind or the target refuses the component (it is then left as it was).
+  int CopyFormatBan(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatMtjc(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatLouTi(AcDbObjectId target, AcDbObjectId source);
+  // The size text the suite shows: items split by ";", a range by "~", numbers with up to three
+  // decimals, elevations raised by the component's display offset. 1 with the text set; 0 (text
+  // unchanged) when the entity names no component, its display mode cannot be read or (a raft)
+  // it cannot be read.
+  int GetSizeInfoBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoMtjc(AcDbObjectId id, CString& text);
+  int GetSizeInfoLouTi(AcDbObjectId id, CString& text);
+  int GetSizeInfoTiBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoDkw(AcDbObjectId id, CString& text);
+  // The absolute tangent of the inclination of the plane through the points. 1, or 0 (slope
+  // unchanged) for points on one line.
+  int GetPlaneSlope(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double& slope);
+  // Appends the slab rebars that the slab's or raft's rebar store lists and that are still in
+  // the drawing; a listed handle that names anything else is reported. Always 0.
+  int GetBanJinOfEnt(AcDbObjectId id, AcDbObjectIdArray& rebars);
+
   // ==== Slab forming: automatic from walls and beams, by a picked point, from outlines,
   // rectangles, circles and precast rows (CompLogicBan_Slabs.cpp). ====
   // Mode code: wall mode = code & 0xF (1 to 7, 0 no walls), beam mode = code & 0xF0 (0x10, 0x20).
@@ -274,6 +298,19 @@ class CCompLogicBan {
   // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
   int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
   int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
+
+  // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // The closed outline through the points in their order (their z dropped), as the rectangle
+  // builders of rafts and excavations make it.
+  static void OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline);
+  // One excavation of the current component through the points, in their order.
+  void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  // One excavation of the current component per foundation: the foundation's outline, the
+  // outward width of its calculation items (kept through later refreshes) and its bottom less
+  // its cushion. A foundation that cannot be served is passed over, counted and named with its
+  // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
+  // component. `out` is emptied first.
+  int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
 
   // ==== Roof edges and roofs (CompLogicBan_Roof.cpp), ridge lines (CompLogicBan_Wjx.cpp). None
   // of the roof builds erases the roof edge outline; the command does on 5100. ====
