@@ -8,9 +8,8 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "frame/CmdsBanCommands.h"
-#include "input/CADInterCmnBan.h"
-#include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
+#include "module_in_process.h"
 #include "mfc/uidriver.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
@@ -37,8 +36,7 @@ class RoofFloor {
   RoofFloor(int n, int m) {
     CString error;
     CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
-    CPTBanOpBase::Instance();
-    CWjxOpBase::Instance();
+    module_ = std::make_unique<bench::Module>();
     acdbHostApplicationServices()->setWorkingDatabase(db_.get());
     previous_ = AfxSetUiDriver(&yes_);
     for (int j = 0; j < m; ++j)
@@ -46,12 +44,9 @@ class RoofFloor {
   }
   ~RoofFloor() {
     AfxSetUiDriver(previous_);
-    CCmdsBanCommands::ReleaseInstance();
-    CCADInterCmnBan::ReleaseInstance();
-    CWjxOpBase::ReleaseInstance();
-    CPTBanOpBase::ReleaseInstance();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db_.reset();
+    module_.reset();
     CTKComponentManager::Instance()->CloseProject();
   }
   int Ridges() const {
@@ -83,6 +78,7 @@ class RoofFloor {
     CCompLogicBan::Instance()->SetXBanByPoints(id, pts);
   }
 
+  std::unique_ptr<bench::Module> module_;
   std::unique_ptr<AcDbDatabase> db_ = std::make_unique<AcDbDatabase>(true);
   Yes yes_;
   CUiDriver* previous_ = nullptr;
