@@ -56,7 +56,7 @@ void CQzAcSTJSJ::PlaceAtFirstPit() {
 }
 
 int CQzAcSTJSJ::GetPolyline(int i, AcDbPolyline& outline) const {
-  if (!Valid(i)) return 0;
+  if (!Valid(i) || !ClosedOutline(pits_[i].outline)) return 0;
   QzEntGeo::CopyPolyline(pits_[i].outline, outline);
   return 1;
 }

@@ -30,6 +30,8 @@ class CQzAcSTJSJ : public CQzAcDotEnt {
 
   int GetSingleJSJNum() const { return static_cast<int>(pits_.size()); }
   // Each getter and setter gives 1, or 0 for an index that is no pit (outputs untouched).
+  // GetPolyline also gives 0 for a pit whose filed outline is no closed outline (a damaged
+  // record: the drawing keeps it, but the pit cannot be read).
   int GetPolyline(int i, AcDbPolyline& outline) const;
   // A closed outline only.
   int SetPolyline(int i, const AcDbPolyline& outline);

@@ -21,12 +21,17 @@ using namespace hole_test;
 // An arched component whose width is far above twice its rise: its curve pulls the edges on its
 // outline in, by more than a hole there is wide.
 constexpr int kGBanThin = 20;
+// The kinds beside the slab family.
+enum OtherCom { kSTJSJ = 30, kDkw = 31, kBaseRoom = 32, kWjx = 33 };
 
 inline std::wstring TransportSql() {
   return std::wstring(hole_test::ProjectSql()) +
          L"INSERT INTO components VALUES (20, 404, 'GB-3', 1, NULL);"
          L"INSERT INTO component_attributes VALUES (20, 'dibg', '3000'), (20, 'gc', '6000'), (20, 'Width', '2000');"
          L"INSERT INTO component_graph_params VALUES (20, 'gc', '6000'), (20, 'gg', '400');"
+         L"INSERT INTO components VALUES (30, 511, 'JSJ-1', 1, NULL), (31, 1301, 'DKW-1', 1, NULL),"
+         L" (32, 1302, 'DXS-1', 1, NULL), (33, 409, 'WJX-1', 1, NULL);"
+         L"INSERT INTO component_attributes VALUES (31, 'gzmk', '300'), (31, 'jdbg', '-2000');"
          L"INSERT INTO layer_info VALUES (401, 'QZ_现浇板', 0, 1, 'QZ_板名称|QZ_板厚度', 0),"
          L" (507, 'QZ_满堂基础', 0, 2, 'QZ_满基标注', 0);";
 }
