@@ -24,11 +24,6 @@ int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()
 
 void CCmdsBanCommands::JoinBan() {}
 void CCmdsBanCommands::SplitBan(int /*type*/) {}
-void CCmdsBanCommands::DrawBanHole() {}
-void CCmdsBanCommands::DrawBanHoleDirectRect() {}
-void CCmdsBanCommands::DrawBanHoleRotateRect() {}
-void CCmdsBanCommands::DrawBanHoleCircle() {}
-void CCmdsBanCommands::DrawBanHoleYx() {}
 void CCmdsBanCommands::SetXBan() {}
 void CCmdsBanCommands::DrawGBan() {}
 void CCmdsBanCommands::DrawQBan() {}

@@ -186,9 +186,8 @@ void CCmdsBanCommands::DrawBanCircle() {
 }
 
 void CCmdsBanCommands::DrawYzBan() {
-  // No object snap pulls the picked points for the span of the command.
-  CQZSystemVar osnapOff;
-  osnapOff.SetOsMode(0);
+  // No snap on the suite's components pulls the picked points for the span of the command.
+  CHideQZOsnap snapsOff;
   AcGePoint3d a(0, 0, 0), b(0, 0, 0);
   int side = 1, count = 0;
   if (CCADInterCmnBan::Instance()->InputYzBanByRefEdge(a, b, side, count) != RTNORM) return;
@@ -198,8 +197,7 @@ void CCmdsBanCommands::DrawYzBan() {
 }
 
 void CCmdsBanCommands::DrawYzBan2Pt() {
-  CQZSystemVar osnapOff;
-  osnapOff.SetOsMode(0);
+  CHideQZOsnap snapsOff;
   AcGePoint3d a(0, 0, 0), b(0, 0, 0);
   int side = 1, count = 0;
   if (CCADInterCmnBan::Instance()->InputYzBanBy2Pt(a, b, side, count) != RTNORM) return;

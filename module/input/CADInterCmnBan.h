@@ -60,4 +60,12 @@ class CCADInterCmnBan {
   int InputCircle(AcDbObjectId& id);
   // Temporary outlines of the areas the picked walls enclose, and the offset (Enter: 120).
   int InputMtjcGenAuto(AcArray<AcDbObjectId>& outlines, double& offset);
+
+  // ==== Slab-hole input (CADInterCmnBan_Hole.cpp) ====
+  // One pass of the hole command: a slab (the pick's status when that fails) and one outline of
+  // the shape the hole bar shows. 5100 with the slab when the outline was drawn (a rectangle
+  // also turned), -5002 when none was, -5001 when a free outline cannot be opened, or the failed
+  // prompt's status. Whatever was drawn is appended to `outlines` on every path, for the caller
+  // to erase.
+  int InputBanHole(AcDbObjectId& slab, AcArray<AcDbObjectId>& outlines);
 };

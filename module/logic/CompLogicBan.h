@@ -11,6 +11,7 @@
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
+class AcDbDatabase;
 class AcDbPolyline;
 class CGeArea;
 class CGeBorder;
@@ -54,6 +55,7 @@ class CCompLogicBan {
   int UpdateLouTiFromCom(AcDbObjectId id);
   int UpdateTiBanFromCom(AcDbObjectId id);
   int UpdateBanHoleFromCom(AcDbObjectId id);
+  int UpdateSTJSJFromCom(AcDbObjectId id);
   // The Y offset of a slab label for a slab with these two elevations, within [-880, 880].
   double GetBanTextOffsetY(double elevation1, double elevation2);
 
@@ -143,4 +145,49 @@ class CCompLogicBan {
   int DoBoundaryCmd(const AcArray<AcDbObjectId>& ids, AcGePoint3d pt, AcArray<AcDbObjectId>& outlines);
   // Area borders on walls moved to the walls' sides (wall mode 2, 4, 6 or 7).
   void OffsetAreasByWallBase(int mode, CArray<CGeArea, CGeArea&>& areas);
+
+  // ==== Slab holes (CompLogicBan_Holes.cpp). A hole belongs to the slab that lists it and
+  // whose handle its "BANHOLE" link names; every operation keeps the two in step. ====
+  // One hole of the current component per outline, tied to the slab; with a null slab each hole
+  // is tied to the slab that contains it.
+  void DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines);
+  // The outlines as holes of the component on the slab, united with the old holes they overlap
+  // when the user agrees; pieces under 100.0 are dropped.
+  void AddHolesToBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines, int holeComId);
+  // Drops from the slab's list what is no hole or no longer lies on the slab.
+  void PruneBanHoles(AcDbObjectId slab);
+  // The holes that lie on the slab and are linked to it (they go when the slab goes).
+  void GetHolesOfBan(AcDbObjectId slab, AcArray<AcDbObjectId>& holes);
+  // Ties the holes to the slabs of the operations 20, 22, 23 and 24 that contain them.
+  void UpdateHoleHosts(const AcArray<AcDbObjectId>& holes);
+  // Ties each hole to the candidate slab that contains it (the one its link names when that one
+  // still does, else the first): listed there and linked to it, and taken out of every other
+  // slab's list. A hole in none of them loses its link and every listing.
+  void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
+  // The component's layer ("0" when it names none), made when the drawing lacks it.
+  CString GetComLayer(int comId);
 };
+
+// ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
+// cannot be opened gives the failure value or an empty list. ----
+// The slab a hole's "BANHOLE" link names in db; null when the link is missing or names nothing.
+AcDbObjectId GetBanHoleLink(const AcDbObjectId& hole, AcDbDatabase* db);
+// The slab's own hole list.
+void GetBanHoles(const AcDbObjectId& slab, AcDbObjectIdArray& holes);
+// The areas of the slab's holes, sub-entity holes left out, last listed first.
+void GetBanHoleAreas(const AcDbObjectId& slab, CArray<CGeArea, CGeArea&>& areas);
+// The candidates that are holes (not sub-entities) linked to the slab.
+void GetLinkedBanHoles(const AcDbObjectId& slab, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& holes);
+// The outline with its edges on an arched or spherical slab's outline pushed outward by what the
+// slab's curve adds to its plan; 1 when `expanded` was written.
+int GetBanOutlineExpanded(const AcDbObjectId& slab, const AcDbPolyline& outline, AcDbPolyline& expanded);
+// 2 arched, 3 spherical, 4 sloped raft, 1 sloped slab, 0 flat slab or raft, -1 anything else.
+int GetBanKind(const AcDbObjectId& id);
+// A stair slab's elevation (its component's default while it follows it); 1, 0 untouched.
+int GetTiBanBG(const AcDbObjectId& stairSlab, double& elevation);
+// Makes the elevation the stair slab's own, under the project's elevation mode. 1, or 0.
+int SetTiBanBG(const AcDbObjectId& stairSlab, double elevation);
+// The slab a haunch belongs to: 1 with its id, 0 when the haunch or its slab is not there.
+int GetJiaYeBan(const AcDbObjectId& haunch, AcDbObjectId& slab);
+// 1 for what is no slab, for a sloped slab and for a slab that cannot be read; 0 for a flat slab.
+int IsBanLean(const AcDbObjectId& id);

@@ -122,3 +122,5 @@ int CCompLogicBan::UpdateLouTiFromCom(AcDbObjectId id) { return RefreshPlaced<CQ
 int CCompLogicBan::UpdateTiBanFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcDotEnt>(id, true); }
 
 int CCompLogicBan::UpdateBanHoleFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcBanHole>(id, false); }
+
+int CCompLogicBan::UpdateSTJSJFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcSTJSJ>(id, true); }

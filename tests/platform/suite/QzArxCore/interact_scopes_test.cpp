@@ -100,4 +100,20 @@ TEST_F(ScopesTest, HiddenEntitiesShowAgainAndTemporaryOnesGo) {
   }
 }
 
+TEST_F(ScopesTest, SuiteSnapsComeBackAsEachScopeFoundThemAndOsmodeStays) {
+  const int osmode = IntVar(L"OSMODE");
+  ASSERT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+  {
+    CHideQZOsnap outer;
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    {
+      CHideQZOsnap inner;
+      EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    }
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn()) << "the inner scope found them hidden";
+    EXPECT_EQ(IntVar(L"OSMODE"), osmode);
+  }
+  EXPECT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+}
+
 }  // namespace
