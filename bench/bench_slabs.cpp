@@ -11,6 +11,7 @@
 #include "frame/BanComn.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame/ProgramConst.h"
+#include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
@@ -40,6 +41,8 @@ class Floor {
     CString error;
     CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
     QzForeignOps::Register();
+    // The duplicate checks ask the slab operation the module registers.
+    CPTBanOpBase::Instance();
     acdbHostApplicationServices()->setWorkingDatabase(db_.get());
     QzCls::cad::LayerParam_T look;
     for (const wchar_t* layer : {L"QZ_砼内墙", L"QZ_框架梁", L"QZ_砼柱"}) QzLayer::CreateNewLayer(layer, look, db_.get());
@@ -50,6 +53,7 @@ class Floor {
       }
   }
   ~Floor() {
+    CPTBanOpBase::ReleaseInstance();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db_.reset();
     CTKComponentManager::Instance()->CloseProject();

@@ -26,6 +26,7 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -381,6 +382,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   CTKComponentManager::Instance()->CloseProject();
 }
@@ -456,8 +458,10 @@ int Host::run() {
   acDocManager->setRecoverySaver([this](AcApDocument& doc) { return saveRecovery(doc); });
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
-  // one; their operations stand in, so selections by operation key reach those entities.
+  // one; their operations and generic commands stand in, so selections by operation key and by
+  // command name reach those entities.
   QzForeignOps::Register();
+  QzForeignCommands::Register();
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();

@@ -7,6 +7,7 @@
 //   gen_plans reflex-rooms [N] OUT.dxf L, T and U rooms and a room behind an arc wall, N copies
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+//   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +16,11 @@
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
+#include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzEntBase/mtjc.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {
@@ -28,6 +31,7 @@ constexpr int kInnerWall = 32;  // 303 concrete inner wall, 200
 constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
+constexpr int kRaft = 7;        // 507 raft foundation
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
@@ -35,7 +39,7 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱');
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -66,6 +70,7 @@ const wchar_t* LayerOf(int com) {
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
+    case kRaft: return L"QZ_满堂基础";
     default: return L"QZ_砼柱";
   }
 }
@@ -78,6 +83,8 @@ class Plan {
   std::vector<double> axisX, axisY;
   // Plain drawing lines on their own layer (x1, y1, x2, y2).
   std::vector<std::vector<double>> cadLines;
+  // Rectangular rafts (x1, y1, x2, y2).
+  std::vector<std::vector<double>> rafts;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -95,7 +102,7 @@ class Plan {
     AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
-    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn}) MakeLayer(&db, LayerOf(com), 7);
+    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
@@ -117,6 +124,15 @@ class Plan {
       for (double y : axisY) ok = AddLine(&db, axisX.front() - over, y, axisX.back() + over, y, L"QZ_轴网") && ok;
     }
     for (const auto& l : cadLines) ok = AddLine(&db, l[0], l[1], l[2], l[3], L"DIM_CAD") && ok;
+    for (const auto& r : rafts) {
+      AcDbPolyline outline;
+      outline.addVertexAt(0, AcGePoint2d(r[0], r[1]));
+      outline.addVertexAt(1, AcGePoint2d(r[2], r[1]));
+      outline.addVertexAt(2, AcGePoint2d(r[2], r[3]));
+      outline.addVertexAt(3, AcGePoint2d(r[0], r[3]));
+      outline.setClosed(true);
+      ok = Add(&db, new CQzAcMtjc(outline), kRaft) && ok;
+    }
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -281,6 +297,13 @@ Plan Grid(int n) {
   return p;
 }
 
+// Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
+Plan Rafts() {
+  Plan p;
+  p.rafts = {{0, 0, 6000, 4000}, {6000, 0, 12000, 4000}, {14000, 0, 20000, 4000}};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,6 +315,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -301,6 +325,7 @@ int main(int argc, char** argv) {
     if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
   std::fprintf(stderr,
-               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
+               "rafts OUT.dxf\n");
   return 2;
 }

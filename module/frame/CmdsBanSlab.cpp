@@ -25,6 +25,7 @@
 #include "suite/QzLogicKernel/interact_axis.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace {
 
@@ -142,6 +143,12 @@ void CCmdsBanCommands::BanDrawPt() {
 }
 
 void CCmdsBanCommands::DrawBanArea() {
+  // The boundary tracing may explode the suite's entities; that is allowed for the command's span
+  // only, also when it ends by an exception.
+  struct PermitExplode {
+    PermitExplode() { CProjectVar::Instance()->SetPermitExplode(1); }
+    ~PermitExplode() { CProjectVar::Instance()->SetPermitExplode(0); }
+  } permit;
   AcArray<AcDbObjectId> outlines;
   // The outlines are temporary, whichever way the command ends.
   struct EraseLeft {

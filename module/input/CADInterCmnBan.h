@@ -7,6 +7,7 @@
 #include "arx/ge/arrays.h"
 #include "arx/ge/point3d.h"
 #include "mfc/cstring.h"
+#include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
 class CCADInterCmnBan;
@@ -68,4 +69,18 @@ class CCADInterCmnBan {
   // prompt's status. Whatever was drawn is appended to `outlines` on every path, for the caller
   // to erase.
   int InputBanHole(AcDbObjectId& slab, AcArray<AcDbObjectId>& outlines);
+
+  // ==== Split and join input (CADInterCmnBan_Split.cpp). ====
+  // Flat cast-in-place slabs through the suite's generic slab selection: 5100 with the ids
+  // appended, -5001 when it picked nothing.
+  int SelectBansToJoin(AcArray<AcDbObjectId>& ids);
+  // A cast-in-place slab (kinds other than 0 refused) and what cuts it: type 3 a drawn line,
+  // 0 beams, 1 walls, 2 both; the cutting ids are appended. 5100, the status of a step that
+  // failed, -5001 for a refusal or a line not drawn, 5000 (nothing asked) for another type.
+  int InputBanSplit(AcDbObjectId& slab, AcArray<AcDbObjectId>& cuts, int type);
+  // One raft and a drawn line (its id appended): 5100, else -5001.
+  int InputMtjcSplitLine(AcDbObjectId& raft, AcArray<AcDbObjectId>& lines);
+
+  // The layer temporary outlines and lines are drawn on while an input runs.
+  static TKPubCls::GjLayerParam_T TempLayer();
 };

@@ -108,18 +108,6 @@ int CPTBanOpBase::GetSelFilter(resbuf*& filter) {
   return 1;
 }
 
-int CYZBanOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsYzBan(id); }
-int CYZBanOpBase::IsMyComType(int comType) { return comType == 402 ? 1 : 0; }
-int CYZBanOpBase::GetSelFilter(resbuf*& filter) { return CQzAcYzBan::GetFilterForYzBan(filter); }
-
-int CGBanOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsGBan(id); }
-int CGBanOpBase::IsMyComType(int comType) { return comType == 404 ? 1 : 0; }
-int CGBanOpBase::GetSelFilter(resbuf*& filter) { return CQzAcGBan::GetFilterForGBan(filter); }
-
-int CQBanOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsQBan(id); }
-int CQBanOpBase::IsMyComType(int comType) { return comType == 405 ? 1 : 0; }
-int CQBanOpBase::GetSelFilter(resbuf*& filter) { return CQzAcQBan::GetFilterForQBan(filter); }
-
 int CLXBanOpBase::IsMyEntity(AcDbObjectId) { return 0; }
 int CLXBanOpBase::IsMyComType(int comType) { return comType == 406 ? 1 : 0; }
 // No class of its own to select: the answer says so, and no list is handed out that a caller
@@ -129,43 +117,27 @@ int CLXBanOpBase::GetSelFilter(resbuf*& filter) {
   return 0;
 }
 
-int CBanHoleOpBase::IsMyEntity(AcDbObjectId id) { return QzFun::ent::IsKindOf(id, CQzAcBanHole::desc()) ? 1 : 0; }
-int CBanHoleOpBase::IsMyComType(int comType) { return comType == 407 ? 1 : 0; }
-int CBanHoleOpBase::GetSelFilter(resbuf*& filter) { return CQzAcBanHole::GetFilterForBanHole(filter); }
+// The kinds whose claim is a class test and whose filter is their entity class's.
+#define VORNIK_OP_CLAIMS(Class, ComType, claims, filterOf)                                      \
+  int Class::IsMyEntity(AcDbObjectId id) { return (claims) ? 1 : 0; }                          \
+  int Class::IsMyComType(int comType) { return comType == (ComType) ? 1 : 0; }                 \
+  int Class::GetSelFilter(resbuf*& filter) { return filterOf(filter); }
 
-int CMTJCOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsMtjc(id); }
-int CMTJCOpBase::IsMyComType(int comType) { return comType == 507 ? 1 : 0; }
-int CMTJCOpBase::GetSelFilter(resbuf*& filter) { return CQzAcMtjc::GetFilterForMtjc(filter); }
+VORNIK_OP_CLAIMS(CYZBanOpBase, 402, Kinds()->IsYzBan(id), CQzAcYzBan::GetFilterForYzBan)
+VORNIK_OP_CLAIMS(CGBanOpBase, 404, Kinds()->IsGBan(id), CQzAcGBan::GetFilterForGBan)
+VORNIK_OP_CLAIMS(CQBanOpBase, 405, Kinds()->IsQBan(id), CQzAcQBan::GetFilterForQBan)
+VORNIK_OP_CLAIMS(CBanHoleOpBase, 407, QzFun::ent::IsKindOf(id, CQzAcBanHole::desc()), CQzAcBanHole::GetFilterForBanHole)
+VORNIK_OP_CLAIMS(CMTJCOpBase, 507, Kinds()->IsMtjc(id), CQzAcMtjc::GetFilterForMtjc)
+VORNIK_OP_CLAIMS(CSTJSJOpBase, 511, Kinds()->IsSTJSJ(id), CQzAcSTJSJ::GetFilterForSTJSJ)
+VORNIK_OP_CLAIMS(CLTOpBase, 403, Kinds()->IsLouTi(id), CQzAcLouTi::GetFilterForLouTi)
+VORNIK_OP_CLAIMS(CTBOpBase, 408, Kinds()->IsTB(id), CQzAcTiBan::GetFilterForTiBan)
+VORNIK_OP_CLAIMS(CDKWOpBase, 1301, Kinds()->IsDkw(id), CQzAcDkw::GetFilterForDkw)
+VORNIK_OP_CLAIMS(CBaseRoomOpBase, 1302, Kinds()->IsBaseRoom(id), CQzAcBaseRoom::GetFilterForBaseRoom)
+VORNIK_OP_CLAIMS(CWjxOpBase, 409, QzFun::ent::IsKindOf(id, CQzAcWjx::desc()), CQzAcWjx::GetFilterForWjx)
+VORNIK_OP_CLAIMS(CJiaYe_LB_OpBase, 410, QzFun::ent::IsKindOf(id, CQzAcJiaYe_LB::desc()),
+                 CQzAcJiaYe_LB::GetFilterForJiaYe_LB)
 
-int CSTJSJOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsSTJSJ(id); }
-int CSTJSJOpBase::IsMyComType(int comType) { return comType == 511 ? 1 : 0; }
-int CSTJSJOpBase::GetSelFilter(resbuf*& filter) { return CQzAcSTJSJ::GetFilterForSTJSJ(filter); }
-
-int CLTOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsLouTi(id); }
-int CLTOpBase::IsMyComType(int comType) { return comType == 403 ? 1 : 0; }
-int CLTOpBase::GetSelFilter(resbuf*& filter) { return CQzAcLouTi::GetFilterForLouTi(filter); }
-
-int CTBOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsTB(id); }
-int CTBOpBase::IsMyComType(int comType) { return comType == 408 ? 1 : 0; }
-int CTBOpBase::GetSelFilter(resbuf*& filter) { return CQzAcTiBan::GetFilterForTiBan(filter); }
-
-int CDKWOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsDkw(id); }
-int CDKWOpBase::IsMyComType(int comType) { return comType == 1301 ? 1 : 0; }
-int CDKWOpBase::GetSelFilter(resbuf*& filter) { return CQzAcDkw::GetFilterForDkw(filter); }
-
-int CBaseRoomOpBase::IsMyEntity(AcDbObjectId id) { return Kinds()->IsBaseRoom(id); }
-int CBaseRoomOpBase::IsMyComType(int comType) { return comType == 1302 ? 1 : 0; }
-int CBaseRoomOpBase::GetSelFilter(resbuf*& filter) { return CQzAcBaseRoom::GetFilterForBaseRoom(filter); }
-
-int CWjxOpBase::IsMyEntity(AcDbObjectId id) { return QzFun::ent::IsKindOf(id, CQzAcWjx::desc()) ? 1 : 0; }
-int CWjxOpBase::IsMyComType(int comType) { return comType == 409 ? 1 : 0; }
-int CWjxOpBase::GetSelFilter(resbuf*& filter) { return CQzAcWjx::GetFilterForWjx(filter); }
-
-int CJiaYe_LB_OpBase::IsMyEntity(AcDbObjectId id) {
-  return QzFun::ent::IsKindOf(id, CQzAcJiaYe_LB::desc()) ? 1 : 0;
-}
-int CJiaYe_LB_OpBase::IsMyComType(int comType) { return comType == 410 ? 1 : 0; }
-int CJiaYe_LB_OpBase::GetSelFilter(resbuf*& filter) { return CQzAcJiaYe_LB::GetFilterForJiaYe_LB(filter); }
+#undef VORNIK_OP_CLAIMS
 
 // ---- Component ids ----
 
@@ -196,42 +168,21 @@ int CBanHoleOpBase::SetComId(AcDbObjectId id, int comId) {
   return took;
 }
 
-int CMTJCOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
+// The kinds whose component id the kind filter reads and whose entity is given a component
+// through its class, then refreshed by the kind's post-update.
+#define VORNIK_OP_COMID(Class, EntityClass, refresh)                     \
+  int Class::GetComId(AcDbObjectId id, int& comId) {                     \
+    if (!IsMyEntity(id)) return 0;                                       \
+    return Kinds()->GetComId(id, comId);                                 \
+  }                                                                      \
+  int Class::SetComId(AcDbObjectId id, int comId) {                      \
+    if (!WriteComId<EntityClass>(id, comId)) return 0;                   \
+    return CCompLogicBan::Instance()->refresh(id);                       \
+  }
 
-int CMTJCOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcMtjc>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateMtjcFromCom(id);
-}
+VORNIK_OP_COMID(CMTJCOpBase, CQzAcMtjc, UpdateMtjcFromCom)
+VORNIK_OP_COMID(CSTJSJOpBase, CQzAcSTJSJ, UpdateSTJSJFromCom)
+VORNIK_OP_COMID(CLTOpBase, CQzAcDotEnt, UpdateLouTiFromCom)
+VORNIK_OP_COMID(CTBOpBase, CQzAcDotEnt, UpdateTiBanFromCom)
 
-int CSTJSJOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CSTJSJOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcSTJSJ>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateSTJSJFromCom(id);
-}
-
-int CLTOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CLTOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcDotEnt>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateLouTiFromCom(id);
-}
-
-int CTBOpBase::GetComId(AcDbObjectId id, int& comId) {
-  if (!IsMyEntity(id)) return 0;
-  return Kinds()->GetComId(id, comId);
-}
-
-int CTBOpBase::SetComId(AcDbObjectId id, int comId) {
-  if (!WriteComId<CQzAcDotEnt>(id, comId)) return 0;
-  return CCompLogicBan::Instance()->UpdateTiBanFromCom(id);
-}
+#undef VORNIK_OP_COMID

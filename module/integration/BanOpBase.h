@@ -28,136 +28,50 @@ class CBanOpBase : public CAreaTypeOpBase {
   int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
 };
 
-#define VORNIK_OP_SINGLETON(Class) \
- public:                           \
-  static Class* Instance();        \
-  static void ReleaseInstance();
+// Each registered kind: its singleton, and which entities and component type it claims and how
+// the suite selects them.
+#define VORNIK_OP_CLASS(Class)                  \
+ public:                                        \
+  static Class* Instance();                     \
+  static void ReleaseInstance();                \
+  int IsMyEntity(AcDbObjectId id) override;     \
+  int IsMyComType(int comType) override;        \
+  int GetSelFilter(resbuf*& filter) override;
 
 // 401, op 20: cast-in-place slabs, flat, sloped or "LX".
-class CPTBanOpBase : public CBanOpBase {
-  VORNIK_OP_SINGLETON(CPTBanOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 402, op 21.
-class CYZBanOpBase : public CBanOpBase {
-  VORNIK_OP_SINGLETON(CYZBanOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 404, op 22.
-class CGBanOpBase : public CBanOpBase {
-  VORNIK_OP_SINGLETON(CGBanOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 405, op 23.
-class CQBanOpBase : public CBanOpBase {
-  VORNIK_OP_SINGLETON(CQBanOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
+class CPTBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CPTBanOpBase) };
+class CYZBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CYZBanOpBase) };  // 402, op 21
+class CGBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CGBanOpBase) };    // 404, op 22
+class CQBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CQBanOpBase) };    // 405, op 23
 // 406, op 24: the "LX" slabs are plain slabs, claimed by op 20; this one claims none.
-class CLXBanOpBase : public CBanOpBase {
-  VORNIK_OP_SINGLETON(CLXBanOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
+class CLXBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CLXBanOpBase) };
 
-// 407, op 25.
-class CBanHoleOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_SINGLETON(CBanHoleOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
+// The kinds that also read and set the component id.
+#define VORNIK_OP_COMID_CLASS(Class)                     \
+  VORNIK_OP_CLASS(Class)                                 \
+  int GetComId(AcDbObjectId id, int& comId) override;    \
   int SetComId(AcDbObjectId id, int comId) override;
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
+
+class CBanHoleOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CBanHoleOpBase) };  // 407, op 25
 
 // 507, op 4.
 class CMTJCOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_SINGLETON(CMTJCOpBase)
+  VORNIK_OP_COMID_CLASS(CMTJCOpBase)
   using CAreaTypeOpBase::UpDateFromDbImp;
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
   // As the slab's, without the redraw.
   int UpDateFromDbImp(AcDbObjectId id, int flags) override;
   // A flat raft gives a level triangle at its elevation; an "LX" raft its fourth point too.
   int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
 };
 
-// 511, op 75.
-class CSTJSJOpBase : public CAreaTypeOpBase {
-  VORNIK_OP_SINGLETON(CSTJSJOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
+class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CSTJSJOpBase) };  // 511, op 75
+class CLTOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CLTOpBase) };        // 403, op 26
+class CTBOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CTBOpBase) };        // 408, op 77
 
-// 403, op 26.
-class CLTOpBase : public CDotTypeOpBase {
-  VORNIK_OP_SINGLETON(CLTOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
+class CDKWOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CDKWOpBase) };              // 1301, op 84
+class CBaseRoomOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CBaseRoomOpBase) };    // 1302, op 85
+class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CWjxOpBase) };              // 409, op 86
+class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_CLASS(CJiaYe_LB_OpBase) };  // 410, op 90
 
-// 408, op 77.
-class CTBOpBase : public CDotTypeOpBase {
-  VORNIK_OP_SINGLETON(CTBOpBase)
-  int GetComId(AcDbObjectId id, int& comId) override;
-  int SetComId(AcDbObjectId id, int comId) override;
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 1301, op 84.
-class CDKWOpBase : public CDotTypeOpBase {
-  VORNIK_OP_SINGLETON(CDKWOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 1302, op 85.
-class CBaseRoomOpBase : public CDotTypeOpBase {
-  VORNIK_OP_SINGLETON(CBaseRoomOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 409, op 86.
-class CWjxOpBase : public CDotTypeOpBase {
-  VORNIK_OP_SINGLETON(CWjxOpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-// 410, op 90.
-class CJiaYe_LB_OpBase : public CLineTypeOpBase {
-  VORNIK_OP_SINGLETON(CJiaYe_LB_OpBase)
-  int IsMyEntity(AcDbObjectId id) override;
-  int IsMyComType(int comType) override;
-  int GetSelFilter(resbuf*& filter) override;
-};
-
-#undef VORNIK_OP_SINGLETON
+#undef VORNIK_OP_COMID_CLASS
+#undef VORNIK_OP_CLASS

@@ -166,6 +166,30 @@ class CCompLogicBan {
   void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
   // The component's layer ("0" when it names none), made when the drawing lacks it.
   CString GetComLayer(int comId);
+
+  // ==== Splitting and merging of slabs and rafts (CompLogicBan_Split.cpp). A piece or merged
+  // outline is a copy of an entity it replaces; what is replaced is erased only once every piece
+  // of it was made, else the pieces made go again. `out` gets exactly the entities made. ====
+  // One slab cut by the curves; one closed outline wholly inside it becomes a hole (of the
+  // component chosen in the hole-type dialog) and an inner slab, and `inner` is then 1.
+  void SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& inner);
+  // A slab (op key 20) or raft (4) cut by copies of the curves, each lengthened by 10 at both ends.
+  void SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out);
+  void SplitMtjcByLine(AcDbObjectId raft, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& flag);
+  // A copy of the outline entity with the area as its outline, appended and closed. 1 with `id`
+  // set; 0 (nothing appended) otherwise. The key is not used.
+  int CloneAreaEntWithBound(int key, AcDbObjectId source, const CGeArea& area, AcDbObjectId& id);
+  // Merges the touching slabs (key 20) or rafts (4) of one component and plane; tells the user.
+  void JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out);
+  // The merge groups: sets of two or more touching entities of one component, sloped flag and plane.
+  void GroupForJoin(int key, AcArray<AcDbObjectId> ids, CArray<AcDbObjectIdArray, AcDbObjectIdArray&>& groups);
+  // 1 when two plane triples give one plane: both level at equal heights, or both sloped with
+  // the second's points within 1.0 of the first's plane.
+  int IsSamePlane3Pt(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint3d& a2, const AcGePoint3d& b0,
+                     const AcGePoint3d& b1, const AcGePoint3d& b2);
+  // A slab's or raft's label back at its computed place.
+  void ResetTextPos(AcDbObjectId id);
+  void ClearHolesOfBan(AcDbObjectId id);
 };
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that

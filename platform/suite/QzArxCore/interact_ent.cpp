@@ -1,6 +1,8 @@
 // Entity helpers and the erase and hide scopes.
 #include "suite/QzArxCore/interact_ent.h"
 
+#include <memory>
+
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/object.h"
@@ -30,6 +32,35 @@ void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove) {
 }
 
 bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) {
+  int n = 0;
+  for (const AcDbObjectId& id : ids)
+    if (IsObjectValid(id)) {
+      valid.append(id);
+      ++n;
+    }
+  return n;
+}
+
+int CloneObjectSS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& clones) {
+  int n = 0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbDatabase* db = ent->database();
+    std::unique_ptr<AcRxObject> made(ent->clone());
+    ent->close();
+    AcDbEntity* copy = AcDbEntity::cast(made.get());
+    AcDbObjectId added;
+    if (!copy || !db || db->appendToModelSpace(added, copy) != Acad::eOk) continue;
+    made.release();
+    copy->close();
+    clones.append(added);
+    ++n;
+  }
+  return n;
+}
 
 int GetObjsOfKind(const AcDbObjectIdArray& in, const AcRxClass* cls, AcDbObjectIdArray& out) {
   int n = 0;

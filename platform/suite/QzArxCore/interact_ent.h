@@ -21,6 +21,12 @@ int Erase(const AcDbObjectIdArray& ids, bool erase = true);
 void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove);
 // The id names a live (not erased) object of an open database.
 bool IsObjectValid(const AcDbObjectId& id);
+// Appends to `valid` the ids of `ids` that are valid (IsObjectValid), in order; returns how many.
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid);
+// A copy of each entity, appended to the model space of the entity's own database (same layer,
+// colour and contents); the copies' ids are appended to `clones` in the order of `ids`. An id
+// that cannot be opened or copied is skipped. Returns how many copies were made.
+int CloneObjectSS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& clones);
 // Appends to `out` the ids of `in` whose object is of class `cls` (or derived from it).
 int GetObjsOfKind(const AcDbObjectIdArray& in, const AcRxClass* cls, AcDbObjectIdArray& out);
 

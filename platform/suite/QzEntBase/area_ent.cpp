@@ -72,9 +72,8 @@ double CQzAcAreaEnt::GetAreaValue() const {
 
 void CQzAcAreaEnt::reset() {
   if (!assertWriteEnabled()) return;
-  const bool closed = poly_.isClosed();
-  poly_.reset(false, 0);
-  poly_.setClosed(closed);
+  UnplaceLabel();
+  recordGraphicsModified(true);
 }
 
 Acad::ErrorStatus CQzAcAreaEnt::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge) {

@@ -1,7 +1,8 @@
 // CProjectVar: the suite's state of the open project that lives beside the drawing. Here: its
 // database reactor, through which the suite follows every change of the drawing, and the scope
-// that suspends it. RECORDING: nothing in the host follows the reactor, so only its state is
-// kept, for tests to ask.
+// that suspends it; and whether the suite lets its component entities be exploded. RECORDING:
+// nothing in the host follows the reactor or explodes, so only the state is kept, for tests to
+// ask.
 #pragma once
 
 class CProjectVar {
@@ -21,7 +22,12 @@ class CProjectVar {
   // Whether the database reactor reacts now.
   bool IsDbReactorOn() const { return reactorHidden_ == 0; }
 
+  // Non-zero lets the component entities be exploded until it is switched off again.
+  void SetPermitExplode(int permit) { permitExplode_ = permit != 0 ? 1 : 0; }
+  int IsPermitExplode() const { return permitExplode_; }
+
  private:
   CProjectVar() = default;
   int reactorHidden_ = 0;
+  int permitExplode_ = 0;
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "arx/gi/worldDraw.h"
 #include "ent_fixture.h"
+#include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/geom_bridge.h"
 
 namespace {
@@ -152,6 +154,40 @@ TEST_F(EntTest, HoleListsHoldEachHoleOnce) {
   ban.RemoveAllHole();
   ban.GetHole(holes);
   EXPECT_TRUE(holes.isEmpty());
+}
+
+// A piece of a split is a copy of its source given a new outline: everything but the label
+// (which belongs to the old outline) carries over.
+TEST_F(EntTest, AResetCopyTakesANewOutlineAndKeepsEverythingElse) {
+  auto* slab = new CQzAcBan();
+  ASSERT_EQ(slab->SetBound(Outline({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0, 4000, 0}})), 1);
+  ASSERT_EQ(slab->SetComId(kBan), 1);
+  ASSERT_TRUE(QzLayer::SetLayer(slab, L"QZ_板-B", AcCmColor()));
+  slab->SetLean(1);
+  slab->SetPtOn(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3300), AcGePoint3d(0, 4000, 3000));
+  slab->SetTextPos(AcGePoint3d(100, 100, 0));
+  const AcDbObjectId hole = AcDbObjectId::fromSlot(db.serial(), 9);
+  slab->AppendHole(hole);
+  const AcDbObjectId id = Append(slab);
+
+  CQzAcBan* source = nullptr;
+  ASSERT_EQ(acdbOpenObject(source, id, AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<CQzAcBan> piece(CQzAcBan::cast(source->clone()));
+  source->close();
+  ASSERT_TRUE(piece);
+  piece->reset();
+  EXPECT_EQ(piece->numVerts(), 4u) << "the outline stays until a new one is given";
+  ASSERT_EQ(piece->SetBound(Outline({{0, 0, 0}, {2000, 0, 0}, {2000, 4000, 0}, {0, 4000, 0}})), 1);
+  EXPECT_TRUE(piece->GetTextPos().isEqualTo(piece->CalTextPos())) << "the label goes where the new outline puts it";
+  EXPECT_NEAR(piece->GetTextPos().x, 1000.0, 1e-6);
+  EXPECT_EQ(piece->isA(), CQzAcBan::desc());
+  EXPECT_EQ(piece->GetComId(), kBan);
+  EXPECT_EQ(piece->layerName(), CString(L"QZ_板-B"));
+  EXPECT_EQ(piece->IsXBan(), 1);
+  EXPECT_TRUE(piece->GetPtOn2().isEqualTo(AcGePoint3d(6000, 0, 3300)));
+  AcDbObjectIdArray holes;
+  piece->GetHole(holes);
+  EXPECT_EQ(holes, (AcDbObjectIdArray{hole}));
 }
 
 TEST_F(EntTest, ARaftKeepsOneRecordPerEdgeAndKind) {
