@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
@@ -153,9 +154,24 @@ bool MayMeet(const Facts& a, const AcDbObjectId& other) {
 
 }  // namespace
 
-bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg, bool lines) const {
+// What one check has read of each entity: an entity is read once however many it is held against.
+class CCheckRepeat::FactsMemo {
+ public:
+  const Facts& Get(const AcDbObjectId& id) {
+    auto it = facts_.find(id);
+    if (it == facts_.end()) it = facts_.emplace(id, Read(id)).first;
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<AcDbObjectId, Facts> facts_;
+};
+
+bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg, bool lines,
+                              FactsMemo* memo) const {
   if (!a.ok || !MayMeet(a, other)) return false;
-  const Facts b = Read(other);
+  Facts read;
+  const Facts& b = memo ? memo->Get(other) : (read = Read(other));
   if (!b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
   if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
     // A sloped entity is given by its plane; two of them only duplicate in plan and slope alike.
@@ -176,18 +192,19 @@ bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sam
 bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
   if (id == other) return false;
   const Facts a = Read(id);
-  return Duplicates(a, other, sameBg);
+  return Duplicates(a, other, sameBg, false, nullptr);
 }
 
 int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
                         bool lines) {
   int found = 0;
+  FactsMemo memo;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
-    const Facts a = Read(id);
+    const Facts& a = memo.Get(id);
     for (const AcDbObjectId& other : others) {
       if (other == id || !QzFun::ent::IsObjectValid(other)) continue;
-      if (!Duplicates(a, other, sameBg, lines)) continue;
+      if (!Duplicates(a, other, sameBg, lines, &memo)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);
@@ -215,5 +232,10 @@ int CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArra
 int CCheckRepeat::CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
   AcDbObjectIdArray others;
   TKPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), key, others);
+  return Check(ids, others, sameBg, eraseStyle, true);
+}
+
+int CCheckRepeat::CheckMLineRepeat(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg,
+                                   int eraseStyle) {
   return Check(ids, others, sameBg, eraseStyle, true);
 }

@@ -44,6 +44,8 @@ class CCheckRepeat {
   // haunch stands at its slab, under it for a bottom-haunch drawing (41001), on it for a
   // top-haunch drawing (41002), as high as the drawing's "H".
   int CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
+  // The same against the given others only.
+  int CheckMLineRepeat(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
 
   // What a check reads of an entity: its outline, extents and elevations.
   struct Facts;
@@ -54,7 +56,8 @@ class CCheckRepeat {
  private:
   int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
             bool lines = false);
-  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg, bool lines = false) const;
+  class FactsMemo;
+  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg, bool lines, FactsMemo* memo) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;
