@@ -14,7 +14,6 @@
 #include "suite/QzEntBase/area_ent.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzLogicKernel/bg_opr.h"
-#include "suite/QzLogicKernel/create_entity_pub_fun.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -48,27 +47,17 @@ namespace {
 
 using Facts = CCheckRepeat::Facts;
 
-// A haunch stands at its slab: below the slab's bottom for a bottom-haunch drawing, above its
-// top for a top-haunch drawing, as high as the drawing says. Other haunches keep what their own
-// elevation data say.
+// A haunch stands at its slab's face: the underside for a bottom-haunch drawing, the top for a
+// top-haunch drawing; two of one face beside one beam fill the same corner. Other haunches keep
+// what their own elevation data say.
 void HaunchElevations(int comId, AcDbDatabase* db, const AcDbHandle& slabHandle, Facts& f) {
   const int graph = CComponentsContainer::GetComParms_VectorID(comId);
   if (graph != kBottomHaunchGraph && graph != kTopHaunchGraph) return;
   AcDbObjectId slab;
   if (!db || !QzFun::cad::Handle2Id(db, slabHandle, slab)) return;
-  CParms parms;
-  CreateEntityPubFun::GetGraphInfo(comId, parms);
-  const double height = parms.GetValueAsDouble(L"H");
-  double level = 0.0;
-  if (graph == kBottomHaunchGraph) {
-    if (!BGOpr::GetDiBG(slab, level, 0)) return;
-    f.bottom = level - height;
-    f.top = level;
-  } else {
-    if (!BGOpr::GetDingBG(slab, level, 0)) return;
-    f.bottom = level;
-    f.top = level + height;
-  }
+  double face = 0.0;
+  if (!(graph == kBottomHaunchGraph ? BGOpr::GetDiBG(slab, face, 0) : BGOpr::GetDingBG(slab, face, 0))) return;
+  f.bottom = f.top = face;
   f.lean = false;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "project_file.h"
 #include "suite/QzCommonUi/bg_limit.h"
@@ -77,6 +78,9 @@ TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays)
        L"INSERT INTO settings VALUES ('elevation_lowest', '10'), ('elevation_highest', '5');", L"elevation_highest"},
       {"lowest above the highest's default", L"INSERT INTO settings VALUES ('elevation_lowest', '600');",
        L"elevation_lowest"},
+      {"a floor that is a word", L"INSERT INTO settings VALUES ('shown_floors', '1,F2');", L"shown_floors"},
+      {"a floor left out between commas", L"INSERT INTO settings VALUES ('shown_floors', '1,,2');", L"shown_floors"},
+      {"no floor", L"INSERT INTO settings VALUES ('shown_floors', '');", L"shown_floors"},
   };
   for (const Case& c : cases) {
     CString error;
@@ -88,6 +92,25 @@ TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays)
   CString error;
   EXPECT_TRUE(pm->LoadProjectSql((std::wstring(kFloors) + L"INSERT INTO settings VALUES ('owner', 'x');").c_str(), error))
       << error.ToUtf8();
+}
+
+TEST_F(SettingsTest, TheFloorsShownAreTheProjectsList) {
+  struct Case {
+    const char* name;
+    const wchar_t* sql;
+    bool set;
+    std::vector<int> floors;
+  } cases[] = {
+      {"not set: every floor", L"", false, {}},
+      {"one floor", L"INSERT INTO settings VALUES ('shown_floors', '2');", true, {2}},
+      {"a list with blanks", L"INSERT INTO settings VALUES ('shown_floors', ' 2 , 1,7');", true, {2, 1, 7}},
+  };
+  for (const Case& c : cases) {
+    Load(c.sql);
+    std::vector<int> floors{99};
+    EXPECT_EQ(CQzProjectSettings::GetShownFloors(floors), c.set) << c.name;
+    EXPECT_EQ(floors, c.set ? c.floors : std::vector<int>{99}) << c.name;
+  }
 }
 
 TEST_F(SettingsTest, AFileWithoutTheSettingsTableOpensWithTheDefaults) {
