@@ -89,14 +89,7 @@ void CCmdsBanCommands::DrawBanAuto() {
   Align(made);
 }
 
-void CCmdsBanCommands::DrawBanFree() {
-  int more = 0;
-  do {
-    AcArray<AcDbObjectId> ids;
-    more = CCADInterCmnBan::Instance()->JigBanFree(ids);
-    Align(ids);
-  } while (more);
-}
+void CCmdsBanCommands::DrawBanFree() { DrawFreeLoop(&CCADInterCmnBan::JigBanFree); }
 
 void CCmdsBanCommands::BanDrawPt() {
   TKPubCls::GjLayerParam_T layer;
@@ -165,18 +158,7 @@ void CCmdsBanCommands::DrawBanArea() {
   }
 }
 
-void CCmdsBanCommands::DrawBanRect() {
-  int status = RTNORM;
-  do {
-    AcGePoint3dArray corners;
-    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
-    if (status == RTNORM && !corners.isEmpty()) {
-      AcArray<AcDbObjectId> made;
-      CCompLogicBan::Instance()->DrawBanRect(corners, made);
-      Align(made);
-    }
-  } while (status == RTNORM);
-}
+void CCmdsBanCommands::DrawBanRect() { DrawRectLoop(&CCompLogicBan::DrawBanRect); }
 
 void CCmdsBanCommands::DrawBanCircle() {
   int status = RTNORM;

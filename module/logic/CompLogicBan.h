@@ -13,6 +13,7 @@
 
 class AcDbDatabase;
 class AcDbPolyline;
+class CBjsz;
 class CGeArea;
 class CGeBorder;
 class CQzAcWjx;
@@ -190,6 +191,100 @@ class CCompLogicBan {
   // A slab's or raft's label back at its computed place.
   void ResetTextPos(AcDbObjectId id);
   void ClearHolesOfBan(AcDbObjectId id);
+
+  // ==== Rafts: forming (CompLogicBan_Mtjc.cpp), edge attributes (CompLogicBan_Mtjc.cpp) and
+  // variable sections (CompLogicBan_Bjm.cpp). ====
+  // The raft of the closed region round pt among the candidates, wall faces moved out by half
+  // the wall width. 1 when a raft was made (also when the duplicate check erased it), 0 when
+  // there is no region or the factory refused it.
+  int DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, AcArray<AcDbObjectId>& out);
+  // One raft per closed polyline, offset outward by `offset` whichever way it runs.
+  void GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out);
+  // One raft through the points, in their order.
+  void DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+
+  // Edge i of a raft runs from vertex i to vertex i + 1 (the last back to vertex 0). Readers
+  // empty their outputs first and leave them empty for a raft that cannot be opened; writers
+  // change nothing then.
+  void GetMtjcBjsz(AcDbObjectId raft, CArray<CBjsz, CBjsz&>& records);
+  // One entry per vertex: the edge's slope-out type, a and b, or 0, 0.0, 0.0.
+  void GetMtjcBjszByVertex(AcDbObjectId raft, AcArray<int>& types, AcArray<double>& a, AcArray<double>& b);
+  void GetMtjcQjByVertex(AcDbObjectId raft, AcArray<double>& heights);
+  // One entry per record, in record order.
+  void GetMtjcTffp(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& widths, AcArray<double>& coefficients);
+  void GetMtjcQj(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& heights);
+  // follow non-zero removes the edges' earthwork slopes (they follow the component again);
+  // otherwise each edge gets the width and coefficient (texts read as numbers, 0 when not one).
+  void SetMtjcTffp(AcDbObjectId raft, const AcArray<int>& edges, int follow, CString width, CString coefficient);
+  // A height other than 0 goes onto the edges; 0 (or a text that is no number) removes theirs.
+  void SetMtjcQj(AcDbObjectId raft, const AcArray<int>& edges, CString height);
+  // The boundary forms and earthwork slopes of the source's edges onto the target's edges that
+  // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
+  // stay on their edges when the cleaning of its outline renumbers them.
+  void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
+
+  // A variable section between two adjoining rafts lives on both of them in their "MTJCOfBJM"
+  // store: per neighbour raft the top reach, the bottom reach and the bottom step's angle
+  // (whole degrees). Every write below stores a section on both rafts or on neither.
+  // Asks for the section of the two rafts in its dialog and stores it. 1 stored; 0 refused (a
+  // sloped raft, equal heights, rafts that do not touch: each told), cancelled or not stored.
+  int SetMtjcBjm(AcDbObjectId raft1, AcDbObjectId raft2);
+  // The section drawing of two rafts by their tops and bottoms (raft 1 first); 0 when both
+  // are level with each other, so that no section forms.
+  static int GetBjmGraphId(double top1, double bottom1, double top2, double bottom2);
+  // The raft's record with the entries whose neighbour is gone left out (the cleaned record is
+  // written back when it can be). 1 read (a raft without a record reads empty); 0 without a
+  // drawing or for arrays of unequal length (outputs empty).
+  int GetMtjcBjmRecord(AcDbObjectId raft, AcArray<AcDbObjectId>& neighbours, AcArray<int>& topReaches,
+                       AcArray<int>& bottomReaches, AcArray<int>& angles);
+  // 1 with the values of the raft's section with the neighbour; 0 (outputs untouched) when it has none.
+  int FindMtjcBjmNeighbour(AcDbObjectId raft, AcDbObjectId neighbour, int& topReach, int& bottomReach, int& angle);
+  // The raft's entry for the neighbour set to the values (added when it has none). 1 written.
+  int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
+  // The source's sections with neighbours that touch the target become the target's too.
+  void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
+
+  // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
+  // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;
+  // no form stores a plane that is vertical or fixes nothing. ====
+  // A roof facet: its first two vertices and the first later one off their line (nothing when
+  // there is none, or for fewer than three vertices).
+  void SetXBanByPoints(AcDbObjectId id, const AcGePoint3dArray& points);
+  // Three support points, each at its elevation (later ones ignored); the slab turns colour 160.
+  // Nothing for differing counts, fewer than three, or points on one line in plan.
+  void SetXBanBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  // The plane through the base line b1-b2 at h, rising at `angle` degrees towards the side of
+  // `side` (falling for a negative angle). Nothing for base points within 1.0 of each other or
+  // an angle of 90 degrees or more either way.
+  void SetXBanByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // The same for a raft: exactly three points and elevations; the colour stays.
+  void SetXMtjcBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  void SetXMtjcByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // A new arched slab of the current component from start to end, on its layer; its id is
+  // appended when it was made.
+  void DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObjectId>& out);
+  // Replaces the flat slab by an arched slab with its outline and holes, the given ends, end
+  // elevations and rise; id is set when the arched slab stands in the drawing, and only then is
+  // the flat slab erased ("\n创建拱板失败！" otherwise, the flat slab left as it was).
+  void PBan2GBan(AcDbObjectId flat, AcGePoint3d start, double startBG, AcGePoint3d end, double endBG, double rise,
+                 AcDbObjectId& id);
+  // A stair (a stair slab, on the component's layer or "QZ_梯板") of the component at the point,
+  // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
+  int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
+  int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
+
+  // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // The closed outline through the points in their order (their z dropped), as the rectangle
+  // builders of rafts and excavations make it.
+  static void OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline);
+  // One excavation of the current component through the points, in their order.
+  void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  // One excavation of the current component per foundation: the foundation's outline, the
+  // outward width of its calculation items (kept through later refreshes) and its bottom less
+  // its cushion. A foundation that cannot be served is passed over, counted and named with its
+  // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
+  // component. `out` is emptied first.
+  int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
 
   // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
   // beam on its left and its width on the slab, and records the slab's handle. ====

@@ -1,7 +1,6 @@
 // Beam-slab haunches for the commands: over the chosen slabs with the beams of the drawing, over
 // one slab with picked beams, and each haunch's slab kept current for the haunch operation.
-#include <algorithm>
-#include <vector>
+#include <unordered_set>
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
@@ -12,9 +11,9 @@
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzEntBase/jiaye.h"
+#include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_check_repeat.h"
 #include "suite/QzLogicKernel/op_registry.h"
-#include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -27,17 +26,18 @@ constexpr const wchar_t* kNoHaunch = L"\n未生成梁板加腋!请检查加腋�
 // Beyond the tolerances of touching (1.0) and of lying on each other (1.0).
 constexpr double kNearMargin = 2.0;
 
-// The middle size of the slabs' boxes: the cells of the plan indexes.
-double TypicalSize(const std::vector<AcDbPolyline>& outlines) {
-  std::vector<double> sizes;
-  for (const AcDbPolyline& pl : outlines) {
-    AcDbExtents ext;
-    if (pl.numVerts() > 0 && pl.getGeomExtents(ext) == Acad::eOk)
-      sizes.push_back(std::max(ext.maxPoint().x - ext.minPoint().x, ext.maxPoint().y - ext.minPoint().y));
-  }
-  if (sizes.empty()) return 1000.0;
-  std::nth_element(sizes.begin(), sizes.begin() + static_cast<long>(sizes.size() / 2), sizes.end());
-  return std::max(sizes[sizes.size() / 2], 100.0);
+// The entities of the drawing near the outline (boxes within the margin) that `keep` takes, in
+// the drawing's order.
+template <class Keep>
+void Near(AcDbDatabase* db, const AcDbPolyline& outline, Keep keep, AcDbObjectIdArray& out) {
+  AcDbExtents ext;
+  if (!db || outline.numVerts() == 0 || outline.getGeomExtents(ext) != Acad::eOk) return;
+  const AcDbPlanBox box{ext.minPoint().x - kNearMargin, ext.minPoint().y - kNearMargin,
+                        ext.maxPoint().x + kNearMargin, ext.maxPoint().y + kNearMargin};
+  AcDbObjectIdArray meeting;
+  db->modelSpaceIdsMeeting(box, meeting);
+  for (const AcDbObjectId& id : meeting)
+    if (keep(id)) out.append(id);
 }
 
 int SetBanHandle(const AcDbObjectId& haunch, const AcDbHandle& handle) {
@@ -54,45 +54,39 @@ int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const Ac
   AcDbObjectIdArray beams;
   TKPubFun::GetObjsOfComtype(AcArray<int>{101, 102}, beams);
   TKPubFun::RemoveEntNotLevelShowed(beams);
-  std::vector<AcDbPolyline> outlines(static_cast<size_t>(slabs.length()));
-  for (int i = 0; i < slabs.length(); ++i) TKPubFun::GetBound(slabs[i], outlines[static_cast<size_t>(i)]);
-
-  // The beams near a slab and the haunches near a new one come from plan indexes: a slab never
-  // tests every beam, nor its haunches every haunch of the drawing. What lies farther off could
-  // neither touch the slab nor lie on its haunches.
-  const double cell = TypicalSize(outlines);
-  CJiaYePlanIndex beamIndex(cell);
-  beamIndex.Add(beams);
-  AcDbObjectIdArray haunches;
-  TKPubFun::GetObjsOfKey(db, CRegistOpSingle::OP_JIAYE_LB, haunches);
-  CJiaYePlanIndex haunchIndex(cell);
-  haunchIndex.Add(haunches);
+  const std::unordered_set<AcDbObjectId> isBeam(beams.begin(), beams.end());
+  CGjOp* haunchOp = CRegistOpSingle::GetMe(CRegistOpSingle::OP_JIAYE_LB);
 
   CJiaYeLogic_LB generator;
   generator.SetComIds(comIds);
-  for (int i = 0; i < slabs.length(); ++i) {
-    const AcDbObjectId& slab = slabs[i];
+  for (const AcDbObjectId& slab : slabs) {
     if (IsBanLean(slab) == 1) continue;
+    // The beams near the slab, in the drawing's order, from its plan index: a slab never tests
+    // every beam of a large drawing, and a beam farther off could not touch it.
+    AcDbPolyline outline;
+    TKPubFun::GetBound(slab, outline);
     AcDbObjectIdArray near;
-    beamIndex.GetNear(outlines[static_cast<size_t>(i)], kNearMargin, near);
+    Near(db, outline, [&](const AcDbObjectId& id) { return isBeam.count(id) != 0; }, near);
     AcDbObjectIdArray ids;
     generator.Create(slab, near, ids);
     if (ids.isEmpty()) acutPrintf(kNoHaunch);
-    // The duplicate check of line components of the haunch operation, over those that can lie
-    // on the new haunches: the haunches near them, these among them.
-    AcDbObjectIdArray others = ids;
-    for (const AcDbObjectId& id : ids) {
-      AcDbPolyline strip;
-      AcDbObjectIdArray close;
-      if (TKPubFun::GetBound(id, strip)) haunchIndex.GetNear(strip, kNearMargin, close);
-      for (const AcDbObjectId& other : close)
-        if (!others.contains(other)) others.append(other);
+    // The duplicate check of the haunch operation's line components, over those that can lie on
+    // the new haunches: the haunches near them, these among them.
+    AcDbObjectIdArray others;
+    if (haunchOp) {
+      others = ids;
+      for (const AcDbObjectId& id : ids) {
+        AcDbPolyline strip;
+        AcDbObjectIdArray close;
+        if (TKPubFun::GetBound(id, strip))
+          Near(db, strip, [&](const AcDbObjectId& other) { return haunchOp->IsMyEntity(other) != 0; }, close);
+        for (const AcDbObjectId& other : close)
+          if (!others.contains(other)) others.append(other);
+      }
     }
     CCheckRepeat check;
     check.SetLineBoundStyle(1);
     check.CheckMLineRepeat(ids, others, 1, 1);
-    for (const AcDbObjectId& id : ids)
-      if (!id.isErased()) haunchIndex.Add(id);
   }
   return 1;
 }

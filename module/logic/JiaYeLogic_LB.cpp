@@ -1,6 +1,5 @@
 // The haunch generator: which beams get which haunch, the beam sides that face the slab, those
-// sides chained where beams cross, and the haunch entities made along them; and the plan index
-// that keeps a slab from testing every beam and haunch of the drawing.
+// sides chained where beams cross, and the haunch entities made along them.
 #include "logic/JiaYeLogic_LB.h"
 
 #include <algorithm>
@@ -393,70 +392,4 @@ int CJiaYeLogic_LB::CreateJiaYeEnts(int comId, AcDbObjectId slab, const AcArray<
     ids.append(id);
   }
   return ids.isEmpty() ? 0 : 1;
-}
-
-CJiaYePlanIndex::CJiaYePlanIndex(double cell) : cell_(std::max(cell, 1.0)) {}
-
-void CJiaYePlanIndex::Add(const AcDbObjectIdArray& ids) {
-  for (const AcDbObjectId& id : ids) Add(id);
-}
-
-void CJiaYePlanIndex::Add(const AcDbObjectId& id) {
-  AcDbPolyline outline;
-  AcDbExtents ext;
-  if (!TKPubFun::GetBound(id, outline) || outline.numVerts() == 0 || outline.getGeomExtents(ext) != Acad::eOk) return;
-  const Box box{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-  const int index = ids_.length();
-  ids_.append(id);
-  boxes_.push_back(box);
-  seen_.push_back(0);
-  if (CellCount(box) > kMaxCells)
-    wide_.push_back(index);
-  else
-    ForCells(box, [&](long long key) { cells_[key].push_back(index); });
-}
-
-double CJiaYePlanIndex::CellCount(const Box& box) const {
-  return (std::floor(box.maxX / cell_) - std::floor(box.minX / cell_) + 1) *
-         (std::floor(box.maxY / cell_) - std::floor(box.minY / cell_) + 1);
-}
-
-template <class F>
-void CJiaYePlanIndex::ForCells(const Box& box, F visit) const {
-  // Far beyond any drawing, a box is one cell: the grid keys stay small whole numbers.
-  auto cellOf = [&](double v) { return static_cast<long long>(std::floor(std::clamp(v / cell_, -1e9, 1e9))); };
-  const long long x0 = cellOf(box.minX), x1 = cellOf(box.maxX), y0 = cellOf(box.minY), y1 = cellOf(box.maxY);
-  for (long long y = y0; y <= y1; ++y)
-    for (long long x = x0; x <= x1; ++x) visit(y * 4000000001LL + x);
-}
-
-void CJiaYePlanIndex::GetNear(const AcDbPolyline& outline, double margin, AcDbObjectIdArray& near) const {
-  AcDbExtents ext;
-  if (ids_.isEmpty() || outline.numVerts() == 0 || outline.getGeomExtents(ext) != Acad::eOk) return;
-  const Box query{ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
-                  ext.maxPoint().y + margin};
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0u);
-    stamp_ = 1;
-  }
-  std::vector<int> found;
-  auto take = [&](int i) {
-    if (seen_[static_cast<size_t>(i)] == stamp_) return;
-    seen_[static_cast<size_t>(i)] = stamp_;
-    const Box& box = boxes_[static_cast<size_t>(i)];
-    if (box.minX <= query.maxX && query.minX <= box.maxX && box.minY <= query.maxY && query.minY <= box.maxY)
-      found.push_back(i);
-  };
-  if (CellCount(query) > kMaxCells) {
-    for (int i = 0; i < ids_.length(); ++i) take(i);
-  } else {
-    for (int i : wide_) take(i);
-    ForCells(query, [&](long long key) {
-      const auto it = cells_.find(key);
-      if (it != cells_.end())
-        for (int i : it->second) take(i);
-    });
-  }
-  std::sort(found.begin(), found.end());
-  for (int i : found) near.append(ids_[i]);
 }

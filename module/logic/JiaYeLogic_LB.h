@@ -3,9 +3,6 @@
 // the slab. Lives for one call of the logic; nothing of one slab's pass reaches the next.
 #pragma once
 
-#include <unordered_map>
-#include <vector>
-
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "mfc/collections.h"
@@ -79,38 +76,4 @@ class CJiaYeLogic_LB {
   AcDbObjectIdArray m_arrBottomLiangs;
   AcDbObjectIdArray m_arrTopLiangs;
   AcDbObjectIdArray m_arrBothLiangs;
-};
-
-// The plan boxes of entities (beams, haunches) in a grid of square cells, so that each slab of a
-// large drawing looks only at what lies near it. What it gives for an outline holds every entity
-// whose outline can come within the margin of it, in the order the entities were added.
-class CJiaYePlanIndex {
- public:
-  // Cells of this size (at least 1.0).
-  explicit CJiaYePlanIndex(double cell);
-  // An entity without an outline is not taken.
-  void Add(const AcDbObjectId& id);
-  void Add(const AcDbObjectIdArray& ids);
-  // Appends the entities whose boxes come within `margin` of the outline's box.
-  void GetNear(const AcDbPolyline& outline, double margin, AcDbObjectIdArray& near) const;
-
- private:
-  struct Box {
-    double minX, minY, maxX, maxY;
-  };
-  // Every cell the box touches, with `visit(cell key)`.
-  template <class F>
-  void ForCells(const Box& box, F visit) const;
-  double CellCount(const Box& box) const;
-  // A box over more cells than this is looked at by every query instead (and a query over more
-  // looks at every box), so that no box or query walks an unbounded number of cells.
-  static constexpr double kMaxCells = 4096.0;
-
-  double cell_;
-  AcDbObjectIdArray ids_;
-  std::vector<Box> boxes_;
-  std::unordered_map<long long, std::vector<int>> cells_;
-  std::vector<int> wide_;
-  mutable std::vector<unsigned> seen_;
-  mutable unsigned stamp_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "arx/db/curves.h"
+#include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/geom_bridge.h"
 #include "suite/QzCadCore/geom_engine.h"
@@ -272,9 +273,16 @@ int QzFun::ent::MovePoly(const AcDbPolyline& pl, const AcGeDoubleArray& dists, A
 }
 
 int TKPubFun::IsPtInBound(const AcGePoint3d& pt, const AcDbObjectIdArray& ids) {
+  constexpr double kTol = 1e-6;
   for (int i = 0; i < ids.length(); ++i) {
+    // An outline lies within the plan box the database holds: a box that misses the point needs no
+    // outline built.
+    AcDbPlanBox box;
+    if (acdbEntityPlanBox(ids[i], box) &&
+        (pt.x < box.minX - kTol || pt.x > box.maxX + kTol || pt.y < box.minY - kTol || pt.y > box.maxY + kTol))
+      continue;
     CGeArea a;
-    if (QzFun::GetArea(ids[i], a) && a.IsPtIn(pt, 1e-6)) return 1;
+    if (QzFun::GetArea(ids[i], a) && a.IsPtIn(pt, kTol)) return 1;
   }
   return 0;
 }

@@ -56,8 +56,7 @@ class CCheckRepeat {
  private:
   int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
             bool lines = false);
-  class FactsMemo;
-  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg, bool lines, FactsMemo* memo) const;
+  bool Duplicates(const Facts& checked, const Facts& other, int sameBg, bool lines) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;

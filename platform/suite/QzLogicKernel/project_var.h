@@ -1,8 +1,8 @@
 // CProjectVar: the suite's state of the open project that lives beside the drawing. Here: its
 // database reactor, through which the suite follows every change of the drawing, and the scope
-// that suspends it; and whether the suite lets its component entities be exploded. RECORDING:
-// nothing in the host follows the reactor or explodes, so only the state is kept, for tests to
-// ask.
+// that suspends it; whether the suite lets its component entities be exploded; and how its 3D
+// view follows changes. RECORDING: nothing in the host follows the reactor or explodes, so only
+// the state is kept, for tests to ask. The 3D show mode is REAL: the project's setting.
 #pragma once
 
 class CProjectVar {
@@ -25,6 +25,10 @@ class CProjectVar {
   // Non-zero lets the component entities be exploded until it is switched off again.
   void SetPermitExplode(int permit) { permitExplode_ = permit != 0 ? 1 : 0; }
   int IsPermitExplode() const { return permitExplode_; }
+
+  // The 3D show mode, the project's setting "show_3d" (project_settings.h): 0 no 3D view follows
+  // the changes; 1 and 2 the view marks the entities changed (TKPubFun::Set3DModified).
+  int Get3DShow() const;
 
  private:
   CProjectVar() = default;

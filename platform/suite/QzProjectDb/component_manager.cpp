@@ -672,6 +672,10 @@ bool CTKComponentManager::GetSetting(const CString& name, CString& value) const 
   return project_ && project_->has[kSettings] && ReadSettingText(project_->db, name, value);
 }
 
+int CTKComponentManager::GetProjectGangJinMode() {
+  return static_cast<int>(CQzProjectSettings::GetNumber(CQzProjectSettings::kRebarMode));
+}
+
 bool CTKComponentManager::AddComponent(int type, const CString& name, int floor, int& id, CString& error) {
   if (!project_) {
     error = L"no project is open";

@@ -124,6 +124,8 @@ class CTKComponentManager {
 
   // A value of the settings table by name; false (value untouched) when the project sets none.
   bool GetSetting(const CString& name, CString& value) const;
+  // The current project's rebar mode (its setting "rebar_mode", 0 without one).
+  static int GetProjectGangJinMode();
 
   // What a user changes in the suite's component dialogs, written to the project at once. False
   // with `error` (and the project unchanged) without a project, for an unknown component or floor,

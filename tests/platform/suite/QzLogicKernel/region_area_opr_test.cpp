@@ -260,6 +260,18 @@ TEST_F(Kernel, PointInBoundOfEntities) {
   EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(550, 50, 0), ids), 1);
 }
 
+// On an outline's edge counts as inside, and so does a point off it by less than the tolerance,
+// though it lies outside the entity's extents.
+TEST_F(Kernel, PointInBoundOnTheEdgeOfAnOutline) {
+  const AcDbObjectIdArray ids{AddPoly(Rect(500, 0, 600, 100))};
+  const struct {
+    double x, y;
+    int in;
+  } cases[] = {{600, 50, 1}, {550, 100, 1}, {600 + 9e-7, 50, 1}, {550, -9e-7, 1}, {600.001, 50, 0}, {550, 100.001, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(c.x, c.y, 0), ids), c.in) << c.x << "," << c.y;
+}
+
 TEST_F(Kernel, RegisteredGeometryIsUsed) {
   // A class outside the platform tells the kernel its outline; here lines stand in for it.
   qzcad::EntityGeometry g;

@@ -14,6 +14,7 @@
 #include "suite/QzProjectDb/cal_item_info.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzProjectDb/floor_opr.h"
+#include "suite/QzProjectDb/project_components_opr.h"
 
 namespace {
 
@@ -35,6 +36,18 @@ class ServicesTest : public ::testing::Test {
   void TearDown() override { pm->CloseProject(); }
   CTKComponentManager* pm = CTKComponentManager::Instance();
 };
+
+TEST_F(ServicesTest, ComponentsOfAFloorByType) {
+  CUIntArray ids;
+  ids.Add(99);
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(1, 1301, ids), 1);
+  ASSERT_EQ(ids.GetSize(), 1);
+  EXPECT_EQ(ids[0], 12u);
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(2, 1301, ids), 0);
+  EXPECT_EQ(ids.GetSize(), 0);
+  // No type is no component, not every type.
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(1, 0, ids), 0);
+}
 
 TEST_F(ServicesTest, SectionDrawingParametersComeInDrawingOrder) {
   CParms parms;
