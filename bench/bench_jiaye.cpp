@@ -11,7 +11,6 @@
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
 #include "frame/CmdsBanCommands.h"
-#include "frame/ModuleEntry.h"
 #include "mfc/dlg_script.h"
 #include "resources/DlgResources.h"
 #include "suite/QzEntBase/ban.h"
@@ -19,6 +18,8 @@
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzTakeoffUi/tk_ui_function.h"
+
+#include "module_in_process.h"
 
 namespace {
 
@@ -35,22 +36,6 @@ const wchar_t* const kProject =
     L"INSERT INTO component_graph_params VALUES (41, 'B', '200'), (41, 'H', '150'), (42, 'B', '250'), (42, 'H', '150');"
     L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '41');";
 
-// The module loaded in this process, as the host loads it, for the span of the benchmark.
-class Module {
- public:
-  Module() {
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_ATTACH, nullptr);
-    acrxEntryPoint(AcRx::kInitAppMsg, &appId_);
-  }
-  ~Module() {
-    acrxEntryPoint(AcRx::kUnloadAppMsg, &appId_);
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_DETACH, nullptr);
-  }
-
- private:
-  int instance_ = 0;
-  int appId_ = 0;
-};
 
 void Append(AcDbDatabase* db, CQzAcEntity* ent, int comId) {
   ent->SetComId(comId);
@@ -104,7 +89,7 @@ void BM_DrawBanJiaYeAuto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
-  Module module;
+  ModuleInProcess module;
   AcEdSession::instance().setTranscriptSink([](const std::string&) {});
   int beams = 0, haunches = 0;
   for (auto _ : state) {

@@ -12,11 +12,12 @@
 #include "arx/ed/answer.h"
 #include "arx/ed/editor_session.h"
 #include "frame/CmdsBanCommands.h"
-#include "frame/ModuleEntry.h"
 #include "mfc/uidriver.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzProjectDb/component_manager.h"
+
+#include "module_in_process.h"
 
 namespace {
 
@@ -58,22 +59,6 @@ class NoteTaker : public CUiDriver {
   int MessageBox(const CString&, const CString&, UINT) override { return IDOK; }
 };
 
-// The module loaded in this process, as the host loads it, for the span of the benchmark.
-class Module {
- public:
-  Module() {
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_ATTACH, nullptr);
-    acrxEntryPoint(AcRx::kInitAppMsg, &appId_);
-  }
-  ~Module() {
-    acrxEntryPoint(AcRx::kUnloadAppMsg, &appId_);
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_DETACH, nullptr);
-  }
-
- private:
-  int instance_ = 0;
-  int appId_ = 0;
-};
 
 void FillGrid(AcDbDatabase* db, int cols, int rows) {
   for (int j = 0; j < rows; ++j)
@@ -97,7 +82,7 @@ void BM_JoinBanGrid(benchmark::State& state) {
   const int cols = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
-  Module module;
+  ModuleInProcess module;
   Answers answers;
   NoteTaker user;
   CUiDriver* previous = AfxSetUiDriver(&user);

@@ -121,8 +121,10 @@ struct CachedStatement {
   bool busy = false;
 };
 std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>& StatementCache() {
-  static std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>> cache;
-  return cache;
+  // Never destroyed: the project manager, a static itself, closes its project at exit after
+  // statics made later than it are gone.
+  static auto* cache = new std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>();
+  return *cache;
 }
 
 // Before a connection closes.
