@@ -8,12 +8,10 @@
 #include <string>
 
 #include "arx/db/database.h"
-#include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
 #include "frame/CmdsBanCommands.h"
 #include "mfc/dlg_script.h"
 #include "resources/DlgResources.h"
-#include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -54,15 +52,7 @@ int FillFloor(AcDbDatabase* db, int n) {
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
       const double x = i * kWidth, y = j * kDepth;
-      AcDbPolyline pl;
-      pl.addVertexAt(0, AcGePoint2d(x, y));
-      pl.addVertexAt(1, AcGePoint2d(x + kWidth, y));
-      pl.addVertexAt(2, AcGePoint2d(x + kWidth, y + kDepth));
-      pl.addVertexAt(3, AcGePoint2d(x, y + kDepth));
-      pl.setClosed(true);
-      auto* ban = new CQzAcBan();
-      ban->SetBound(pl);
-      Append(db, ban, 1);
+      bench::AppendSlab(db, x, y, x + kWidth, y + kDepth, 1);
       AddBeam(db, x + kWidth / 2, y, x + kWidth / 2, y + kDepth, kFrameBeam, 300.0, 600.0);
       AddBeam(db, x, y + kDepth / 2, x + kWidth, y + kDepth / 2, kSecondary, 250.0, 1000.0);
       beams += 2;
@@ -89,7 +79,7 @@ void BM_DrawBanJiaYeAuto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
-  ModuleInProcess module;
+  bench::Module module;
   AcEdSession::instance().setTranscriptSink([](const std::string&) {});
   int beams = 0, haunches = 0;
   for (auto _ : state) {

@@ -98,6 +98,30 @@ class CCompLogicBan {
   void GetPolyHighLowOnPlane(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& highest,
                              AcGePoint3d& lowest);
 
+  // ==== Copy format, size texts and slab rebars, for the operation objects' slots
+  // (CompLogicBan_CopyFormat.cpp). ====
+  // The source's component goes to the target, and with a slab or raft its plane points and
+  // sloped flag; the target is then refreshed from the component. 1 done; 0 when either cannot
+  // be opened as the kind or the target refuses the component (it is then left as it was).
+  int CopyFormatBan(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatMtjc(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatLouTi(AcDbObjectId target, AcDbObjectId source);
+  // The size text the suite shows: items split by ";", a range by "~", numbers with up to three
+  // decimals, elevations raised by the component's display offset. 1 with the text set; 0 (text
+  // unchanged) when the entity names no component, its display mode cannot be read or (a raft)
+  // it cannot be read.
+  int GetSizeInfoBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoMtjc(AcDbObjectId id, CString& text);
+  int GetSizeInfoLouTi(AcDbObjectId id, CString& text);
+  int GetSizeInfoTiBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoDkw(AcDbObjectId id, CString& text);
+  // The absolute tangent of the inclination of the plane through the points. 1, or 0 (slope
+  // unchanged) for points on one line.
+  int GetPlaneSlope(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double& slope);
+  // Appends the slab rebars that the slab's or raft's rebar store lists and that are still in
+  // the drawing; a listed handle that names anything else is reported. Always 0.
+  int GetBanJinOfEnt(AcDbObjectId id, AcDbObjectIdArray& rebars);
+
   // ==== Slab forming: automatic from walls and beams, by a picked point, from outlines,
   // rectangles, circles and precast rows (CompLogicBan_Slabs.cpp). ====
   // Mode code: wall mode = code & 0xF (1 to 7, 0 no walls), beam mode = code & 0xF0 (0x10, 0x20).
