@@ -2,8 +2,6 @@
 // sides chained where beams cross, and the haunch entities made along them.
 #include "logic/JiaYeLogic_LB.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "arx/db/color.h"

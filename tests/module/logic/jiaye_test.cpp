@@ -1,6 +1,6 @@
 // The haunch generator: which beams get which haunch by their elevations against the slab, the
 // strips beside the beams that face the slab (joined where beams cross), the entities made, and
-// the slab each haunch keeps; the commands' builders over many slabs with their plan indexes.
+// the slab each haunch keeps; the commands' builders over many slabs through the plan index.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -404,9 +404,10 @@ void RandomFloor(JiaYeTest& t, std::mt19937& rng, AcArray<AcDbObjectId>& slabs) 
     }
 }
 
-TEST_F(JiaYeTest, ThePlanIndexesGiveWhatTestingEveryBeamAndHaunchGives) {
-  // The automatic builder with its indexes in one drawing; in another built alike, the generator
-  // over every beam of the drawing and the duplicate check over every haunch of the operation.
+TEST_F(JiaYeTest, ThePlanIndexGivesWhatTestingEveryBeamAndHaunchGives) {
+  // The automatic builder, which takes the beams and haunches near each slab from the drawing's
+  // plan index, in one drawing; in another built alike, the generator over every beam of the
+  // drawing and the duplicate check over every haunch of the operation.
   auto run = [this](bool indexed) {
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
