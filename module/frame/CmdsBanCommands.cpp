@@ -27,5 +27,3 @@ void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::DrawBanJiaYeFree() {}
-void CCmdsBanCommands::DrawBanJiaYeAuto() {}
