@@ -22,13 +22,6 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::SetXBan() {}
-void CCmdsBanCommands::DrawGBan() {}
-void CCmdsBanCommands::DrawQBan() {}
-void CCmdsBanCommands::DrawStair() {}
-void CCmdsBanCommands::BanDrawTiBan() {}
-void CCmdsBanCommands::PBan2GBan() {}
-void CCmdsBanCommands::LeanMtjc() {}
 void CCmdsBanCommands::DrawWmEdgeAuto() {}
 int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}

@@ -8,6 +8,7 @@
 #include "arx/db/objectid.h"
 #include "arx/ge/arrays.h"
 #include "arx/ge/point3d.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 #include "suite/QzArxCore/layer.h"
 
@@ -108,6 +109,52 @@ class CCADInterCmnBan {
                     CString& workWidth, CString& slopeCoefficient);
   // The same for the roll-up height, asked on the command line.
   int InputMtjcQj(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CString& height);
+  // ==== Point elevations, sloped slab and raft inputs, arched and spherical slab inputs
+  // (CADInterCmnBan_Slope.cpp), stair and stair-slab placement (CADInterCmnBan_Stair.cpp).
+  // Elevations are floor-relative as the entities keep them; project values add the floor's
+  // base level. Outputs are written on success only. ====
+  // The elevation of `pt` for the slab `element`: typed against the floor (F) or the project
+  // (G), Enter for the slab's own there, or P for what lies under the point (else picked). The
+  // default keyword is the last one typed when keepLast is set. 1 with the value, 0 when the
+  // input ends without one.
+  int InputPtBG(AcGePoint3d pt, AcDbObjectId element, int keepLast, const CString& prompt, double& value);
+  // The same for a raft, asked once: a typed project elevation less the raft floor's base level.
+  int InputMtjcPtBG(AcGePoint3d pt, AcDbObjectId raft, const CString& prompt, double& value);
+  // The top elevation of a slab, floor finish, ceiling or roof the user picks, at a point on it.
+  int PickBGFromGj(double& value);
+  // The first floor finish, ceiling, slab or roof (other than `skip`) in the small square round
+  // the point: found set, and its elevation there (non-zero), or 0 when none lies there.
+  int GetBGOfGjUnderPt(AcGePoint3d pt, AcDbObjectId skip, AcDbObjectId& found, double& value);
+  // The element's elevation at the point by its project mode (bottom or top); non-zero when found.
+  int GetBGAtPt(AcGePoint3d pt, AcDbObjectId element, double& value);
+  CString FormatPtBGPrompt(AcGePoint3d pt, AcDbObjectId element);
+  CString FormatMtjcPtBGPrompt(AcGePoint3d pt, AcDbObjectId raft);
+  // Flat slabs with three support points and their elevations (refused with a message and
+  // RTERROR when equal or in one line), or with a base line, its end's elevation, an angle in
+  // degrees and a point on its rising side. RTNORM, or the status that ended the input.
+  int InputXBanBy3Pt(AcArray<AcDbObjectId>& ids, AcGePoint3dArray& points, CArray<double>& elevations);
+  int InputXBanByBaseLine(AcArray<AcDbObjectId>& ids, AcGePoint3d& start, AcGePoint3d& end, double& elevation,
+                          double& angle, AcGePoint3d& side);
+  // The same for one raft without a sump pit in it.
+  int InputXMtjcBy3Pt(AcDbObjectId& raft, AcGePoint3dArray& points, CArray<double>& elevations);
+  int InputXMtjcByBaseLine(AcDbObjectId& raft, AcGePoint3d& start, AcGePoint3d& end, double& elevation,
+                           double& angle, AcGePoint3d& side);
+  // An arched slab's start and end, at least 1.0 apart (else RTERROR).
+  int InputGBanPts(AcGePoint3d& start, AcGePoint3d& end);
+  // A flat slab, the arch's ends with their elevations and its rise (above 0). RTNONE when no
+  // slab was picked; the temporary line of the span is gone on every exit.
+  int InputPBan2GBan(AcDbObjectId& slab, AcGePoint3d& start, double& startBG, AcGePoint3d& end, double& endBG,
+                     double& rise);
+  // One new spherical slab, stair or stair slab of the current component placed with the
+  // insertion-point jig: 1 with its id (and the insertion point), else 0 with nothing placed.
+  int JigQBan(AcDbObjectId& id);
+  int JigLouTi(AcDbObjectId& id, AcGePoint3d& insertPt);
+  int JigTiBan(AcDbObjectId& id, AcGePoint3d& insertPt);
+  // A stair (stair slab) made at a picked point and turned about it: RTNORM, or the status of
+  // the prompt or drag that ended it (the entity then stays as made), RTERROR when it cannot be
+  // made or opened.
+  int InsertLouTiRotate();
+  int InsertTiBanRotate();
 };
 
 // A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices

@@ -243,6 +243,34 @@ class CCompLogicBan {
   int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
   // The source's sections with neighbours that touch the target become the target's too.
   void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
+  // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
+  // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;
+  // no form stores a plane that is vertical or fixes nothing. ====
+  // A roof facet: its first two vertices and the first later one off their line (nothing when
+  // there is none, or for fewer than three vertices).
+  void SetXBanByPoints(AcDbObjectId id, const AcGePoint3dArray& points);
+  // Three support points, each at its elevation (later ones ignored); the slab turns colour 160.
+  // Nothing for differing counts, fewer than three, or points on one line in plan.
+  void SetXBanBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  // The plane through the base line b1-b2 at h, rising at `angle` degrees towards the side of
+  // `side` (falling for a negative angle). Nothing for base points within 1.0 of each other or
+  // an angle of 90 degrees or more either way.
+  void SetXBanByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // The same for a raft: exactly three points and elevations; the colour stays.
+  void SetXMtjcBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  void SetXMtjcByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // A new arched slab of the current component from start to end, on its layer; its id is
+  // appended when it was made.
+  void DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObjectId>& out);
+  // Replaces the flat slab by an arched slab with its outline and holes, the given ends, end
+  // elevations and rise; id is set when the arched slab stands in the drawing, and only then is
+  // the flat slab erased ("\n创建拱板失败！" otherwise, the flat slab left as it was).
+  void PBan2GBan(AcDbObjectId flat, AcGePoint3d start, double startBG, AcGePoint3d end, double endBG, double rise,
+                 AcDbObjectId& id);
+  // A stair (a stair slab, on the component's layer or "QZ_梯板") of the component at the point,
+  // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
+  int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
+  int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
 };
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that

@@ -249,6 +249,17 @@ void ItemExtents(const AcEdDrawnItem& item, Bounds& b) {
   }
 }
 
+// Even-odd test of a plan point against a polygon's vertices.
+bool InPolygon(const std::vector<AcGePoint3d>& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    const AcGePoint3d& a = pts[i];
+    const AcGePoint3d& b = pts[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
 double SegmentDistance(double px, double py, const AcGePoint3d& a, const AcGePoint3d& b) {
   double dx = b.x - a.x, dy = b.y - a.y;
   double len2 = dx * dx + dy * dy;
@@ -282,6 +293,10 @@ bool AcEdEntityGeometry::crossesRectangle(double minX, double minY, double maxX,
     if (pts.size() == 1 && r.inside(pts[0].x, pts[0].y)) return true;
     for (size_t i = 1; i < pts.size(); ++i)
       if (SegmentCrosses(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y, r)) return true;
+    // A filled polygon is drawn solid: a rectangle inside it, clear of its edges, meets it too.
+    if (item.kind == AcEdDrawnItem::kPolygon && item.fill == kAcGiFillAlways && item.points.size() > 2 &&
+        InPolygon(item.points, (r.minX + r.maxX) / 2.0, (r.minY + r.maxY) / 2.0))
+      return true;
   }
   return false;
 }

@@ -40,7 +40,7 @@ class AcEdEntityGeometry {
   bool extents(double& minX, double& minY, double& maxX, double& maxY) const;
   // Everything drawn lies in the rectangle (edges included).
   bool insideRectangle(double minX, double minY, double maxX, double maxY) const;
-  // Some part of what is drawn lies in the rectangle.
+  // Some part of what is drawn lies in the rectangle (the inside of a filled polygon counts).
   bool crossesRectangle(double minX, double minY, double maxX, double maxY) const;
   // Some part lies in the current view (always, while the view is unbounded and something is drawn).
   bool touchesView() const;

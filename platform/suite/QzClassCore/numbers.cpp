@@ -40,6 +40,8 @@ CString SimpleStr(double value, int decimals) {
   return Tidy(CStr(value, decimals));
 }
 
+CString CStr(double value) { return SimpleStr(value, 6); }
+
 CString SimpleStr(const CString& text) {
   if (!IsNumeric(text)) return text;
   CString t(text);

@@ -18,6 +18,8 @@ CString SimpleStr(double value, int decimals);
 CString SimpleStr(const CString& text);
 // Fixed with exactly `decimals` places.
 CString CStr(double value, int decimals);
+// The number with as many of six decimals as it needs ("3000", "12.5", "-0.000001").
+CString CStr(double value);
 // True when the whole text (blanks around allowed) is a decimal number.
 bool IsNumeric(const CString& text);
 

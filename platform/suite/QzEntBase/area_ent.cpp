@@ -132,7 +132,13 @@ int CQzAcAreaEnt::GetEntData(CQzEntityData* data) const {
   return 1;
 }
 
-Adesk::Boolean CQzAcAreaEnt::subWorldDraw(AcGiWorldDraw* mode) { return DrawBoundAndLabel(mode); }
+// The region is shown filled, as the suite shows components, so what lies over it is found by
+// a crossing inside it as well as on its edges.
+Adesk::Boolean CQzAcAreaEnt::subWorldDraw(AcGiWorldDraw* mode) {
+  AcDbPolyline pl;
+  if (GetBound(pl) && QzEntGeo::DrawFilledRegion(mode, pl)) return false;
+  return DrawBoundAndLabel(mode);
+}
 
 Acad::ErrorStatus CQzAcAreaEnt::subTransformBy(const AcGeMatrix3d& xform) {
   QzEntGeo::TransformPolyline(poly_, xform);

@@ -115,6 +115,9 @@ void QzEntBaseRegisterClasses() {
   CQzAcPole::rxInit();
   CQzAcWQWBX::rxInit();
   CQzAcBanJin::rxInit();
+  CQzAcLouDiMian::rxInit();
+  CQzAcTianPeng::rxInit();
+  CQzAcWuMian::rxInit();
   RegisterKernelGeometry();
 }
 

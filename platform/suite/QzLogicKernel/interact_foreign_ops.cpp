@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -62,6 +63,9 @@ void Register() {
   Add(CRegistOpSingle::OP_BEAM, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcLiang::desc}, 101, 199));
   Add(29, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcQuanLiang::desc}, 101, 199));
   Add(30, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcGuoLiang::desc}, 101, 199));
+  Add(7, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcLouDiMian::desc}, 701, 799));
+  Add(8, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcTianPeng::desc}, 801, 899));
+  Add(9, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcWuMian::desc}, 901, 999));
   Add(CRegistOpSingle::OP_PIT_OF_WELL,
       std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcPitOfWell::desc}, 510, 510));
 }

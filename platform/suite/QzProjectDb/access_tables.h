@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "arx/acarray.h"
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 #include "suite/QzRecordSet/dataset.h"
 
@@ -23,6 +25,12 @@ class CAccessProject_ComponentsTable {
   // The components of `type` on `floor`, in id order, as "name\id;" items with each name escaped
   // (qzcommon::EscapeListField); FALSE (and an empty text) without a project.
   static BOOL GetComsListData(CString& text, int floor, int type);
+  // The same as two lists at one position each (ids and names, replaced); FALSE (both emptied)
+  // without a project.
+  static BOOL GetComsListData(int floor, int type, AcArray<int>& ids, CStringArray& names);
+  // A new component of `type` named `name` on `floor`, written to the project: TRUE with its id,
+  // FALSE (id untouched) without a project, for an unknown floor or an empty name.
+  static BOOL InsertGJ(int type, int floor, const CString& name, int& id);
   // A parameter of the component's section drawing: 1 and its text, 0 (value untouched) when absent.
   static int GetVectorParmValue(int comId, const CString& name, CString& value);
   // The component's bill data, one row per item or norm with the fields CFieldInfo::name and

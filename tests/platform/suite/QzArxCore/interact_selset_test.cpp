@@ -8,9 +8,9 @@
 
 #include "arx/db/resbuf.h"
 #include "arx/ed/entity_geometry.h"
-#include "suite/QzEntBase/ban.h"
 #include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/ban.h"
 
 namespace {
 
@@ -209,5 +209,29 @@ TEST_P(InViewAsScan, TakesWhatLookingAtEveryEntityTakes) {
 INSTANTIATE_TEST_SUITE_P(Drawings, InViewAsScan,
                          ::testing::Values(InViewCase{"first", 31}, InViewCase{"second", 32}, InViewCase{"third", 33}),
                          [](const ::testing::TestParamInfo<InViewCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelSetTest, CrossingInsideAComponentsRegionTakesItButNotAPlainOutline) {
+  auto* slab = new CQzAcBan();
+  ASSERT_TRUE(slab->SetBound(Rect(5000, 5000, 9000, 8000)));
+  const AcDbObjectId region = Component(slab, 1);
+  const AcDbObjectId plain = Poly(Rect(5000, 5000, 9000, 8000));
+  struct Case {
+    const char* name;
+    double x, y, half;
+    AcDbObjectIdArray taken;
+  };
+  const Case cases[] = {
+      {"well inside", 7000, 6500, 1.5, {region}},
+      {"on the edges of both", 5000, 6500, 1.5, {region, plain}},
+      {"just outside", 4998, 6500, 1.5, {}},
+  };
+  for (const Case& c : cases) {
+    QzFun::cad::ArxDbgSelSet set;
+    set.crossingSelect(AcGePoint3d(c.x - c.half, c.y - c.half, 0), AcGePoint3d(c.x + c.half, c.y + c.half, 0));
+    AcDbObjectIdArray ids;
+    set.asArray(ids);
+    EXPECT_EQ(ids, c.taken) << c.name;
+  }
+}
 
 }  // namespace

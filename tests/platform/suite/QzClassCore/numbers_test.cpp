@@ -26,6 +26,7 @@ TEST(SimpleStr, TidiesNumberTextAndLeavesOtherText) {
   EXPECT_EQ(qzcommon::SimpleStr(CString(L"100")), CString(L"100"));
   EXPECT_EQ(qzcommon::SimpleStr(CString(L"室外地坪")), CString(L"室外地坪"));
   EXPECT_EQ(qzcommon::CStr(2.0, 3), CString(L"2.000"));
+  EXPECT_EQ(qzcommon::CStr(3600.25), CString(L"3600.25"));
 }
 
 TEST(CompareDbl, EqualWithinTheTolerance) {

@@ -173,6 +173,21 @@ class FilingTest : public EntTest {
     Add(new CQzAcPole(AcGePoint3d(0, 90000, 0), 500, 600));
     Add(new CQzAcWQWBX(Outline({{0, 95000, 0}, {9000, 95000, 0}, {9000, 99000, 0}})));
     Add(new CQzAcBanJin(Outline({{0, 99500, 0}, {9000, 99500, 0}}, false)));
+
+    // The finishes and the roof of the other modules, the roof sloped.
+    auto* floorFinish = new CQzAcLouDiMian();
+    ASSERT_TRUE(floorFinish->SetBound(Outline({{0, 110000, 0}, {3000, 110000, 0}, {3000, 113000, 0}})));
+    Add(floorFinish);
+    auto* ceiling = new CQzAcTianPeng();
+    ASSERT_TRUE(ceiling->SetBound(Outline({{4000, 110000, 0}, {7000, 110000, 0}, {7000, 113000, 0}})));
+    ceiling->SetBGMode(2);
+    ceiling->SetDingBG(2800);
+    Add(ceiling);
+    auto* roof = new CQzAcWuMian();
+    ASSERT_TRUE(roof->SetBound(Outline({{8000, 110000, 0}, {11000, 110000, 0}, {11000, 113000, 0}})));
+    roof->SetLean(1);
+    roof->SetPtOn(AcGePoint3d(8000, 110000, 9000), AcGePoint3d(11000, 110000, 9000), AcGePoint3d(8000, 113000, 10000));
+    Add(roof);
   }
 
   AcDbObjectId Add(AcDbEntity* ent) {

@@ -64,6 +64,9 @@ TEST(EntityClassTree, EachClassDerivesFromItsBasesAndFilesUnderItsName) {
       {CQzAcQuanLiang::desc(), L"QZACQUANLIANG", {CQzAcLiang::desc()}},
       {CQzAcWQWBX::desc(), L"QZACWQWBX", {line}},
       {CQzAcBanJin::desc(), L"QZACBANJIN", {line}},
+      {CQzAcLouDiMian::desc(), L"QZACLOUDIMIAN", {area}},
+      {CQzAcTianPeng::desc(), L"QZACTIANPENG", {area}},
+      {CQzAcWuMian::desc(), L"QZACWUMIAN", {area}},
   };
   for (const Row& r : rows) {
     ASSERT_NE(r.cls, nullptr);
@@ -402,8 +405,10 @@ TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
 // Counts what an entity draws, by kind of primitive.
 class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSubEntityTraits {
  public:
-  int lines = 0, arcs = 0, texts = 0;
+  int lines = 0, arcs = 0, texts = 0, filled = 0;
   double sweep = 0.0;
+  // The points of the last filled polygon.
+  std::vector<AcGePoint3d> region;
 
   AcGiWorldGeometry& geometry() const override { return const_cast<CountingDraw&>(*this); }
   AcGiSubEntityTraits& subEntityTraits() const override { return const_cast<CountingDraw&>(*this); }
@@ -413,7 +418,13 @@ class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGi
     ++lines;
     return false;
   }
-  Adesk::Boolean polygon(Adesk::UInt32, const AcGePoint3d*) override { return false; }
+  Adesk::Boolean polygon(Adesk::UInt32 n, const AcGePoint3d* pts) override {
+    if (fill_ == kAcGiFillAlways) {
+      ++filled;
+      region.assign(pts, pts + n);
+    }
+    return false;
+  }
   Adesk::Boolean circle(const AcGePoint3d&, double, const AcGeVector3d&) override { return false; }
   Adesk::Boolean circularArc(const AcGePoint3d&, double, const AcGeVector3d&, const AcGeVector3d&, double s,
                              AcGiArcType) override {
@@ -430,11 +441,14 @@ class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGi
   void setTrueColor(const AcCmEntityColor&) override {}
   void setLayer(AcDbObjectId) override {}
   void setLineType(AcDbObjectId) override {}
-  void setFillType(AcGiFillType) override {}
+  void setFillType(AcGiFillType fill) override { fill_ = fill; }
   Adesk::UInt16 color() const override { return 256; }
   AcDbObjectId layerId() const override { return AcDbObjectId::kNull; }
   AcDbObjectId lineTypeId() const override { return AcDbObjectId::kNull; }
-  AcGiFillType fillType() const override { return kAcGiFillNever; }
+  AcGiFillType fillType() const override { return fill_; }
+
+ private:
+  AcGiFillType fill_ = kAcGiFillNever;
 };
 
 TEST_F(EntTest, AnOutlineIsDrawnWithItsArcsAndItsLabel) {
@@ -450,6 +464,11 @@ TEST_F(EntTest, AnOutlineIsDrawnWithItsArcsAndItsLabel) {
   EXPECT_NEAR(draw.sweep, kPi, 1e-12) << "a bulge of 1 is a half circle";
   EXPECT_EQ(draw.texts, 1) << "the component's name";
   EXPECT_EQ(ban.GetName(), CString(L"B-120"));
+  // The region is shown filled, its arc as chords that stay on the arc.
+  EXPECT_EQ(draw.filled, 1);
+  ASSERT_GT(draw.region.size(), 8u);
+  for (const AcGePoint3d& p : draw.region)
+    if (p.x > 4000.0) EXPECT_NEAR(std::hypot(p.x - 4000.0, p.y - 1500.0), 1500.0, 1e-6);
 
   CQzAcWjx ridge;
   ridge.AddBorder(AcGePoint3d(0, 0, 1), AcGePoint3d(5, 0, 1));
@@ -476,3 +495,24 @@ TEST_F(EntTest, SelectionFiltersNameTheClassAndItsKinds) {
 }
 
 }  // namespace
+
+TEST_F(EntTest, AnArchedSlabMadeFromASlabTakesItsOutlineAndHolesButNotItsSlope) {
+  CQzAcBan flat;
+  flat.SetBound(Outline({{0, 0, 0}, {6000, 0, 0}, {6000, 3000, 0}, {0, 3000, 0}}));
+  flat.SetComId(kBan);
+  flat.SetXBan(1);
+  flat.SetPtOn(AcGePoint3d(0, 0, 100), AcGePoint3d(6000, 0, 700), AcGePoint3d(0, 3000, 100));
+  flat.SetLx(1);
+  const AcDbObjectId hole = Append(new CQzAcBanHole());
+  flat.AppendHole(hole);
+  CQzAcGBan arched(flat);
+  EXPECT_EQ(arched.IsRegular(), 0);
+  EXPECT_EQ(arched.IsXBan(), 0);
+  EXPECT_FALSE(arched.IsLx());
+  EXPECT_DOUBLE_EQ(arched.GetAreaValue(), 6000.0 * 3000.0);
+  AcDbObjectIdArray holes;
+  arched.GetHole(holes);
+  EXPECT_EQ(holes, AcDbObjectIdArray{hole});
+  EXPECT_EQ(arched.GetComId(), kBan);
+  EXPECT_EQ(flat.IsXBan(), 1) << "the slab it was made from keeps its own";
+}
