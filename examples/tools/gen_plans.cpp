@@ -8,6 +8,8 @@
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
 //   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
+//   gen_plans haunches OUT.dxf         flat slabs with beams under and above them, a sloped slab and a
+//                                      slab of the floor above (the haunch cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -32,14 +35,20 @@ constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
 constexpr int kRaft = 7;        // 507 raft foundation
+constexpr int kUpBeam = 36;     // 101 upturned frame beam, 300 x 600
+constexpr int kSecondary = 37;  // 102 secondary beam, 250 x 1000
+constexpr int kSlab = 1;        // 401 cast-in-place slab
+constexpr int kUpperSlab = 2;   // 401 cast-in-place slab of the floor above
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
-INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0), (2, '第2层', 3.6);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL);
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL),
+  (36, 101, 'SKL-300', 1, 'QZ_框架梁'), (37, 102, 'CL-250', 1, 'QZ_次梁'),
+  (1, 401, 'B-120', 1, NULL), (2, 401, 'B-2F', 2, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -52,6 +61,13 @@ struct WallSpec {
 struct BeamSpec {
   double x1, y1, x2, y2;
   int com;
+  double height = 600.0;
+};
+// A rectangular slab; sloped ones rise along x by `rise` over their width.
+struct SlabSpec {
+  double x1, y1, x2, y2;
+  int com;
+  double rise = 0.0;
 };
 
 double WidthOf(int com) {
@@ -59,7 +75,9 @@ double WidthOf(int com) {
     case kOuterWall: return 250.0;
     case kInnerWall: return 200.0;
     case kBrickWall: return 120.0;
-    case kFrameBeam: return 300.0;
+    case kFrameBeam:
+    case kUpBeam: return 300.0;
+    case kSecondary: return 250.0;
     default: return 500.0;
   }
 }
@@ -69,7 +87,11 @@ const wchar_t* LayerOf(int com) {
     case kOuterWall: return L"QZ_砼外墙";
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
-    case kFrameBeam: return L"QZ_框架梁";
+    case kFrameBeam:
+    case kUpBeam: return L"QZ_框架梁";
+    case kSecondary: return L"QZ_次梁";
+    case kSlab:
+    case kUpperSlab: return L"QZ_现浇板";
     case kRaft: return L"QZ_满堂基础";
     default: return L"QZ_砼柱";
   }
@@ -85,6 +107,7 @@ class Plan {
   std::vector<std::vector<double>> cadLines;
   // Rectangular rafts (x1, y1, x2, y2).
   std::vector<std::vector<double>> rafts;
+  std::vector<SlabSpec> slabs;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -103,6 +126,8 @@ class Plan {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
     for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
+    for (const BeamSpec& b : beams) MakeLayer(&db, LayerOf(b.com), 7);
+    for (const SlabSpec& sl : slabs) MakeLayer(&db, LayerOf(sl.com), 7);
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
@@ -114,7 +139,7 @@ class Plan {
     ok = CQzAcWall::JoinWalls(made) && ok;
     for (size_t i = 0; i < walls.size(); ++i) ok = Add(&db, made[i], walls[i].com) && ok;
     for (const BeamSpec& b : beams)
-      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), 600.0),
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), b.height),
                b.com) && ok;
     for (const auto& c : columns)
       ok = Add(&db, new CQzAcPole(AcGePoint3d(c.first, c.second, 0), 500.0, 500.0), kColumn) && ok;
@@ -133,6 +158,7 @@ class Plan {
       outline.setClosed(true);
       ok = Add(&db, new CQzAcMtjc(outline), kRaft) && ok;
     }
+    for (const SlabSpec& sl : slabs) ok = Add(&db, NewSlab(sl), sl.com) && ok;
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -159,6 +185,21 @@ class Plan {
     }
     ent->close();
     return true;
+  }
+  static CQzAcBan* NewSlab(const SlabSpec& sl) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(sl.x1, sl.y1));
+    outline.addVertexAt(1, AcGePoint2d(sl.x2, sl.y1));
+    outline.addVertexAt(2, AcGePoint2d(sl.x2, sl.y2));
+    outline.addVertexAt(3, AcGePoint2d(sl.x1, sl.y2));
+    outline.setClosed(true);
+    auto* slab = new CQzAcBan();
+    slab->SetBound(outline);
+    if (sl.rise != 0.0) {
+      slab->SetXBan(1);
+      slab->SetPtOn(AcGePoint3d(sl.x1, sl.y1, 0), AcGePoint3d(sl.x2, sl.y1, sl.rise), AcGePoint3d(sl.x1, sl.y2, 0));
+    }
+    return slab;
   }
   static bool AddLine(AcDbDatabase* db, double x1, double y1, double x2, double y2, const wchar_t* layer) {
     auto* line = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
@@ -304,6 +345,24 @@ Plan Rafts() {
   return p;
 }
 
+// Slabs of 6 m by 4 m, 2 m apart, with the beams the haunch cases build on. A: frame beams on its
+// four edges and across its middle, hanging below it, crossed by a secondary beam that reaches
+// below and above it. B: an upturned beam across it and a frame beam along its south edge. C: a
+// sloped slab with a frame beam across it. D: a slab of the floor above with a frame beam across.
+Plan Haunches() {
+  Plan p;
+  p.slabs = {{0, 0, 6000, 4000, kSlab},
+             {8000, 0, 14000, 4000, kSlab},
+             {16000, 0, 22000, 4000, kSlab, 600.0},
+             {24000, 0, 30000, 4000, kUpperSlab}};
+  p.beams = {{0, 0, 6000, 0, kFrameBeam},      {6000, 0, 6000, 4000, kFrameBeam},
+             {6000, 4000, 0, 4000, kFrameBeam}, {0, 4000, 0, 0, kFrameBeam},
+             {3000, 0, 3000, 4000, kFrameBeam}, {0, 2000, 6000, 2000, kSecondary, 1000.0},
+             {11000, 0, 11000, 4000, kUpBeam},  {8000, 0, 14000, 0, kFrameBeam},
+             {19000, 0, 19000, 4000, kFrameBeam}, {27000, 0, 27000, 4000, kFrameBeam}};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -316,6 +375,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "haunches") return Haunches().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -326,6 +386,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
-               "rafts OUT.dxf\n");
+               "rafts OUT.dxf | haunches OUT.dxf\n");
   return 2;
 }

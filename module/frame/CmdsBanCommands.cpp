@@ -44,5 +44,3 @@ void CCmdsBanCommands::BaseRoomGenAuto() {}
 void CCmdsBanCommands::WjxGenAuto() {}
 void CCmdsBanCommands::WjxGenByBanEdge() {}
 int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }
-void CCmdsBanCommands::DrawBanJiaYeFree() {}
-void CCmdsBanCommands::DrawBanJiaYeAuto() {}

@@ -85,6 +85,15 @@ class CCADInterCmnBan {
   // One raft and a drawn line (its id appended): 5100, else -5001.
   int InputMtjcSplitLine(AcDbObjectId& raft, AcArray<AcDbObjectId>& lines);
 
+  // ==== Haunch input (CADInterCmnBan_JiaYe.cpp). ====
+  // Frame and secondary beams (appended), then one flat slab and whether it is sloped: 5100,
+  // -5001 when the slab's elevations cannot be read, else the status of the failed selection.
+  int SelectLiangAndBanForJiaYe(AcArray<AcDbObjectId>& beams, AcDbObjectId& slab, int& sloped);
+  // The haunch generation dialog: on OK 1 with its haunch components and its slabs (those picked
+  // in it, else every flat slab of the drawing), less those on floors not shown; 0 otherwise,
+  // with nothing filled.
+  int GetBansForJiaYeAuto(AcArray<AcDbObjectId>& slabs, AcArray<int>& haunchComponents);
+
   // The layer temporary outlines and lines are drawn on while an input runs.
   static TKPubCls::GjLayerParam_T TempLayer();
 

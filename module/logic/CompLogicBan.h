@@ -271,6 +271,19 @@ class CCompLogicBan {
   // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
   int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
   int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
+
+  // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
+  // beam on its left and its width on the slab, and records the slab's handle. ====
+  // The haunches of the components along the drawing's beams (types 101 and 102, on shown
+  // floors) for each flat slab of the list; each slab's new haunches go through the duplicate
+  // check. 1.
+  int DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const AcArray<int>& comIds);
+  // The haunches of the current component along the beams for one flat slab, new ids appended;
+  // the generator's answer for the slab (1 processed, 0 refused).
+  int DrawBanJiaYeFree(AcDbObjectId slab, AcArray<AcDbObjectId> beams, AcArray<AcDbObjectId>& out);
+  // Each haunch keeps its slab while that one is still among the slabs found for it, else takes
+  // the first candidate it meets, else none. 0 for an empty haunch list, else 1.
+  int UpdateJiaYeBanHandle(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& slabs);
 };
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that

@@ -6,18 +6,27 @@
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/area_ent.h"
+#include "suite/QzEntBase/jiaye.h"
 #include "suite/QzLogicKernel/bg_opr.h"
+#include "suite/QzLogicKernel/create_entity_pub_fun.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+#include "suite/QzProjectDb/component_manager.h"
 
 namespace {
 
 // Elevations closer than this are the same.
 constexpr double kSameBG = 10.0;
+// Centre lines within this of each other lie on each other, over a stretch longer than this.
+constexpr double kLineTol = 1.0;
+constexpr int kBottomHaunchGraph = 41001;
+constexpr int kTopHaunchGraph = 41002;
 
 }  // namespace
 
@@ -29,11 +38,61 @@ struct CCheckRepeat::Facts {
   bool hasBG = false;
   bool lean = false;
   double bottom = 0.0, top = 0.0;
+  // A line component's centre line.
+  bool line = false;
+  AcDbPolyline centre;
 };
 
 namespace {
 
 using Facts = CCheckRepeat::Facts;
+
+// A haunch stands at its slab: below the slab's bottom for a bottom-haunch drawing, above its
+// top for a top-haunch drawing, as high as the drawing says. Other haunches keep what their own
+// elevation data say.
+void HaunchElevations(int comId, AcDbDatabase* db, const AcDbHandle& slabHandle, Facts& f) {
+  const int graph = CComponentsContainer::GetComParms_VectorID(comId);
+  if (graph != kBottomHaunchGraph && graph != kTopHaunchGraph) return;
+  AcDbObjectId slab;
+  if (!db || !QzFun::cad::Handle2Id(db, slabHandle, slab)) return;
+  CParms parms;
+  CreateEntityPubFun::GetGraphInfo(comId, parms);
+  const double height = parms.GetValueAsDouble(L"H");
+  double level = 0.0;
+  if (graph == kBottomHaunchGraph) {
+    if (!BGOpr::GetDiBG(slab, level, 0)) return;
+    f.bottom = level - height;
+    f.top = level;
+  } else {
+    if (!BGOpr::GetDingBG(slab, level, 0)) return;
+    f.bottom = level;
+    f.top = level + height;
+  }
+  f.lean = false;
+}
+
+// How long a stretch of a's centre line lies within kLineTol of b's, running along it.
+double SharedLength(const AcDbPolyline& a, const AcDbPolyline& b) {
+  CGeBorderArray as, bs;
+  AreaOpr::GetBorderFrom(a, as);
+  AreaOpr::GetBorderFrom(b, bs);
+  double shared = 0.0;
+  for (INT_PTR i = 0; i < as.GetSize(); ++i)
+    for (INT_PTR j = 0; j < bs.GetSize(); ++j) {
+      const CGeBorder& x = as[i];
+      const CGeBorder& y = bs[j];
+      if (x.IsArc() != y.IsArc() || !x.IsParallelTo(y, 0.001, kLineTol)) continue;
+      // x cut where y's ends fall on it: the pieces whose middles lie on y are shared.
+      CGeBorderArray pieces;
+      AcGePoint3dArray cuts;
+      cuts.append(x.GetClosestPoint(y.GetPointBegin()));
+      cuts.append(x.GetClosestPoint(y.GetPointEnd()));
+      x.Split(cuts, pieces);
+      for (INT_PTR k = 0; k < pieces.GetSize(); ++k)
+        if (y.GetClosestDist(pieces[k].GetPointLCent()) <= kLineTol) shared += pieces[k].GetLength();
+    }
+  return shared;
+}
 
 Facts Read(const AcDbObjectId& id) {
   Facts f;
@@ -63,7 +122,17 @@ Facts Read(const AcDbObjectId& id) {
     f.top = (bg->GetBGMode() & OdBGData::kBGDing) ? bg->GetDingBG() : top;
     f.lean = bg->IsLean();
     f.hasBG = true;
+    if (const CQzAcLineEnt* line = CQzAcLineEnt::cast(e)) f.line = line->GetPolyCent(f.centre) != 0;
+    AcDbHandle slabHandle;
+    AcDbDatabase* db = nullptr;
+    const CQzAcJiaYe_LB* haunch = CQzAcJiaYe_LB::cast(e);
+    if (haunch) {
+      slabHandle = haunch->GetBanHandle();
+      db = haunch->database();
+    }
+    const int comId = e->GetComId();
     e->close();
+    if (haunch) HaunchElevations(comId, db, slabHandle, f);
   }
   return f;
 }
@@ -84,7 +153,7 @@ bool MayMeet(const Facts& a, const AcDbObjectId& other) {
 
 }  // namespace
 
-bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg) const {
+bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg, bool lines) const {
   if (!a.ok || !MayMeet(a, other)) return false;
   const Facts b = Read(other);
   if (!b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
@@ -93,6 +162,7 @@ bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sam
     if (a.lean != b.lean) return false;
     if (!a.lean && (std::fabs(a.bottom - b.bottom) >= kSameBG || std::fabs(a.top - b.top) >= kSameBG)) return false;
   }
+  if (lines && a.line && b.line && SharedLength(a.centre, b.centre) <= kLineTol) return false;
   if (boundStyle_ == 1) return a.area.IsCover(b.area, 1.0) && b.area.IsCover(a.area, 1.0);
   CAreaOprFast opr;
   CGeAreaArray pieces;
@@ -109,14 +179,15 @@ bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& o
   return Duplicates(a, other, sameBg);
 }
 
-int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle) {
+int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
+                        bool lines) {
   int found = 0;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
     const Facts a = Read(id);
     for (const AcDbObjectId& other : others) {
       if (other == id || !QzFun::ent::IsObjectValid(other)) continue;
-      if (!Duplicates(a, other, sameBg)) continue;
+      if (!Duplicates(a, other, sameBg, lines)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);
@@ -142,5 +213,7 @@ int CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArra
 }
 
 int CCheckRepeat::CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
-  return CheckAreaRepeat(key, ids, sameBg, eraseStyle);
+  AcDbObjectIdArray others;
+  TKPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), key, others);
+  return Check(ids, others, sameBg, eraseStyle, true);
 }
