@@ -27,11 +27,6 @@ int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}
 void CCmdsBanCommands::DrawWmTwoSlope() {}
 void CCmdsBanCommands::DrawWmMultiSlope() {}
-void CCmdsBanCommands::DrawStjsjFree() {}
-void CCmdsBanCommands::GenerateStjsj() {}
-void CCmdsBanCommands::SplitStjsj() {}
-void CCmdsBanCommands::MergeStjsj() {}
-void CCmdsBanCommands::SetStjsj() {}
 void CCmdsBanCommands::DkwDrawFree() {}
 void CCmdsBanCommands::DkwDrawRect() {}
 void CCmdsBanCommands::DkwGenMtjc() {}

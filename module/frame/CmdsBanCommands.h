@@ -107,4 +107,8 @@ class CCmdsBanCommands {
   // arrays; then every array is cut to the shortest. 1 when any array changed, else 0.
   int CorrectBjmData(AcArray<AcDbHandle>& handles, AcArray<int>& topReaches, AcArray<int>& bottomReaches,
                      AcArray<int>& angles);
+
+  // ---- Sump pits (CmdsBanStjsj.cpp). ----
+  // 1 for a sloped raft; 0 for a flat one and for what cannot be opened as a raft.
+  int IsXMtjc(AcDbObjectId raft);
 };
