@@ -32,8 +32,8 @@ const wchar_t* ProjectSql(bool withPit2 = true) {
         L"INSERT INTO components VALUES (7, 507, 'MJ-A', 1, NULL), (8, 507, 'MJ-B', 1, NULL),"
         L" (9, 507, 'MJ-C', 1, NULL), (21, 511, 'JSJ-1', 1, NULL), (23, 511, 'JSJ-3', 2, NULL)";
   sql += withPit2 ? L", (22, 511, 'JSJ-2', 1, NULL);" : L";";
-  sql += L"INSERT INTO component_attributes VALUES (7, 'jdbg', '-500'), (7, 'hd', '500'), (8, 'jdbg', '-1000'),"
-         L" (8, 'hd', '500'), (9, 'jdbg', '-499.8'), (9, 'hd', '500');"
+  sql += L"INSERT INTO component_attributes VALUES (7, 'jdbg', '-1000'), (7, 'hd', '500'), (8, 'jdbg', '-1500'),"
+         L" (8, 'hd', '500'), (9, 'jdbg', '-999.8'), (9, 'hd', '500');"
          L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '21');";
   return sql.c_str();
 }
