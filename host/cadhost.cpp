@@ -26,6 +26,7 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -384,6 +385,7 @@ void Host::teardown() {
   module_.unload();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
   CTKComponentManager::Instance()->CloseProject();
 }
 
@@ -462,6 +464,8 @@ int Host::run() {
   // command name reach those entities.
   QzForeignOps::Register();
   QzForeignCommands::Register();
+  // The suite's main window selects components for the modules that ask it to.
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();

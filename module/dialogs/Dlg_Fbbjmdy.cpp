@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cwchar>
 
+#include "dialogs/ParmGrid.h"
 #include "resources/DlgResources.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzLogicData/ui_function.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzRecordSet/vector_parms.h"
-#include "suite/QzVectorView/vector_graphs.h"
 
 namespace {
 
@@ -40,19 +40,7 @@ BOOL CDlg_Fbbjmdy::OnInitDialog() {
 }
 
 void CDlg_Fbbjmdy::LoadVectorGraph() {
-  const BYTE* data = nullptr;
-  long size = 0;
-  CAccessSysData_CsfvectordiagramTable::GetVectorGraph(m_nGraphId, data, size,
-                                                       CTKComponentManager::GetProjectGangJinMode(), 0);
-  if (size > 0) {
-    m_view.ResetVectorView();
-    m_view.LoadFile(data, size);
-    m_view.ZoomAll();
-    Invalidate();
-    CString id;
-    id.Format(L"%d", m_nGraphId);
-    m_view.SetValue(id);
-  }
+  LoadVectorGraphInto(*this, m_view, m_nGraphId, CTKComponentManager::GetProjectGangJinMode());
   // Without texts the drawing keeps its own values.
   if (m_strDwkcd.IsEmpty()) return;
   CProject_VectorParmsTable parms;

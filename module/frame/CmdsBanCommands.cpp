@@ -27,15 +27,6 @@ int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
 void CCmdsBanCommands::DrawWmSingleSlope() {}
 void CCmdsBanCommands::DrawWmTwoSlope() {}
 void CCmdsBanCommands::DrawWmMultiSlope() {}
-void CCmdsBanCommands::DkwDrawFree() {}
-void CCmdsBanCommands::DkwDrawRect() {}
-void CCmdsBanCommands::DkwGenMtjc() {}
-void CCmdsBanCommands::DkwGenDljc() {}
-void CCmdsBanCommands::DkwGenTxjc() {}
-void CCmdsBanCommands::DkwGenJiChuLiang() {}
-void CCmdsBanCommands::DkwSetFp() {}
-void CCmdsBanCommands::BaseRoomDrawFree() {}
-void CCmdsBanCommands::BaseRoomGenAuto() {}
 void CCmdsBanCommands::WjxGenAuto() {}
 void CCmdsBanCommands::WjxGenByBanEdge() {}
 int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }

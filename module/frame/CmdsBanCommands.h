@@ -84,6 +84,11 @@ class CCmdsBanCommands {
   void DrawBanJiaYeFree();
   void DrawBanJiaYeAuto();
 
+  // ---- The raft layout by its mode dialog, which no command opens (CmdsBanMtjcDlg.cpp). After OK
+  // it runs the raft command of the chosen mode: QZ_MTJC_GEN_AUTO, QZ_MTJC_DRAW_RECT, else
+  // QZ_MTJC_DRAW_FREE for the manual mode; Cancel does nothing. ----
+  void MtjcDrawByDlg();
+
   // ---- Boundary candidates of the pick-point commands (CmdsBanSlabSel.cpp). Every removal
   // scans the list from its last entry to its first. ----
   // Appends the walls, columns, beams and plain curves seen in the current view.
@@ -107,6 +112,12 @@ class CCmdsBanCommands {
   // arrays; then every array is cut to the shortest. 1 when any array changed, else 0.
   int CorrectBjmData(AcArray<AcDbHandle>& handles, AcArray<int>& topReaches, AcArray<int>& bottomReaches,
                      AcArray<int>& angles);
+
+  // ---- Component checks of the excavation and basement commands (CmdsBanDkw.cpp). 1 when a
+  // component of the kind (1301, 1302) is current or the suite made one of the floor's current;
+  // else " 请先添加构件！" and 0, and the command ends. ----
+  int CheckCurComDkw();
+  int CheckCurComBaseRoom();
 
   // ---- Sump pits (CmdsBanStjsj.cpp). ----
   // 1 for a sloped raft; 0 for a flat one and for what cannot be opened as a raft.

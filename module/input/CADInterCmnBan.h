@@ -119,6 +119,7 @@ class CCADInterCmnBan {
                     CString& workWidth, CString& slopeCoefficient);
   // The same for the roll-up height, asked on the command line.
   int InputMtjcQj(AcDbObjectId raft, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices, CString& height);
+
   // ==== Point elevations, sloped slab and raft inputs, arched and spherical slab inputs
   // (CADInterCmnBan_Slope.cpp), stair and stair-slab placement (CADInterCmnBan_Stair.cpp).
   // Elevations are floor-relative as the entities keep them; project values add the floor's
@@ -165,6 +166,23 @@ class CCADInterCmnBan {
   // made or opened.
   int InsertLouTiRotate();
   int InsertTiBanRotate();
+
+  // ==== Excavation and basement input (CADInterCmnBan_Dkw.cpp). ====
+  // The foundations an excavation is made round: `ids` is emptied, then holds the picked ones
+  // on 5100; any other outcome of the pick gives 5000.
+  int SelectMtjcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectDljcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectTxjcForDkw(AcArray<AcDbObjectId>& ids);
+  int SelectJiChuLiangForDkw(AcArray<AcDbObjectId>& ids);
+  // One basement range of the current component per closed area of the outer-wall outlines on
+  // the floors shown, each marked as not drawn freely; their ids appended. 1.
+  int GenBaseRoomAuto(AcArray<AcDbObjectId>& ids);
+  // A basement range of the component on the closed polyline, on the layer "QZ_地下室范围":
+  // 5100 with its id, -5001 for a point-like outline, a component it refuses or a failed append.
+  int CreateBaseRoomFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& id);
+  // The user picks edges among the excavation's edge pieces and edits their slope set in the
+  // dialog; OK stores it on every picked edge. 1 when Enter ended the pick at once, else 0.
+  int InputDkwFp(AcDbObjectId dkw, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices);
 
   // ==== Sump-pit input (CADInterCmnBan_Stjsj.cpp). Slopes come back in radians, one per outline
   // edge in edge order; a bottom is a project elevation (mm), written only after the dialog's OK.

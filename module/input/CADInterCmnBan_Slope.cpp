@@ -147,6 +147,33 @@ int AskBaseLineSide(const AcGePoint3d& start, const AcGePoint3d& end, CVertexMan
   }
 }
 
+// What a base line takes: its start and end, the elevation at its end, the angle and the side.
+struct BaseLine {
+  AcGePoint3d start, end, side;
+  double elevation = 0.0, angle = 0.0;
+
+  void Give(AcGePoint3d& s, AcGePoint3d& e, double& h, double& a, AcGePoint3d& p) const {
+    s = start;
+    e = end;
+    h = elevation;
+    a = angle;
+    p = side;
+  }
+};
+
+// The base line asked in order; `elevation` gives the end's elevation (false: the input ends).
+// RTNORM, RTERROR when the elevation was not given, or the status of the prompt that ended it.
+template <class Elevation>
+int AskBaseLine(const wchar_t* endPrompt, const wchar_t* anglePrompt, double enterAngle, bool levelAccepted,
+                CVertexManager& markers, Elevation elevation, BaseLine& line) {
+  int status = AskPoint(L"\n确定基线的起点:", nullptr, markers, line.start);
+  if (status != RTNORM) return status;
+  if ((status = AskBaseLineEnd(endPrompt, line.start, markers, line.end)) != RTNORM) return status;
+  if (!elevation(line.end, line.elevation)) return RTERROR;
+  if ((status = AskBaseLineAngle(anglePrompt, enterAngle, levelAccepted, line.angle)) != RTNORM) return status;
+  return AskBaseLineSide(line.start, line.end, markers, line.side);
+}
+
 // Three support points with their elevations, refused when they fix no sloped plane.
 template <class Elevation>
 int AskSupportPoints(const wchar_t* const prompts[3], CVertexManager& markers, Elevation elevation,
@@ -173,14 +200,15 @@ int AskSupportPoints(const wchar_t* const prompts[3], CVertexManager& markers, E
   return RTNORM;
 }
 
-// The raft to slope: one raft without a sump pit in it.
-int SelectRaftToSlope(CCADInterCmnBan& input, AcDbObjectId& raft) {
+// The raft to slope: one raft without a sump pit in it, highlighted for the caller's span.
+int SelectRaftToSlope(CCADInterCmnBan& input, AcDbObjectId& raft, CHighLightManager& highlight) {
   const int status = input.SelectOneMtjc(raft, L"\n选择要设置为斜面的构件:");
   if (status != RTNORM) return status;
   if (input.HasSTJSJIn(raft)) {
     acutPrintf(L"\n已经布置了实体集水井,不能变斜!");
     return RTERROR;
   }
+  highlight.Append(raft);
   return RTNORM;
 }
 
@@ -369,31 +397,22 @@ int CCADInterCmnBan::InputXBanByBaseLine(AcArray<AcDbObjectId>& ids, AcGePoint3d
   CHighLightManager highlight(slabs);
   CVertexManager markers;
   const AcDbObjectId first = slabs.first();
-  AcGePoint3d s, e, p;
-  int status = AskPoint(L"\n确定基线的起点:", nullptr, markers, s);
+  BaseLine line;
+  const int status = AskBaseLine(L"\n确定基线的终点:", L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<30.000>:", 30.0, false,
+                                 markers, [&](const AcGePoint3d& p, double& h) {
+                                   return InputPtBG(p, first, 0, FormatPtBGPrompt(p, first), h) != 0;
+                                 }, line);
   if (status != RTNORM) return status;
-  if ((status = AskBaseLineEnd(L"\n确定基线的终点:", s, markers, e)) != RTNORM) return status;
-  double h = 0.0;
-  if (!InputPtBG(e, first, 0, FormatPtBGPrompt(e, first), h)) return RTERROR;
-  double a = 0.0;
-  if ((status = AskBaseLineAngle(L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<30.000>:", 30.0, false, a)) != RTNORM)
-    return status;
-  if ((status = AskBaseLineSide(s, e, markers, p)) != RTNORM) return status;
   ids.append(slabs);
-  start = s;
-  end = e;
-  elevation = h;
-  angle = a;
-  side = p;
+  line.Give(start, end, elevation, angle, side);
   return RTNORM;
 }
 
 int CCADInterCmnBan::InputXMtjcBy3Pt(AcDbObjectId& raft, AcGePoint3dArray& points, CArray<double>& elevations) {
   AcDbObjectId picked;
-  int status = SelectRaftToSlope(*this, picked);
-  if (status != RTNORM) return status;
   CHighLightManager highlight;
-  highlight.Append(picked);
+  int status = SelectRaftToSlope(*this, picked, highlight);
+  if (status != RTNORM) return status;
   CVertexManager markers;
   static const wchar_t* const prompts[3] = {L"\n选择要设置标高的第 1 支撑点:\n", L"\n选择要设置标高的第 2 支撑点:\n",
                                             L"\n选择要设置标高的第 3 支撑点:\n"};
@@ -407,26 +426,18 @@ int CCADInterCmnBan::InputXMtjcBy3Pt(AcDbObjectId& raft, AcGePoint3dArray& point
 int CCADInterCmnBan::InputXMtjcByBaseLine(AcDbObjectId& raft, AcGePoint3d& start, AcGePoint3d& end,
                                           double& elevation, double& angle, AcGePoint3d& side) {
   AcDbObjectId picked;
-  int status = SelectRaftToSlope(*this, picked);
-  if (status != RTNORM) return status;
   CHighLightManager highlight;
-  highlight.Append(picked);
+  int status = SelectRaftToSlope(*this, picked, highlight);
+  if (status != RTNORM) return status;
   CVertexManager markers;
-  AcGePoint3d s, e, p;
-  if ((status = AskPoint(L"\n确定基线的起点:", nullptr, markers, s)) != RTNORM) return status;
-  if ((status = AskBaseLineEnd(L"\n确定基线的终点:\n", s, markers, e)) != RTNORM) return status;
-  double h = 0.0;
-  if (!InputMtjcPtBG(e, picked, L"确定基线工程标高[P-提取标高]:", h)) return RTERROR;
-  double a = 0.0;
-  if ((status = AskBaseLineAngle(L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<0.000>:", 0.0, true, a)) != RTNORM)
-    return status;
-  if ((status = AskBaseLineSide(s, e, markers, p)) != RTNORM) return status;
+  BaseLine line;
+  status = AskBaseLine(L"\n确定基线的终点:\n", L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<0.000>:", 0.0, true, markers,
+                       [&](const AcGePoint3d& p, double& h) {
+                         return InputMtjcPtBG(p, picked, L"确定基线工程标高[P-提取标高]:", h) != 0;
+                       }, line);
+  if (status != RTNORM) return status;
   raft = picked;
-  start = s;
-  end = e;
-  elevation = h;
-  angle = a;
-  side = p;
+  line.Give(start, end, elevation, angle, side);
   return RTNORM;
 }
 

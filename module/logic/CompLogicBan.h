@@ -243,6 +243,7 @@ class CCompLogicBan {
   int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
   // The source's sections with neighbours that touch the target become the target's too.
   void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
+
   // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
   // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;
   // no form stores a plane that is vertical or fixes nothing. ====
@@ -271,6 +272,19 @@ class CCompLogicBan {
   // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
   int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
   int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
+
+  // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // The closed outline through the points in their order (their z dropped), as the rectangle
+  // builders of rafts and excavations make it.
+  static void OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline);
+  // One excavation of the current component through the points, in their order.
+  void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  // One excavation of the current component per foundation: the foundation's outline, the
+  // outward width of its calculation items (kept through later refreshes) and its bottom less
+  // its cushion. A foundation that cannot be served is passed over, counted and named with its
+  // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
+  // component. `out` is emptied first.
+  int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
 
   // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
   // beam on its left and its width on the slab, and records the slab's handle. ====

@@ -1,5 +1,7 @@
 // Beam-slab haunches for the commands: over the chosen slabs with the beams of the drawing, over
 // one slab with picked beams, and each haunch's slab kept current for the haunch operation.
+#include <unordered_set>
+
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
@@ -9,6 +11,7 @@
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzEntBase/jiaye.h"
+#include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_check_repeat.h"
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -20,6 +23,22 @@
 namespace {
 
 constexpr const wchar_t* kNoHaunch = L"\n未生成梁板加腋!请检查加腋高度是否超过梁底或梁顶。";
+// Beyond the tolerances of touching (1.0) and of lying on each other (1.0).
+constexpr double kNearMargin = 2.0;
+
+// The entities of the drawing near the outline (boxes within the margin) that `keep` takes, in
+// the drawing's order.
+template <class Keep>
+void Near(AcDbDatabase* db, const AcDbPolyline& outline, Keep keep, AcDbObjectIdArray& out) {
+  AcDbExtents ext;
+  if (!db || outline.numVerts() == 0 || outline.getGeomExtents(ext) != Acad::eOk) return;
+  const AcDbPlanBox box{ext.minPoint().x - kNearMargin, ext.minPoint().y - kNearMargin,
+                        ext.maxPoint().x + kNearMargin, ext.maxPoint().y + kNearMargin};
+  AcDbObjectIdArray meeting;
+  db->modelSpaceIdsMeeting(box, meeting);
+  for (const AcDbObjectId& id : meeting)
+    if (keep(id)) out.append(id);
+}
 
 int SetBanHandle(const AcDbObjectId& haunch, const AcDbHandle& handle) {
   TQzAcDbOpenAcTion<CQzAcJiaYe_LB> guard;
@@ -31,24 +50,43 @@ int SetBanHandle(const AcDbObjectId& haunch, const AcDbHandle& handle) {
 }  // namespace
 
 int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const AcArray<int>& comIds) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbObjectIdArray beams;
   TKPubFun::GetObjsOfComtype(AcArray<int>{101, 102}, beams);
   TKPubFun::RemoveEntNotLevelShowed(beams);
+  const std::unordered_set<AcDbObjectId> isBeam(beams.begin(), beams.end());
+  CGjOp* haunchOp = CRegistOpSingle::GetMe(CRegistOpSingle::OP_JIAYE_LB);
+
   CJiaYeLogic_LB generator;
   generator.SetComIds(comIds);
-  const CLiangPlanIndex index(beams);
   for (const AcDbObjectId& slab : slabs) {
     if (IsBanLean(slab) == 1) continue;
+    // The beams near the slab, in the drawing's order, from its plan index: a slab never tests
+    // every beam of a large drawing, and a beam farther off could not touch it.
     AcDbPolyline outline;
     TKPubFun::GetBound(slab, outline);
     AcDbObjectIdArray near;
-    index.GetNear(outline, near);
+    Near(db, outline, [&](const AcDbObjectId& id) { return isBeam.count(id) != 0; }, near);
     AcDbObjectIdArray ids;
     generator.Create(slab, near, ids);
     if (ids.isEmpty()) acutPrintf(kNoHaunch);
+    // The duplicate check of the haunch operation's line components, over those that can lie on
+    // the new haunches: the haunches near them, these among them.
+    AcDbObjectIdArray others;
+    if (haunchOp) {
+      others = ids;
+      for (const AcDbObjectId& id : ids) {
+        AcDbPolyline strip;
+        AcDbObjectIdArray close;
+        if (TKPubFun::GetBound(id, strip))
+          Near(db, strip, [&](const AcDbObjectId& other) { return haunchOp->IsMyEntity(other) != 0; }, close);
+        for (const AcDbObjectId& other : close)
+          if (!others.contains(other)) others.append(other);
+      }
+    }
     CCheckRepeat check;
     check.SetLineBoundStyle(1);
-    check.CheckMLineRepeat(CRegistOpSingle::OP_JIAYE_LB, ids, 1, 1);
+    check.CheckMLineRepeat(ids, others, 1, 1);
   }
   return 1;
 }

@@ -141,9 +141,7 @@ void CCompLogicBan::DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbOb
   CCurComLayer layer;
   const int comId = GetCurComID();
   AcDbPolyline outline;
-  for (int i = 0; i < corners.length(); ++i)
-    outline.addVertexAt(static_cast<unsigned int>(i), AcGePoint2d(corners[i].x, corners[i].y));
-  outline.setClosed(true);
+  OutlineThrough(corners, outline);
   AcDbObjectId id;
   if (CreateMtjc(comId, outline, id) == kRtNorm) out.append(id);
 }

@@ -1,6 +1,5 @@
 // The haunch generator: which beams get which haunch, the beam sides that face the slab, those
-// sides chained where beams cross, and the haunch entities made along them; and the beams' plan
-// index that keeps a slab from testing every beam of the drawing.
+// sides chained where beams cross, and the haunch entities made along them.
 #include "logic/JiaYeLogic_LB.h"
 
 #include <algorithm>
@@ -393,80 +392,4 @@ int CJiaYeLogic_LB::CreateJiaYeEnts(int comId, AcDbObjectId slab, const AcArray<
     ids.append(id);
   }
   return ids.isEmpty() ? 0 : 1;
-}
-
-CLiangPlanIndex::CLiangPlanIndex(const AcDbObjectIdArray& beams) : beams_(beams) {
-  boxes_.reserve(static_cast<size_t>(beams.length()));
-  bool any = false;
-  Box all{0, 0, 0, 0};
-  for (const AcDbObjectId& beam : beams) {
-    Box box{1, 1, -1, -1};  // empty
-    AcDbPolyline outline;
-    AcDbExtents ext;
-    if (TKPubFun::GetBound(beam, outline) && outline.numVerts() > 0 && outline.getGeomExtents(ext) == Acad::eOk) {
-      box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-      if (!any) all = box;
-      all = {std::min(all.minX, box.minX), std::min(all.minY, box.minY), std::max(all.maxX, box.maxX),
-             std::max(all.maxY, box.maxY)};
-      any = true;
-    }
-    boxes_.push_back(box);
-  }
-  seen_.assign(boxes_.size(), 0);
-  if (!any) return;
-  // About one beam a cell: cells of the size that would tile the beams' extents that way.
-  const double width = all.maxX - all.minX, height = all.maxY - all.minY;
-  const double n = static_cast<double>(boxes_.size());
-  cell_ = std::max({std::sqrt(std::max(width * height, 1.0) / n), width / 4096.0, height / 4096.0, 1.0});
-  originX_ = all.minX;
-  originY_ = all.minY;
-  columns_ = static_cast<int>(width / cell_) + 1;
-  rows_ = static_cast<int>(height / cell_) + 1;
-  cells_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), {});
-  for (size_t i = 0; i < boxes_.size(); ++i) {
-    const Box& box = boxes_[i];
-    if (box.minX > box.maxX) continue;
-    int x0, y0, x1, y1;
-    CellRange(box, x0, y0, x1, y1);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        cells_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)].push_back(
-            static_cast<int>(i));
-  }
-}
-
-void CLiangPlanIndex::CellRange(const Box& box, int& x0, int& y0, int& x1, int& y1) const {
-  auto clampTo = [](double v, int n) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(n - 1))); };
-  x0 = clampTo(std::floor((box.minX - originX_) / cell_), columns_);
-  y0 = clampTo(std::floor((box.minY - originY_) / cell_), rows_);
-  x1 = clampTo(std::floor((box.maxX - originX_) / cell_), columns_);
-  y1 = clampTo(std::floor((box.maxY - originY_) / cell_), rows_);
-}
-
-void CLiangPlanIndex::GetNear(const AcDbPolyline& outline, AcDbObjectIdArray& near) const {
-  if (cells_.empty() || outline.numVerts() == 0) return;
-  AcDbExtents ext;
-  if (outline.getGeomExtents(ext) != Acad::eOk) return;
-  // Twice the touching tolerance: a beam whose box stays farther off cannot touch.
-  const double margin = 2.0 * kTouchTol;
-  const Box query{ext.minPoint().x - margin, ext.minPoint().y - margin, ext.maxPoint().x + margin,
-                  ext.maxPoint().y + margin};
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0u);
-    stamp_ = 1;
-  }
-  std::vector<int> found;
-  int x0, y0, x1, y1;
-  CellRange(query, x0, y0, x1, y1);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      for (int i : cells_[static_cast<size_t>(y) * static_cast<size_t>(columns_) + static_cast<size_t>(x)]) {
-        if (seen_[static_cast<size_t>(i)] == stamp_) continue;
-        seen_[static_cast<size_t>(i)] = stamp_;
-        const Box& box = boxes_[static_cast<size_t>(i)];
-        if (box.minX <= query.maxX && query.minX <= box.maxX && box.minY <= query.maxY && query.minY <= box.maxY)
-          found.push_back(i);
-      }
-  std::sort(found.begin(), found.end());
-  for (int i : found) near.append(beams_[i]);
 }

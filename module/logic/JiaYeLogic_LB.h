@@ -3,8 +3,6 @@
 // the slab. Lives for one call of the logic; nothing of one slab's pass reaches the next.
 #pragma once
 
-#include <vector>
-
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "mfc/collections.h"
@@ -78,28 +76,4 @@ class CJiaYeLogic_LB {
   AcDbObjectIdArray m_arrBottomLiangs;
   AcDbObjectIdArray m_arrTopLiangs;
   AcDbObjectIdArray m_arrBothLiangs;
-};
-
-// The plan boxes of beams in a grid of cells, so that each slab of a large drawing tests only the
-// beams near it. What it gives for a slab holds every beam whose outline can come within the
-// touching tolerance of the slab's, in the order the beams were given.
-class CLiangPlanIndex {
- public:
-  explicit CLiangPlanIndex(const AcDbObjectIdArray& beams);
-  // Appends the beams near the outline.
-  void GetNear(const AcDbPolyline& outline, AcDbObjectIdArray& near) const;
-
- private:
-  struct Box {
-    double minX, minY, maxX, maxY;
-  };
-  void CellRange(const Box& box, int& x0, int& y0, int& x1, int& y1) const;
-
-  AcDbObjectIdArray beams_;
-  std::vector<Box> boxes_;  // by beam; beams without an outline have none in any cell
-  double originX_ = 0.0, originY_ = 0.0, cell_ = 1.0;
-  int columns_ = 0, rows_ = 0;
-  std::vector<std::vector<int>> cells_;
-  mutable std::vector<unsigned> seen_;
-  mutable unsigned stamp_ = 0;
 };

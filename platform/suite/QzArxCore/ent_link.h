@@ -15,6 +15,8 @@ namespace QzFun::cad {
 CString Handle2Str(const AcDbHandle& handle);
 // The handle of the object the id names, as text; empty for a null id.
 CString Handle2Str(const AcDbObjectId& id);
+// The same, under the name the takeoff's messages use.
+inline CString Id2Handle(const AcDbObjectId& id) { return Handle2Str(id); }
 // 1 with the handle when the text is 1 to 16 hex digits and not the null handle; 0 otherwise
 // (handle untouched).
 int Str2Handle(const CString& text, AcDbHandle& handle);

@@ -19,7 +19,8 @@ namespace {
 // entity and its component answer alike when the project sets no mode.
 constexpr QzBGTypeInfo kTypes[] = {
     {101, L"", L"dbg", CEntBG::kTop},        {102, L"", L"dbg", CEntBG::kTop},
-    {105, L"", L"dbg", CEntBG::kTop},        {111, L"", L"dbg", CEntBG::kTop},
+    {104, L"", L"dbg", CEntBG::kTop},        {105, L"", L"dbg", CEntBG::kTop},
+    {107, L"", L"dbg", CEntBG::kTop},        {111, L"", L"dbg", CEntBG::kTop},
     {113, L"", L"dbg", CEntBG::kTop},        {201, L"dibg", L"dbg", CEntBG::kBottom},
     {202, L"dibg", L"dbg", CEntBG::kBottom}, {301, L"dibg", L"dbg", CEntBG::kBottom},
     {302, L"dibg", L"dbg", CEntBG::kBottom}, {303, L"dibg", L"dbg", CEntBG::kBottom},
@@ -32,10 +33,10 @@ constexpr QzBGTypeInfo kTypes[] = {
     {501, L"jdbg", L"", CEntBG::kBottom},    {502, L"jdbg", L"", CEntBG::kBottom},
     {503, L"jdbg", L"", CEntBG::kBottom},    {504, L"jdbg", L"", CEntBG::kBottom},
     {505, L"jdbg", L"", CEntBG::kBottom},    {506, L"jdbg", L"", CEntBG::kBottom},
-    {507, L"jdbg", L"", CEntBG::kTop},       {510, L"jdbg", L"", CEntBG::kBottom},
-    {511, L"jdbg", L"", CEntBG::kBottom},    {701, L"", L"dbg", CEntBG::kTop},
-    {801, L"", L"dbg", CEntBG::kTop},        {901, L"", L"dbg", CEntBG::kTop},
-    {1003, L"", L"dbg", CEntBG::kTop},
+    {507, L"jdbg", L"", CEntBG::kTop},       {509, L"jdbg", L"", CEntBG::kBottom},
+    {510, L"jdbg", L"", CEntBG::kBottom},    {511, L"jdbg", L"", CEntBG::kBottom},
+    {701, L"", L"dbg", CEntBG::kTop},        {801, L"", L"dbg", CEntBG::kTop},
+    {901, L"", L"dbg", CEntBG::kTop},        {1003, L"", L"dbg", CEntBG::kTop},
     {1301, L"jdbg", L"jcdbg", CEntBG::kBoth}, {1302, L"jdbg", L"dbg", CEntBG::kBoth},
 };
 

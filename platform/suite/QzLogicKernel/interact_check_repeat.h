@@ -41,9 +41,11 @@ class CCheckRepeat {
   // component duplicates one whose centre line it runs along for more than 1.0 (within 1.0 of it)
   // with their strips overlapping by more than the area tolerance. Lines that only cross, or lie
   // side by side, are no duplicates. sameBg 1: they must also stand at the same elevations; a
-  // haunch stands at its slab, under it for a bottom-haunch drawing (41001), on it for a
-  // top-haunch drawing (41002), as high as the drawing's "H".
+  // haunch stands at the face of its slab, the underside for a bottom-haunch drawing (41001), the
+  // top for a top-haunch drawing (41002).
   int CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
+  // The same against the given others only.
+  int CheckMLineRepeat(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
 
   // What a check reads of an entity: its outline, extents and elevations.
   struct Facts;
@@ -54,7 +56,7 @@ class CCheckRepeat {
  private:
   int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
             bool lines = false);
-  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg, bool lines = false) const;
+  bool Duplicates(const Facts& checked, const Facts& other, int sameBg, bool lines) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;

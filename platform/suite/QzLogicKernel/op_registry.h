@@ -14,6 +14,8 @@ class CRegistOpSingle {
   enum EOpSingle_T : int {
     OP_WALL = 0,
     OP_POINT_COMPONENT = 1,
+    OP_DLJC = 2,
+    OP_TXJC = 3,
     OP_MTJC = 4,
     OP_PTBAN = 20,
     OP_YZBAN = 21,

@@ -1,8 +1,12 @@
 // The raft commands run from a short script: the variable section marks its rafts for the 3D
-// view by the project's mode, and the raft by a picked point sees only the layers in sight.
+// view by the project's mode, the raft by a picked point sees only the layers in sight, and the
+// layout dialog leads to the raft input of its mode.
+#include <algorithm>
+
 #include "arx/db/curves.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame/ProgramConst.h"
+#include "integration/GenCommandBan.h"
 #include "suite/QzEntData/object_data.h"
 #include "module/dialogs/dialogs_fixture.h"
 #include "module/logic/mtjc_fixture.h"
@@ -111,6 +115,72 @@ TEST_F(MtjcCmdsTest, ThePickedPointsRaftIsBoundedOnlyByWhatIsInSightAndTheLayers
   EXPECT_FALSE(QzLayer::IsLayerHide(L"QZ_现浇板"));
   EXPECT_FALSE(QzLayer::IsLayerHide(L"QZ_砼外墙"));
   ExpectCleanRun();
+}
+
+TEST_F(MtjcCmdsTest, TheLayoutDialogLeadsToTheRaftInputOfItsMode) {
+  Project();
+  // The walls' own operation, which the automatic layout selects them by.
+  struct ForeignOps {
+    ForeignOps() { QzForeignOps::Register(); }
+    ~ForeignOps() { QzForeignOps::Unregister(); }
+  } foreignOps;
+  // A 6000 x 4000 room of 240 walls on their centre lines, for the automatic layout.
+  const AcGePoint3d c[] = {mtjc_test::P(0, 0), mtjc_test::P(6000, 0), mtjc_test::P(6000, 4000), mtjc_test::P(0, 4000)};
+  for (int i = 0; i < 4; ++i) {
+    auto* w = new CQzAcWall(c[i], c[(i + 1) % 4], 240.0);
+    w->SetCaps(false, false);
+    EXPECT_TRUE(w->SetComId(mtjc_test::kWall));
+    Add(w, L"QZ_砼外墙");
+  }
+  struct Case {
+    const char* name;
+    std::vector<UINT> clicks;  // in the dialog, the last one OK or Cancel
+    std::vector<std::wstring> answers;
+    const char* prompt;  // asked only by the input of that mode
+    double area;         // of the one raft made; 0 for none
+  };
+  const Case cases[] = {
+      // The walls' outer outline (6240 x 4240, notched 120 x 120 where their uncapped ends meet)
+      // moved 120 out.
+      {"automatic", {IDOK}, {L"W -1000,-1000 7000,5000", L"", L""}, "偏移距离<120>:",
+       6480.0 * 4480.0 - 4 * 120.0 * 120.0},
+      {"manual",
+       {IDC_RADIO_MTJC_HAND, IDOK},
+       {L"0,-9000", L"3000,-9000", L"3000,-7000", L"0,-7000", L"C", L"*cancel*"},
+       "请输入下一点[圆弧(A)/回退(U)]:",
+       3000.0 * 2000.0},
+      {"rectangle", {IDC_RADIO_MTJC_RECT, IDOK}, {L"4000,-9000", L"8000,-7000", L"*cancel*"}, "请输入第二点:",
+       4000.0 * 2000.0},
+      {"cancelled", {IDC_RADIO_MTJC_RECT, IDCANCEL}, {}, nullptr, 0.0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const std::vector<AcDbObjectId> before = Rafts();
+    transcript.clear();
+    for (UINT id : k.clicks) script->Click(IDD_DLG_DRAWMTJC, id);
+    for (const std::wstring& a : k.answers) commandLine->Answer(a);
+    commands.MtjcDrawByDlg();
+    ExpectCleanRun();
+    std::vector<AcDbObjectId> made;
+    for (const AcDbObjectId& id : Rafts())
+      if (std::find(before.begin(), before.end(), id) == before.end()) made.push_back(id);
+    if (!k.prompt) {
+      EXPECT_TRUE(made.empty());
+      EXPECT_EQ(transcript.find("请"), std::string::npos) << transcript;
+      continue;
+    }
+    EXPECT_NE(transcript.find(k.prompt), std::string::npos) << transcript;
+    ASSERT_EQ(made.size(), 1u);
+    AcDbPolyline outline;
+    ASSERT_TRUE(TKPubFun::GetBound(made[0], outline));
+    CGeArea area;
+    area.ResignFrom(outline);
+    EXPECT_NEAR(area.GetArea(), k.area, 1.0);
+    // Made on the current component, as its command makes it.
+    int comId = -1;
+    EXPECT_TRUE(CGenCommandBan::Instance()->GetComId(made[0], comId));
+    EXPECT_EQ(comId, mtjc_test::kRaft);
+  }
 }
 
 TEST_F(MtjcCmdsTest, TheRepairIsToldOnlyWhenItWasWritten) {

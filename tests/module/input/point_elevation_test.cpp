@@ -92,6 +92,8 @@ TEST_F(PointElevationTest, SlabPointTakesTheAnswersValue) {
        {"选择板上的一点:", "请选择板、楼地面、天棚、屋面:", "当前提取标高为2800.000"}},
       {"R at the picked elevation picks again", bare, {L"P", H(roof), L"6000,1000", L"R", H(ceiling), L"9500,500", L""},
        1, 2800, {"9000.000", "2800.000"}},
+      {"Enter where the slab has no elevation says so", AcGePoint3d(6000, 6000, 0), {L""}, 0, 0,
+       {"<F>:", "该点取不到构件的标高"}},
       {"Esc", underFinish, {L"*cancel*"}, 0, 0, {}},
       {"a failed input ends it as Esc does", underFinish, {L"*error*"}, 0, 0, {}},
       {"Esc at the pick", bare, {L"P", L"*cancel*"}, 0, 0, {}},

@@ -2,11 +2,15 @@
 // the forms that fix no plane; arched slabs drawn new and made from a flat slab; stairs and
 // stair slabs made at a point.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 
+#include "arx/dxf/dxf_file.h"
+#include "integration/BanOpBase.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
+#include "module/logic/hole_fixture.h"
 #include "module/logic/logic_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
@@ -219,6 +223,85 @@ TEST_F(PBan2GBanTest, NoCurrentComponentKeepsTheFlatSlab) {
   EXPECT_TRUE(id.isNull());
   EXPECT_TRUE(QzFun::ent::IsObjectValid(flat));
   EXPECT_TRUE(Printed(L"创建拱板失败！")) << transcript;
+}
+
+// The hole lookups ask the operations the module registers.
+class PBan2GBanHoleTest : public hole_test::HoleTest {
+ protected:
+  void SetUp() override {
+    HoleTest::SetUp();
+    CPTBanOpBase::Instance();
+    CGBanOpBase::Instance();
+    CBanHoleOpBase::Instance();
+  }
+  void TearDown() override {
+    CPTBanOpBase::ReleaseInstance();
+    CGBanOpBase::ReleaseInstance();
+    CBanHoleOpBase::ReleaseInstance();
+    HoleTest::TearDown();
+  }
+};
+
+TEST_F(PBan2GBanHoleTest, TheArchedSlabTakesOverTheFlatSlabsHoles) {
+  CTKComponentManager::Instance()->SetCurComID(hole_test::kGBan);
+  const AcDbObjectId flat = Slab(Rect(0, 0, 6000, 3000));
+  const AcDbObjectId hole = Hole(Rect(1000, 1000, 2000, 2000), flat, flat);
+  AcDbObjectId arched;
+  Logic()->PBan2GBan(flat, P(0, 1500), 2900, P(6000, 1500), 3100, 400, arched);
+  ASSERT_FALSE(arched.isNull());
+  EXPECT_EQ(ListOf(arched), AcDbObjectIdArray{hole});
+  EXPECT_EQ(LinkOf(hole), arched);
+  EXPECT_EQ(LiveHoles(), AcDbObjectIdArray{hole});
+  AcArray<AcDbObjectId> holes;
+  Logic()->GetHolesOfBan(arched, holes);
+  EXPECT_EQ(holes, AcArray<AcDbObjectId>{hole});
+}
+
+TEST_F(SlopeTest, ADrawingSavedAndReadAgainKeepsThePlanesAndTheRecords) {
+  const AcDbObjectId slab = AddArea<CQzAcBan>(kBan), raft = AddArea<CQzAcMtjc>(kMtjc);
+  const AcDbObjectId flat = AddArea<CQzAcBan>(kBan, Rect(10000, 0, 16000, 3000));
+  Logic()->SetXBanBy3Pt(slab, Pts({P(0, 0), P(4000, 0), P(0, 3000)}), Heights({0, 0, 300}));
+  Logic()->SetXMtjcByBaseLine(raft, P(0, 0), P(4000, 0), -1200, 10, P(0, 3000));
+  CTKComponentManager::Instance()->SetCurComID(kGBan);
+  AcDbObjectId arched;
+  Logic()->PBan2GBan(flat, P(10000, 1500), 2900, P(16000, 1500), 3100, 400, arched);
+  AcArray<AcDbObjectId> drawn;
+  Logic()->DrawGBan(P(0, 10000), P(6000, 10000), drawn);
+  ASSERT_FALSE(arched.isNull());
+  ASSERT_EQ(drawn.length(), 1);
+
+  std::string text;
+  ASSERT_TRUE(dxf::WriteDrawing(&db, text).ok);
+  std::unique_ptr<AcDbDatabase> back;
+  ASSERT_TRUE(dxf::ReadDrawing(text, back).ok);
+  for (const AcDbObjectId& id : {slab, raft, arched, drawn[0]}) {
+    AcDbObjectId again;
+    ASSERT_EQ(back->getAcDbObjectId(again, false, id.handle()), Acad::eOk);
+    const auto plane = [](AcDbObjectId e, bool& lean) {
+      std::array<AcGePoint3d, 3> p;
+      CQzAcAreaEnt* area = nullptr;
+      EXPECT_EQ(acdbOpenObject(area, e, AcDb::kForRead), Acad::eOk);
+      lean = area->IsLean();
+      p = {area->GetPtOn1(), area->GetPtOn2(), area->GetPtOn3()};
+      area->close();
+      return p;
+    };
+    bool leanBefore = false, leanAfter = false;
+    EXPECT_EQ(plane(id, leanBefore), plane(again, leanAfter));
+    EXPECT_EQ(leanBefore, leanAfter);
+    CQZBanEnt before, after;
+    before.ReadFromEnt(id);
+    after.ReadFromEnt(again);
+    EXPECT_EQ(after.kind, before.kind);
+    EXPECT_EQ(after.useDefault, before.useDefault);
+    for (auto field : {&CQZBanEnt::planeZ1, &CQZBanEnt::planeZ2, &CQZBanEnt::planeZ3, &CQZBanEnt::gbanStartBG,
+                       &CQZBanEnt::gbanEndBG, &CQZBanEnt::gbanRise})
+      EXPECT_EQ(after.*field, before.*field);
+  }
+  CQZBanEnt raftRecord;
+  raftRecord.ReadFromEnt(raft);
+  EXPECT_EQ(raftRecord.kind, CQZBanEnt::kXMtjc);
+  EXPECT_NEAR(raftRecord.planeZ3, -1200 + 3000 * std::tan(10.0 / 180.0 * 3.141592653589793), 1e-9);
 }
 
 TEST_F(SlopeTest, StairsAndStairSlabsAreMadeAtThePointOnTheirComponent) {

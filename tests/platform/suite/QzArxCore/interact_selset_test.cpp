@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Drawings, InViewAsScan,
                          ::testing::Values(InViewCase{"first", 31}, InViewCase{"second", 32}, InViewCase{"third", 33}),
                          [](const ::testing::TestParamInfo<InViewCase>& info) { return std::string(info.param.name); });
 
+
 TEST_F(SelSetTest, CrossingInsideAComponentsRegionTakesItButNotAPlainOutline) {
   auto* slab = new CQzAcBan();
   ASSERT_TRUE(slab->SetBound(Rect(5000, 5000, 9000, 8000)));

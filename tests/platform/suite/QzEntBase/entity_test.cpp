@@ -55,6 +55,8 @@ TEST(EntityClassTree, EachClassDerivesFromItsBasesAndFilesUnderItsName) {
       {CQzAcTiBan::desc(), L"QZACTIBAN", {dot}},
       {CQzAcWjx::desc(), L"QZACWJX", {dot}},
       {CQzAcPole::desc(), L"QZACPOLE", {dot}},
+      {CQzAcDljc::desc(), L"QZACDLJC", {dot}},
+      {CQzAcTxjc::desc(), L"QZACTXJC", {trim}},
       {CQzAcJiaYe_LB::desc(), L"QZACJIAYE_LB", {CQzAcMultiLineEnt::desc(), line, ent}},
       {CQzAcWall::desc(), L"QZACWALL", {trim, CQzAcOneLineEnt::desc(), line}},
       {CQzAcLiang::desc(), L"QZACLIANG", {trim}},

@@ -22,9 +22,9 @@ TEST(SuiteServices, ComponentListsAndFloorLevelsComeFromTheProject) {
   EXPECT_EQ(list, L"");
   CString level(L"untouched");
   EXPECT_TRUE(CProjectFloorOpr::GetFloorLDMBG(2, level));
-  EXPECT_EQ(level, L"3600");
+  EXPECT_EQ(level, L"3.6");
   EXPECT_FALSE(CProjectFloorOpr::GetFloorLDMBG(9, level));
-  EXPECT_EQ(level, L"3600");
+  EXPECT_EQ(level, L"3.6");
   CTKComponentManager::Instance()->CloseProject();
   EXPECT_FALSE(CAccessProject_ComponentsTable::GetComsListData(list, 1, 407));
 }
