@@ -87,6 +87,19 @@ double RaftBottomAt(const AcDbObjectId& raft, const AcGePoint3d& pt) {
   return value;
 }
 
+// The slope dialog over the edges, a bottom above the raft's one asked about; on OK the bottom
+// and the slopes (radians) come back. The caller holds the module's resources.
+bool RunSlopeDialog(CDlgJSJPD& dlg, const AcDbObjectIdArray& edges, double raftBottom, AcGeDoubleArray& angles,
+                    double& bottom) {
+  dlg.m_dMtjcDiBG = raftBottom;
+  dlg.SetEdgeIds(edges);
+  QzCls::cad::CZoom view(edges, false);
+  if (dlg.DoModal() != IDOK) return false;
+  bottom = dlg.m_dProjectDiBG;
+  CCADInterCmnBan::JSJPDAnglesToRadians(dlg, angles);
+  return true;
+}
+
 AcGePoint3d VertexAt(const AcDbPolyline& pl, unsigned int i) {
   AcGePoint3d pt;
   pl.getPointAt(i, pt);
@@ -221,13 +234,7 @@ int CCADInterCmnBan::InputSTJSJPD(AcDbObjectId outline, AcDbObjectId raft, AcDbP
 
   CModuleResourceScope resources;
   CDlgJSJPD dlg(0, 0, nullptr, nullptr);
-  dlg.m_dMtjcDiBG = raftBottom;
-  dlg.SetEdgeIds(edges);
-  QzCls::cad::CZoom view(edges, false);
-  if (dlg.DoModal() != IDOK) return RTCAN;
-  bottom = dlg.m_dProjectDiBG;
-  JSJPDAnglesToRadians(dlg, angles);
-  return RTNORM;
+  return RunSlopeDialog(dlg, edges, raftBottom, angles, bottom) ? RTNORM : RTCAN;
 }
 
 int CCADInterCmnBan::SelectSTJSJToSplit(AcArray<AcDbObjectId>& ids) {
@@ -266,13 +273,7 @@ int CCADInterCmnBan::InputSetSTJSJ(const AcDbObjectId& pit, AcGeDoubleArray& ang
   QzCls::ent::CEraseEnt edgeEraser(edges);
   CModuleResourceScope resources;
   CDlgJSJPD dlg(0, 1, p, nullptr);
-  dlg.m_dMtjcDiBG = raftBottom;
-  dlg.SetEdgeIds(edges);
-  QzCls::cad::CZoom view(edges, false);
-  if (dlg.DoModal() != IDOK) return RTERROR;
-  bottom = dlg.m_dProjectDiBG;
-  JSJPDAnglesToRadians(dlg, angles);
-  return RTNORM;
+  return RunSlopeDialog(dlg, edges, raftBottom, angles, bottom) ? RTNORM : RTERROR;
 }
 
 int CCADInterCmnBan::InputGenSTJSJ(const AcDbObjectId& pitOfWell, AcDbPolyline& outline, AcGeDoubleArray& angles,
@@ -307,13 +308,8 @@ int CCADInterCmnBan::InputGenSTJSJ(const AcDbObjectId& pitOfWell, AcDbPolyline& 
     CModuleResourceScope resources;
     CDlgJSJPD dlg(0, 0, nullptr, nullptr);
     dlg.m_nPitMode = 1;
-    dlg.m_dMtjcDiBG = raftBottom;
-    dlg.SetEdgeIds(edges);
     dlg.SetProjectDiBG(raftBottom - depth);
-    QzCls::cad::CZoom view(edges, false);
-    if (dlg.DoModal() != IDOK) return RTERROR;
-    bottom = dlg.m_dProjectDiBG;
-    JSJPDAnglesToRadians(dlg, radians);
+    if (!RunSlopeDialog(dlg, edges, raftBottom, radians, bottom)) return RTERROR;
     offsets = dlg.m_arrOffsets;
   }
   // The offsets move each edge outward; the move takes a positive offset to an edge's right,

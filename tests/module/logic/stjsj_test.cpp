@@ -12,6 +12,7 @@
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
 #include "logic/CompLogicBan.h"
+#include "logic_fixture.h"
 #include "mfc/uidriver.h"
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/ent_link.h"
@@ -38,15 +39,7 @@ const wchar_t* ProjectSql(bool withPit2 = true) {
   return sql.c_str();
 }
 
-AcDbPolyline Rect(double x0, double y0, double x1, double y1) {
-  AcDbPolyline pl;
-  pl.addVertexAt(0, AcGePoint2d(x0, y0));
-  pl.addVertexAt(1, AcGePoint2d(x1, y0));
-  pl.addVertexAt(2, AcGePoint2d(x1, y1));
-  pl.addVertexAt(3, AcGePoint2d(x0, y1));
-  pl.setClosed(true);
-  return pl;
-}
+using logic_test::Rect;
 
 AcGeDoubleArray Slopes(std::initializer_list<double> s) {
   AcGeDoubleArray a;
