@@ -12,8 +12,8 @@
 #include "arx/ed/answer.h"
 #include "arx/ed/editor_session.h"
 #include "frame/CmdsBanCommands.h"
-#include "frame/ModuleEntry.h"
 #include "mfc/uidriver.h"
+#include "module_in_process.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -58,46 +58,17 @@ class NoteTaker : public CUiDriver {
   int MessageBox(const CString&, const CString&, UINT) override { return IDOK; }
 };
 
-// The module loaded in this process, as the host loads it, for the span of the benchmark.
-class Module {
- public:
-  Module() {
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_ATTACH, nullptr);
-    acrxEntryPoint(AcRx::kInitAppMsg, &appId_);
-  }
-  ~Module() {
-    acrxEntryPoint(AcRx::kUnloadAppMsg, &appId_);
-    DllMain(reinterpret_cast<HINSTANCE>(&instance_), DLL_PROCESS_DETACH, nullptr);
-  }
-
- private:
-  int instance_ = 0;
-  int appId_ = 0;
-};
 
 void FillGrid(AcDbDatabase* db, int cols, int rows) {
   for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < cols; ++i) {
-      AcDbPolyline pl;
-      pl.addVertexAt(0, AcGePoint2d(i * kSlab, j * kSlab));
-      pl.addVertexAt(1, AcGePoint2d((i + 1) * kSlab, j * kSlab));
-      pl.addVertexAt(2, AcGePoint2d((i + 1) * kSlab, (j + 1) * kSlab));
-      pl.addVertexAt(3, AcGePoint2d(i * kSlab, (j + 1) * kSlab));
-      pl.setClosed(true);
-      auto* ban = new CQzAcBan();
-      ban->SetBound(pl);
-      ban->SetComId(1);
-      AcDbObjectId id;
-      db->appendToModelSpace(id, ban);
-      ban->close();
-    }
+    for (int i = 0; i < cols; ++i) bench::AppendSlab(db, i * kSlab, j * kSlab, (i + 1) * kSlab, (j + 1) * kSlab, 1);
 }
 
 void BM_JoinBanGrid(benchmark::State& state) {
   const int cols = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
-  Module module;
+  bench::Module module;
   Answers answers;
   NoteTaker user;
   CUiDriver* previous = AfxSetUiDriver(&user);

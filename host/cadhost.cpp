@@ -29,6 +29,7 @@
 #include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
+#include "suite/QzLogicKernel/suite_commands.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace fs = std::filesystem;
@@ -383,6 +384,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzSuiteCommands::Unregister();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
@@ -461,9 +463,10 @@ int Host::run() {
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
   // one; their operations and generic commands stand in, so selections by operation key and by
-  // command name reach those entities.
+  // command name reach those entities. The suite's generic editing commands stand in too.
   QzForeignOps::Register();
   QzForeignCommands::Register();
+  QzSuiteCommands::Register();
   // The suite's main window selects components for the modules that ask it to.
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 

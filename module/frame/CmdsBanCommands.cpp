@@ -22,11 +22,3 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawWmEdgeAuto() {}
-int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
-void CCmdsBanCommands::DrawWmSingleSlope() {}
-void CCmdsBanCommands::DrawWmTwoSlope() {}
-void CCmdsBanCommands::DrawWmMultiSlope() {}
-void CCmdsBanCommands::WjxGenAuto() {}
-void CCmdsBanCommands::WjxGenByBanEdge() {}
-int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }

@@ -14,7 +14,10 @@
 
 class AcDbPolyline;
 class CDlgJSJPD;
+
+class CGeBorder;
 class CHighLightManager;
+struct PDInfo;
 class CCADInterCmnBan;
 extern CCADInterCmnBan* g_pCADInterCmnBan;
 
@@ -207,6 +210,33 @@ class CCADInterCmnBan {
   int InputGenSTJSJ(const AcDbObjectId& pitOfWell, AcDbPolyline& outline, AcGeDoubleArray& angles, double& bottom);
   // The dialog's per-edge angles (degrees) in radians, replacing `out`.
   static void JSJPDAnglesToRadians(const CDlgJSJPD& dialog, AcGeDoubleArray& out);
+
+  // ==== Roof edges, roof slopes and ridge lines (CADInterCmnBan_Roof.cpp). Each returns the
+  // status of the prompt, selection or dialog that ended it; the exploded edges of an outline
+  // are erased, the layers, the outline and the view shown as before, on every exit. ====
+  // Temporary outlines of the areas the picked walls enclose (their wall faces moved by mode 7)
+  // and the offset (Enter: 500). Whatever it appended is erased when it does not end in 5100.
+  int InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& offset);
+  // A closed polyline drawn (or a rectangle) on the roof edge layer: 5100, else -5001.
+  int InputWmEdgeFree();
+  int InputWmEdgeRect();
+  // A picked roof edge and the plane of the straight eave edge it was picked at.
+  int InputWmSingleSlope(AcDbObjectId& outline, AcGePoint3dArray& points);
+  // The eave's height and slope (angle or coefficient; an angle of 90 degrees or more either way
+  // is asked again): the edge's ends at the height and the point 100 inside at height + 100 x
+  // slope appended. 5100; 0 when the edge is no line.
+  int InputWmEdgeSlope(const AcDbObjectId& outline, const AcDbObjectId& edge, AcGePoint3dArray& points);
+  // The roof edge and the planes of two straight eave edges; the second is another edge of the
+  // outline that is not next to the first (else asked again).
+  int InputWmTwoSlope(AcDbObjectId& outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2);
+  // The roof edge and one slope record per edge from the roof-edge slope dialog (Cancel: -5002).
+  int InputWmMultiSlope(AcDbObjectId& outline, CArray<PDInfo, PDInfo&>& slopes);
+  // Yes to replacing every ridge line of the drawing.
+  bool ConfirmWjxGenAuto();
+  // A slab and the lines and arcs picked on its laid-out outline, each a border attached to the
+  // slab: 1 (no border for Enter at the pick), 0 when the slab or the pick was cancelled or the
+  // slab has no outline.
+  int SelectBanEdgesForWjx(AcDbObjectId& slab, CArray<CGeBorder, CGeBorder&>& borders);
 };
 
 // A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices

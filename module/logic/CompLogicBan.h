@@ -16,7 +16,9 @@ class AcDbPolyline;
 class CBjsz;
 class CGeArea;
 class CGeBorder;
+class CPlaneWM;
 class CQzAcWjx;
+struct PDInfo;
 
 class CCompLogicBan;
 extern CCompLogicBan* g_pCompLogicBan;
@@ -97,6 +99,30 @@ class CCompLogicBan {
   double GetFloorLdmBG(AcDbObjectId id);
   void GetPolyHighLowOnPlane(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& highest,
                              AcGePoint3d& lowest);
+
+  // ==== Copy format, size texts and slab rebars, for the operation objects' slots
+  // (CompLogicBan_CopyFormat.cpp). ====
+  // The source's component goes to the target, and with a slab or raft its plane points and
+  // sloped flag; the target is then refreshed from the component. 1 done; 0 when either cannot
+  // be opened as the kind or the target refuses the component (it is then left as it was).
+  int CopyFormatBan(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatMtjc(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatLouTi(AcDbObjectId target, AcDbObjectId source);
+  // The size text the suite shows: items split by ";", a range by "~", numbers with up to three
+  // decimals, elevations raised by the component's display offset. 1 with the text set; 0 (text
+  // unchanged) when the entity names no component, its display mode cannot be read or (a raft)
+  // it cannot be read.
+  int GetSizeInfoBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoMtjc(AcDbObjectId id, CString& text);
+  int GetSizeInfoLouTi(AcDbObjectId id, CString& text);
+  int GetSizeInfoTiBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoDkw(AcDbObjectId id, CString& text);
+  // The absolute tangent of the inclination of the plane through the points. 1, or 0 (slope
+  // unchanged) for points on one line.
+  int GetPlaneSlope(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double& slope);
+  // Appends the slab rebars that the slab's or raft's rebar store lists and that are still in
+  // the drawing; a listed handle that names anything else is reported. Always 0.
+  int GetBanJinOfEnt(AcDbObjectId id, AcDbObjectIdArray& rebars);
 
   // ==== Slab forming: automatic from walls and beams, by a picked point, from outlines,
   // rectangles, circles and precast rows (CompLogicBan_Slabs.cpp). ====
@@ -341,7 +367,54 @@ class CCompLogicBan {
   // Deletes the polylines the array holds and empties it.
   static void DeletePolylines(AcArray<AcDbPolyline*>& polylines);
   static void DeletePolylines(CArray<AcDbPolyline*, AcDbPolyline*>& polylines);
+
+  // ==== Roof edges and roofs (CompLogicBan_Roof.cpp), ridge lines (CompLogicBan_Wjx.cpp). None
+  // of the roof builds erases the roof edge outline; the command does on 5100. ====
+  // Each closed outline offset by `offset` (outward for a positive one) into a roof edge on the
+  // layer of type 1003; every given outline is erased at the end. Always 1.
+  int DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset);
+  // One slab of the current component from the outline, in the plane of the eave points.
+  // 5100, or the factory's code.
+  int DrawWmSingleSlope(AcDbObjectId outline, AcGePoint3dArray& points);
+  // The outline split along the ridge of two eave planes into two slabs, each in its plane (the
+  // piece whose outline holds the first eave's start point in plan takes the first plane); a
+  // concave outline's further pieces stay flat. 5100; -5001 with "\n不能形成板" and nothing left
+  // made; or the factory's code.
+  int DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2);
+  // One eave plane per outline edge from its record, the faces from the kernel's multi-slope
+  // service, one inclined slab of the current component per face. 5100 when a slab was made;
+  // -5001 (records not matching the edges, no slab, a failure); 0 when neighbouring eave planes
+  // do not meet.
+  int DrawWmMultiSlope(AcDbObjectId outline, CArray<PDInfo, PDInfo&>& records);
+
+  // Ridge lines where neighbouring cast-in-place slabs meet at one height: ridges on the current
+  // component, valleys on the ridge-line component named next to it. `ids` gets the new ones. 1.
+  int GenWjxAuto(AcArray<AcDbObjectId>& ids);
+  // One ridge line of the current component from the edges, on the slab's plane, joined with the
+  // touching ridge lines of its component. 1 made, 0 not.
+  int GenWjxByBanEdge(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The straight common edges at whose ends both planes stand within 10.0 of each other.
+  void FilterWjxEdges(AcGePlane a, AcGePlane b, const CArray<CGeBorder, CGeBorder&>& common,
+                      CArray<CGeBorder, CGeBorder&>& kept);
+  // 0 when both slab surfaces fall away from the edge (a ridge), 1 otherwise (a valley).
+  int GetEdgeConvexity(const CGeArea& a, const AcGeVector3d& normalA, const CGeArea& b, const AcGeVector3d& normalB,
+                       const CGeBorder& edge);
+  // A new ridge line (not in a database) of the edges lifted onto the slab's plane; null for no edge.
+  CQzAcWjx* BuildWjx(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges);
+  // 1 when the ridge line was appended on the component (id set), else 0.
+  int CreateWjx(int comId, AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The new ridge line takes in every ridge line of `ids` of its component that touches it (they
+  // are erased); `out` gets the new one followed by the rest of those of its component.
+  void JoinWjx(const AcArray<AcDbObjectId>& ids, AcDbObjectId newId, AcArray<AcDbObjectId>& out);
+  int IsWjxTouching(AcDbObjectId newId, AcDbObjectId other);
+  int JoinWjxInto(AcDbObjectId newId, AcDbObjectId other);
+  // The ridge-line component named next to c1 on the current floor, inserted when missing; -1
+  // when c1 is none of the floor's ridge-line components or the insert fails.
+  int GetOrAddWjxCom(int c1);
 };
+
+// The plane list the other way round.
+void ReversePlaneArray(CArray<CPlaneWM*>& planes);
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
 // cannot be opened gives the failure value or an empty list. ----

@@ -31,4 +31,13 @@ AcGePoint3d GetProjectionPoint(const AcGePoint3d& pt, const AcGeLine2d& line) {
   return AcGePoint3d(f.x, f.y, pt.z);
 }
 
+double GetArea(const AcDbObjectId& curve) {
+  AcDbCurve* c = nullptr;
+  if (acdbOpenObject(c, curve, AcDb::kForRead) != Acad::eOk) return 0.0;
+  double area = 0.0;
+  if (c->getArea(area) != Acad::eOk) area = 0.0;
+  c->close();
+  return area;
+}
+
 }  // namespace QzFun::geo

@@ -2,6 +2,7 @@
 #include "suite/QzArxCore/interact_ent.h"
 
 #include <memory>
+#include <set>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -10,11 +11,24 @@
 
 namespace QzFun::ent {
 
+namespace {
+std::vector<EraseCall>& EraseLog() {
+  static std::vector<EraseCall> log;
+  return log;
+}
+}  // namespace
+
+const std::vector<EraseCall>& EraseCalls() { return EraseLog(); }
+void ClearEraseCalls() { EraseLog().clear(); }
+
 int Erase(const AcDbObjectId& id, bool erase) {
   AcDbObject* obj = nullptr;
-  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) return 0;
-  const bool changed = obj->isErased() != erase && obj->erase(erase) == Acad::eOk;
-  obj->close();
+  bool changed = false;
+  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) == Acad::eOk) {
+    changed = obj->isErased() != erase && obj->erase(erase) == Acad::eOk;
+    obj->close();
+  }
+  EraseLog().push_back(EraseCall{id, erase, changed});
   return changed ? 1 : 0;
 }
 
@@ -29,6 +43,25 @@ void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove) {
   for (const AcDbObjectId& id : ids)
     if (!remove.contains(id)) kept.append(id);
   ids = kept;
+}
+
+void RemoveSameObjs(AcDbObjectIdArray& ids) {
+  AcDbObjectIdArray kept;
+  std::set<AcDbObjectId> seen;
+  for (const AcDbObjectId& id : ids)
+    if (seen.insert(id).second) kept.append(id);
+  ids = kept;
+}
+
+int GetObjIdSame(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& among, AcDbObjectIdArray& out) {
+  const std::set<AcDbObjectId> in(among.begin(), among.end());
+  int n = 0;
+  for (const AcDbObjectId& id : ids)
+    if (in.count(id)) {
+      out.append(id);
+      ++n;
+    }
+  return n;
 }
 
 bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }

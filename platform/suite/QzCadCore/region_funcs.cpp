@@ -218,9 +218,11 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
     boxes.push_back(bx);
   }
   std::vector<qzgeo::Shape> shrunk(sb.size());
+  std::vector<qzgeo::Box> shrunkBoxes(sb.size());
   std::vector<char> haveShrunk(sb.size(), 0);
   if (tol < 0)
-    for (size_t j = 0; j < sb.size(); ++j) haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]);
+    for (size_t j = 0; j < sb.size(); ++j)
+      if ((haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]))) shrunkBoxes[j] = qzgeo::BoxOf(shrunk[j].outer);
   qzgeo::BoxIndex index;
   index.Build(boxes);
   for (size_t i = 0; i < a.size(); ++i) {
@@ -235,9 +237,14 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
     std::sort(cand.begin(), cand.end());
     for (int j : cand) {
       if (sameList && static_cast<size_t>(j) == i) continue;
-      if (sb[static_cast<size_t>(j)].outer.size() < 2) continue;
-      if (Meet(sa, sb[static_cast<size_t>(j)], haveShrunk[static_cast<size_t>(j)] ? &shrunk[static_cast<size_t>(j)] : nullptr, tol))
-        hits[i].push_back(j);
+      const size_t k = static_cast<size_t>(j);
+      if (sb[k].outer.size() < 2) continue;
+      // Outlines whose boxes leave nothing in common with the shrunk one (neighbours that share
+      // an edge) cannot overlap: the overlay is kept for those that may.
+      if (tol < 0 && (!haveShrunk[k] || !(q.x0 < shrunkBoxes[k].x1 && shrunkBoxes[k].x0 < q.x1 &&
+                                          q.y0 < shrunkBoxes[k].y1 && shrunkBoxes[k].y0 < q.y1)))
+        continue;
+      if (Meet(sa, sb[k], haveShrunk[k] ? &shrunk[k] : nullptr, tol)) hits[i].push_back(j);
     }
   }
 }

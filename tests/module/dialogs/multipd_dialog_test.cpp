@@ -5,9 +5,13 @@
 
 #include "arx/db/curves.h"
 #include "arx/db/entity.h"
+#include "arx/db/polyline.h"
 #include "dialogs/DlgMultiPD.h"
 #include "dialogs_fixture.h"
+#include "arx/ed/view.h"
 #include "frame/BanComn.h"
+#include "input/CADInterCmnBan.h"
+#include "suite/QzArxCore/layer.h"
 
 namespace dialogs_test {
 namespace {
@@ -172,6 +176,66 @@ TEST_F(MultiPDTest, OneHeightForTheWholeRoofAndAllSameForEveryEdge) {
   ASSERT_EQ(Run(again, records), IDOK);
   for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(records[i].slope, 0.5) << i;
   EXPECT_TRUE(all.Errors().empty() && all.Done());
+}
+
+// The multi-slope input around the dialog: the picked roof edge's edges listed for it, brought
+// into view while it is open and gone afterwards, with the view given back; OK hands out one
+// record per edge, Cancel nothing.
+TEST_F(MultiPDTest, TheRoofInputRunsTheDialogOverTheOutlinesEdges) {
+  UseProject(L"INSERT INTO floors VALUES (1, 'F1', 0.0);"
+             L"INSERT INTO components VALUES (1, 401, 'B-120', 1, NULL);",
+             1);
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0));
+  pl.addVertexAt(1, AcGePoint2d(8000, 0));
+  pl.addVertexAt(2, AcGePoint2d(8000, 6000));
+  pl.addVertexAt(3, AcGePoint2d(0, 6000));
+  pl.setClosed(true);
+  QzLayer::CreateNewLayer(L"QZ_屋面板边线", QzCls::cad::LayerParam_T());
+  AcDbObjectId outline;
+  auto* copy = new AcDbPolyline(pl);
+  copy->setLayer(L"QZ_屋面板边线");
+  ASSERT_EQ(db->appendToModelSpace(outline, copy), Acad::eOk);
+  copy->close();
+  const std::wstring pick = std::wstring(L"@") + outline.handle().text().GetString() + L" 4000,0";
+  struct Case {
+    const char* name;
+    UINT end;
+    int status;
+    int records;
+  } cases[] = {{"OK", IDOK, RTNORM, 4}, {"Cancel", IDCANCEL, RTCAN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcEdView::reset();
+    AcEdView::set(3000, -1000, 30000, 30000);
+    AcDbObjectIdArray before;
+    db->modelSpaceIds(before);
+    CDialogScript run;
+    commandLine->Answer(pick);
+    run.Inspect(D, [] {
+      EXPECT_EQ(Probe(D, kList).items.size(), 4u);
+      const AcEdView::Window& w = AcEdView::current();
+      EXPECT_TRUE(w.contains(0, 0) && w.contains(8000, 6000)) << "the edges are in view";
+    });
+    if (c.end == IDOK) run.GridEdit(D, kGrid, 1, L"45");
+    run.Click(D, c.end);
+    CArray<PDInfo, PDInfo&> records;
+    AcDbObjectId picked;
+    EXPECT_EQ(CCADInterCmnBan::Instance()->InputWmMultiSlope(picked, records), c.status);
+    EXPECT_EQ(records.GetSize(), c.records);
+    if (c.records) {
+      EXPECT_NEAR(records[0].angle, kPi / 4, 1e-12);
+      EXPECT_NEAR(records[1].angle, kPi / 6, 1e-12);
+      EXPECT_EQ(picked, outline);
+    }
+    AcDbObjectIdArray after;
+    db->modelSpaceIds(after);
+    EXPECT_EQ(after, before) << "the edges are gone";
+    EXPECT_DOUBLE_EQ(AcEdView::current().minX, 3000) << "the view is the user's again";
+    EXPECT_EQ(AcEdView::historyDepth(), 1u);
+    EXPECT_TRUE(run.Errors().empty() && run.Done());
+  }
+  CCADInterCmnBan::ReleaseInstance();
 }
 
 }  // namespace
