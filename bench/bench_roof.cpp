@@ -21,9 +21,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A rectangular outline whose every side is a few straight edges of 1000, then scallops of 2000
-// bulging out and in by turns; its eave points as the build takes them: each edge's start and,
-// after an arc's start, 10 points sampled inside the arc. Each side gives points / 4 of them.
-std::vector<AcGePoint3d> ScallopedEaves(int64_t points) {
+// bulging out and in by turns (or all out, only their joints reflex); its eave points as the
+// build takes them: each edge's start and, after an arc's start, 10 points sampled inside the
+// arc. Each side gives points / 4 of them.
+std::vector<AcGePoint3d> ScallopedEaves(int64_t points, bool allOut) {
   struct Edge {
     AcGePoint3d a;
     double bulge;
@@ -38,7 +39,7 @@ std::vector<AcGePoint3d> ScallopedEaves(int64_t points) {
       at += d * 1000;
     }
     for (int i = 0; i < arcs; ++i) {
-      edges.push_back({at, i % 2 ? -0.35 : 0.35});
+      edges.push_back({at, i % 2 && !allOut ? -0.35 : 0.35});
       at += d * 2000;
     }
   }
@@ -85,7 +86,7 @@ struct Planes {
 };
 
 void BM_MultiSlopeRoof(benchmark::State& state) {
-  std::vector<AcGePoint3d> eaves = ScallopedEaves(state.range(0));
+  std::vector<AcGePoint3d> eaves = ScallopedEaves(state.range(0), state.range(1) != 0);
   Planes planes(eaves, std::tan(30 * kPi / 180));
   size_t faces = 0;
   for (auto _ : state) {
@@ -97,12 +98,13 @@ void BM_MultiSlopeRoof(benchmark::State& state) {
   state.counters["eaves"] = static_cast<double>(eaves.size());
   state.counters["faces"] = static_cast<double>(faces);
 }
-BENCHMARK(BM_MultiSlopeRoof)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+// Second argument: 0 scallops out and in, 1 all out.
+BENCHMARK(BM_MultiSlopeRoof)->ArgsProduct({{400, 1600}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 #ifdef VORNIK_BENCH_EXACT_ENGINE
 void BM_MultiSlopeRoofExactEngine(benchmark::State& state) {
   using K = CGAL::Exact_predicates_inexact_constructions_kernel;
-  std::vector<AcGePoint3d> eaves = ScallopedEaves(state.range(0));
+  std::vector<AcGePoint3d> eaves = ScallopedEaves(state.range(0), state.range(1) != 0);
   CGAL::Polygon_2<K> poly;
   for (const AcGePoint3d& p : eaves) poly.push_back(K::Point_2(p.x, p.y));
   size_t faces = 0;
@@ -115,7 +117,7 @@ void BM_MultiSlopeRoofExactEngine(benchmark::State& state) {
   state.counters["eaves"] = static_cast<double>(eaves.size());
   state.counters["faces"] = static_cast<double>(faces);
 }
-BENCHMARK(BM_MultiSlopeRoofExactEngine)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiSlopeRoofExactEngine)->ArgsProduct({{400, 1600}, {0, 1}})->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -280,7 +280,7 @@ int CSpaceWMSolver::GetSpaceWM(CArray<CPlaneWM*>& planes, CArray<AcGePoint3dArra
   made.append(s);
   if (!SearchRidge(s, Wrap(start + 1), Wrap(start - 2), 1, made)) return 0;
 
-  for (CFaceWM* f : m_faces) Unhighlight(f);
+  for (CFaceWM* f : m_faces) Highlight(f, 0);
   for (CFaceWM* f : m_faces) {
     while (f->m_chain.size() > 1 && !f->m_chain.front().ridge->m_eave) f->m_chain.erase(f->m_chain.begin());
     while (f->m_chain.size() > 1 && !f->m_chain.back().ridge->m_eave) f->m_chain.pop_back();
@@ -360,7 +360,7 @@ int CSpaceWMSolver::SearchRidge(CRidgeWM* r, int a, int b, int c, AcArray<CRidge
         continue;
       }
     }
-    Unhighlight(F);
+    Highlight(F, 0);
     acutPrintf(L"\n 退出面%d面%d交线的搜索成功", L->m_index, R->m_index);
     return 1;
   }
@@ -727,17 +727,15 @@ void CSpaceWMSolver::EraseLine(CRidgeWM* ridge) {
 void CSpaceWMSolver::Highlight(CFaceWM* face, int color) {
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, face->m_polyId, AcDb::kForRead) != Acad::eOk) return;
-  e->highlight();
+  if (color > 0)
+    e->highlight();
+  else
+    e->unhighlight();
   e->close();
-  TKPubFun::SetEntColor(face->m_polyId, color);
-}
-
-void CSpaceWMSolver::Unhighlight(CFaceWM* face) {
-  AcDbEntity* e = nullptr;
-  if (acdbOpenObject(e, face->m_polyId, AcDb::kForRead) != Acad::eOk) return;
-  e->unhighlight();
-  e->close();
-  TKPubFun::SetDefaultColor(face->m_polyId);
+  if (color > 0)
+    TKPubFun::SetEntColor(face->m_polyId, color);
+  else
+    TKPubFun::SetDefaultColor(face->m_polyId);
 }
 
 void CSpaceWMSolver::Redraw(CFaceWM* face) {

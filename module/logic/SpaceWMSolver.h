@@ -127,8 +127,8 @@ class CSpaceWMSolver {
   void SetEnd(CRidgeWM* ridge, AcGePoint3d* end);
   void Reopen(CRidgeWM* ridge);
   void EraseLine(CRidgeWM* ridge);
+  // Highlights the face's polyline in the colour; 0 ends the highlight and restores its colour.
   void Highlight(CFaceWM* face, int color);
-  void Unhighlight(CFaceWM* face);
   void Redraw(CFaceWM* face);
   // Waits for a pick; false (and the solve ends) when the user cancels.
   bool Pause();

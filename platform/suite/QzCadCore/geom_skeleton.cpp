@@ -244,28 +244,18 @@ class Wavefront {
   // x runs at once along its edge to the previous vertex (toPrev) or to the next one, and takes
   // that vertex's other front: its path is a level ridge.
   void Slide(int x, bool toPrev) {
-    int p = verts_[x].prev, q = verts_[x].next, comp = verts_[x].comp;
-    if (toPrev) {
-      Pt at = verts_[p].At(now_);
-      int node = AddNode(at, now_);
-      int pp = verts_[p].prev, fa = verts_[p].fa, fb = verts_[x].fb;
-      Kill(x, node);
-      Kill(p, node);
-      int y = NewVert(at, fa, fb, node, comp);
-      Link(pp, y);
-      Link(y, q);
-      work_.push_back(y);
-    } else {
-      Pt at = verts_[q].At(now_);
-      int node = AddNode(at, now_);
-      int qn = verts_[q].next, fa = verts_[x].fa, fb = verts_[q].fb;
-      Kill(x, node);
-      Kill(q, node);
-      int y = NewVert(at, fa, fb, node, comp);
-      Link(p, y);
-      Link(y, qn);
-      work_.push_back(y);
-    }
+    const int to = toPrev ? verts_[x].prev : verts_[x].next;
+    const int first = toPrev ? to : x, last = toPrev ? x : to;
+    const Pt at = verts_[to].At(now_);
+    const int node = AddNode(at, now_);
+    const int before = verts_[first].prev, after = verts_[last].next;
+    const int fa = verts_[first].fa, fb = verts_[last].fb, comp = verts_[x].comp;
+    Kill(x, node);
+    Kill(to, node);
+    const int y = NewVert(at, fa, fb, node, comp);
+    Link(before, y);
+    Link(y, after);
+    work_.push_back(y);
   }
 
   // A loop of two vertices has no area left: they meet, or a ridge joins them.
