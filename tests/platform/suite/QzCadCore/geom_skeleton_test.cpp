@@ -150,17 +150,25 @@ TEST(RoofFaces, WingsKeepTheirOwnFaces) {
 }
 
 TEST(RoofFaces, UnevenEavesOnAConcaveOutline) {
-  // The upper wing of an L stands 300 higher, or every eave has a height of its own: the fronts of
-  // the higher eaves set off later, and the faces still lie inside the outline and cover it.
-  PtLoop l{{0, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
+  // The upper wing of an L stands 300 higher, every eave has a height of its own, or one side's
+  // eave steps up halfway: the fronts of the higher eaves set off later, and the faces still lie
+  // inside the outline and cover it.
+  const PtLoop l{{0, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
+  const PtLoop stepped{{0, 0}, {2000, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
   struct Case {
     const char* name;
-    std::vector<double> heights;
+    PtLoop outline;
+    std::vector<double> slopes, heights;
   };
-  const Case cases[] = {{"upper wing higher", {3000, 3000, 3000, 3300, 3300, 3000}},
-                        {"every eave its own height", {3000, 3100, 2950, 3200, 3050, 3150}}};
+  const Case cases[] = {
+      {"upper wing higher", l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, {3000, 3000, 3000, 3300, 3300, 3000}},
+      {"every eave its own height", l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, {3000, 3100, 2950, 3200, 3050, 3150}},
+      {"one side in two eaves, the eave stepping up", stepped, std::vector<double>(7, 0.5),
+       {3000, 3300, 3000, 3000, 3000, 3000, 3000}},
+  };
   for (const Case& c : cases) {
-    auto eaves = Eaves(l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, c.heights);
+    const PtLoop& l = c.outline;
+    auto eaves = Eaves(l, c.slopes, c.heights);
     std::vector<std::vector<PtLoop>> faces;
     ASSERT_TRUE(Solve(eaves, faces)) << c.name;
     double total = 0;
