@@ -1,6 +1,7 @@
 // Slab forming on large floors: the automatic forming over n x n rooms (every room side a wall
-// or a beam in two halves: 10,200 members for 2,500 rooms), and one pick of the slab-by-point
-// command with 100,000 entities in view.
+// or a beam in two halves: 10,200 members for 2,500 rooms), one pick of the slab-by-point
+// command with 100,000 entities in view (in a session, and the first one after the floor was
+// drawn), and a crossing window among them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,8 +12,10 @@
 #include "frame/BanComn.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame/ProgramConst.h"
+#include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzArxCore/interact_selset.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/entities.h"
@@ -40,6 +43,8 @@ class Floor {
     CString error;
     CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
     QzForeignOps::Register();
+    // The duplicate checks ask the slab operation the module registers.
+    CPTBanOpBase::Instance();
     acdbHostApplicationServices()->setWorkingDatabase(db_.get());
     QzCls::cad::LayerParam_T look;
     for (const wchar_t* layer : {L"QZ_砼内墙", L"QZ_框架梁", L"QZ_砼柱"}) QzLayer::CreateNewLayer(layer, look, db_.get());
@@ -50,6 +55,7 @@ class Floor {
       }
   }
   ~Floor() {
+    CPTBanOpBase::ReleaseInstance();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     db_.reset();
     CTKComponentManager::Instance()->CloseProject();
@@ -116,52 +122,116 @@ void BM_DrawBanAuto(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
 
-// One pass of QZ_BAN_DRAW_PT's loop: the candidates in view and their filters, then the slab
-// round the point. 100,000 entities in view: rooms with their walls and beams in
-// halves, a column at every node and a dimension line in every room (129 x 129 rooms).
-void BM_BanDrawPtOnePick(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  Floor floor(n);
-  for (int j = 0; j <= n; ++j)
-    for (int i = 0; i <= n; ++i) floor.Column(i * kRoom, j * kRoom);
-  for (int j = 0; j < n; ++j)
-    for (int i = 0; i < n; ++i) floor.Line(i * kRoom + 600, j * kRoom + 600, i * kRoom + 1400, j * kRoom + 600);
-  AcDbObjectIdArray all;
-  floor.db()->modelSpaceIds(all);
-  // The whole floor fills the view.
-  AcEdView::set(-1000, -1000, n * kRoom + 1000, n * kRoom + 1000);
-  CStringArray axisLayers;
-  axisLayers.Add(LAYER_NAME::ZhouWang);
-  axisLayers.Add(LAYER_NAME::ZhouWangDim);
-  axisLayers.Add(LAYER_NAME::ZhouWangAid);
-  CCmdsBanCommands* cmds = CCmdsBanCommands::Instance();
-  const AcGePoint3d pt((n / 2 + 0.5) * kRoom, (n / 2 + 0.5) * kRoom, 0);
-  int made = 0, lastCandidates = 0;
-  for (auto _ : state) {
+// A floor of n x n rooms with 100,000 entities in view (for n = 129): rooms with their walls and
+// beams in halves, a column at every node and a dimension line in every room, the whole floor
+// in the view.
+class PickFloor : public Floor {
+ public:
+  explicit PickFloor(int n) : Floor(n), pt_((n / 2 + 0.5) * kRoom, (n / 2 + 0.5) * kRoom, 0) {
+    for (int j = 0; j <= n; ++j)
+      for (int i = 0; i <= n; ++i) Column(i * kRoom, j * kRoom);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) Line(i * kRoom + 600, j * kRoom + 600, i * kRoom + 1400, j * kRoom + 600);
+    AcEdView::set(-1000, -1000, n * kRoom + 1000, n * kRoom + 1000);
+    axisLayers_.Add(LAYER_NAME::ZhouWang);
+    axisLayers_.Add(LAYER_NAME::ZhouWangDim);
+    axisLayers_.Add(LAYER_NAME::ZhouWangAid);
+  }
+  ~PickFloor() { AcEdView::reset(); }
+
+  // One pass of QZ_BAN_DRAW_PT's loop: the candidates in view and their filters, then the slab
+  // round the point. The slabs made; the candidates that reached the search.
+  int Pick(AcArray<AcDbObjectId>& out, int& candidateCount) const {
+    CCmdsBanCommands* cmds = CCmdsBanCommands::Instance();
     AcArray<AcDbObjectId> candidates;
     cmds->SelBoundEntsInView(candidates);
     cmds->RemoveEntsOnHiddenLayers(candidates);
     TKPubFun::RemoveEntNotLevelShowed(candidates);
     AcArray<AcDbObjectId> points;
     TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
-    if (TKPubFun::IsPtInBound(pt, points)) state.SkipWithError("the point fell in a column");
+    if (TKPubFun::IsPtInBound(pt_, points)) return -1;
     cmds->RemoveEntsNotOnSuiteLayers(candidates);
     AcArray<AcDbObjectId> onAxis;
-    TKPubFun::GetObjsOnLayer(floor.db(), axisLayers, onAxis);
+    TKPubFun::GetObjsOnLayer(db(), axisLayers_, onAxis);
     RemoveIds(candidates, onAxis);
+    candidateCount = candidates.length();
+    CCompLogicBan::Instance()->DrawBanByPt(candidates, pt_, 1, out);
+    return out.length();
+  }
+  int InView() const {
+    AcDbObjectIdArray all;
+    db()->modelSpaceIds(all);
+    return all.length();
+  }
+
+ private:
+  AcGePoint3d pt_;
+  CStringArray axisLayers_;
+};
+
+void Report(benchmark::State& state, int made, int candidates, int inView) {
+  if (made < 0) state.SkipWithError("the point fell in a column");
+  else if (made != 1) state.SkipWithError("no slab round the point");
+  state.counters["candidates"] = candidates;
+  state.counters["in_view"] = inView;
+}
+
+// A pick in a session: the floor has been shown once (one in-view selection), so the database's
+// plan index holds every entity's box.
+void BM_BanDrawPtOnePick(benchmark::State& state) {
+  PickFloor floor(static_cast<int>(state.range(0)));
+  AcArray<AcDbObjectId> shown;
+  CCmdsBanCommands::Instance()->SelBoundEntsInView(shown);
+  int made = 0, candidates = 0;
+  for (auto _ : state) {
     AcArray<AcDbObjectId> out;
-    lastCandidates = candidates.length();
-    CCompLogicBan::Instance()->DrawBanByPt(candidates, pt, 1, out);
-    made = out.length();
+    made = floor.Pick(out, candidates);
     state.PauseTiming();
     QzFun::ent::Erase(out);
     state.ResumeTiming();
   }
-  AcEdView::reset();
-  if (made != 1) state.SkipWithError("no slab round the point");
-  state.counters["candidates"] = static_cast<double>(lastCandidates);
-  state.counters["in_view"] = all.length();
+  Report(state, made, candidates, floor.InView());
 }
-BENCHMARK(BM_BanDrawPtOnePick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BanDrawPtOnePick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The first pick after the floor was drawn: it measures every entity for the plan index (and
+// builds the outlines the members keep) on its way.
+void BM_BanDrawPtFirstPick(benchmark::State& state) {
+  int made = 0, candidates = 0, inView = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      PickFloor floor(static_cast<int>(state.range(0)));
+      inView = floor.InView();
+      AcArray<AcDbObjectId> out;
+      state.ResumeTiming();
+      made = floor.Pick(out, candidates);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  Report(state, made, candidates, inView);
+}
+BENCHMARK(BM_BanDrawPtFirstPick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A crossing window round one room among the 100,000 entities: the window selection asks the
+// plan index, so it looks at the entities near the room only.
+void BM_CrossingRoundOneRoom(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  PickFloor floor(n);
+  QzFun::cad::ArxDbgSelSet shown;
+  shown.SelEntInView();
+  const double x = (n / 2) * kRoom, y = (n / 2) * kRoom;
+  int taken = 0;
+  for (auto _ : state) {
+    QzFun::cad::ArxDbgSelSet set;
+    set.crossingSelect(AcGePoint3d(x - 100, y - 100, 0), AcGePoint3d(x + kRoom + 100, y + kRoom + 100, 0));
+    taken = set.length();
+  }
+  if (taken == 0) state.SkipWithError("the window took nothing");
+  state.counters["taken"] = taken;
+  state.counters["in_view"] = floor.InView();
+}
+BENCHMARK(BM_CrossingRoundOneRoom)->Arg(129)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -26,7 +26,11 @@
 #include "module_loader.h"
 #include "script.h"
 #include "script_input.h"
+#include "suite/QzCommonUi/ui_callbacks.h"
+#include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
+#include "suite/QzLogicKernel/suite_commands.h"
+#include "suite/QzLogicKernel/transport_commands.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace fs = std::filesystem;
@@ -381,7 +385,11 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzTransportCommands::Unregister();
+  QzSuiteCommands::Unregister();
+  QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(nullptr);
   CTKComponentManager::Instance()->CloseProject();
 }
 
@@ -456,8 +464,14 @@ int Host::run() {
   acDocManager->setRecoverySaver([this](AcApDocument& doc) { return saveRecovery(doc); });
 
   // In a full installation the suite's wall, column, beam and pit modules are loaded beside this
-  // one; their operations stand in, so selections by operation key reach those entities.
+  // one; their operations and generic commands stand in, so selections by operation key and by
+  // command name reach those entities. The suite's generic editing commands stand in too.
   QzForeignOps::Register();
+  QzForeignCommands::Register();
+  QzSuiteCommands::Register();
+  QzTransportCommands::Register();
+  // The suite's main window selects components for the modules that ask it to.
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 
   std::string modulePath = opt_.module;
   if (modulePath.empty()) modulePath = (fs::path(exe_).parent_path() / "Vornik18_x64.arx").string();

@@ -7,6 +7,13 @@
 //   gen_plans reflex-rooms [N] OUT.dxf L, T and U rooms and a room behind an arc wall, N copies
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
+//   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
+//   gen_plans slope OUT.dxf            rafts (one with a sump pit), a floor finish, a roof and a ceiling
+//                                      (the sloped-slab and raft cases)
+//   gen_plans transport OUT.dxf        an "LX" slab and a self-crossing slab (the data-transport case)
+//   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
+//                                      foundation, foundation beams and two outer-wall outlines
+//                                      (the excavation and basement cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,9 +22,14 @@
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
+#include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/ban.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzEntBase/mtjc.h"
+#include "suite/QzEntBase/stjsj.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace {
@@ -28,6 +40,19 @@ constexpr int kInnerWall = 32;  // 303 concrete inner wall, 200
 constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
+constexpr int kRaft = 7;        // 507 raft foundation
+constexpr int kSumpPit = 8;     // 511 sump pit
+constexpr int kFloorFinish = 20, kCeiling = 21, kRoof = 22;  // 701, 801, 901 of the other modules
+// The foundations of the excavation cases.
+constexpr int kDljc = 42;       // 503 isolated foundation
+constexpr int kDljc2 = 43;      // 504 isolated foundation
+constexpr int kPileCap = 44;    // 509 pile cap, its bottom above the excavation's top
+constexpr int kTxjc = 45;       // 502 strip foundation, 1000
+constexpr int kJcl104 = 46;     // foundation beams, 400 x 700
+constexpr int kJcl107 = 47;
+constexpr int kJcl113 = 48;
+const wchar_t* const kOuterOutlineLayer = L"QZ_外墙外边线";
+constexpr int kSlab = 1;        // 401 cast-in-place slab
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
@@ -35,7 +60,11 @@ INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
-  (35, 201, 'KZ-500', 1, 'QZ_砼柱');
+  (35, 201, 'KZ-500', 1, 'QZ_砼柱'), (7, 507, 'MJ-1', 1, NULL), (8, 511, 'JSJ-1', 1, NULL),
+  (20, 701, 'LDM-1', 1, NULL), (21, 801, 'TP-1', 1, NULL), (22, 901, 'WM-1', 1, NULL),
+  (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
+  (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
+  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁'), (1, 401, 'B-120', 1, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -66,6 +95,19 @@ const wchar_t* LayerOf(int com) {
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
     case kFrameBeam: return L"QZ_框架梁";
+    case kRaft: return L"QZ_满堂基础";
+    case kSlab: return L"QZ_现浇板";
+    case kSumpPit: return L"QZ_集水井";
+    case kFloorFinish: return L"QZ_楼地面";
+    case kCeiling: return L"QZ_天棚";
+    case kRoof: return L"QZ_屋面";
+    case kDljc:
+    case kDljc2: return L"QZ_独立基础";
+    case kPileCap: return L"QZ_承台";
+    case kTxjc: return L"QZ_条形基础";
+    case kJcl104:
+    case kJcl107:
+    case kJcl113: return L"QZ_基础梁";
     default: return L"QZ_砼柱";
   }
 }
@@ -78,6 +120,22 @@ class Plan {
   std::vector<double> axisX, axisY;
   // Plain drawing lines on their own layer (x1, y1, x2, y2).
   std::vector<std::vector<double>> cadLines;
+  // Rectangular rafts (x1, y1, x2, y2).
+  std::vector<std::vector<double>> rafts;
+  // Rectangular sump pits, each with its four side slopes (radians) and bottom: x1, y1, x2, y2.
+  std::vector<std::vector<double>> sumpPits;
+  // Regions of the other modules' floor finishes, ceilings and roofs: component, x1, y1, x2, y2.
+  std::vector<std::pair<int, std::vector<double>>> finishes;
+  // Square isolated foundations and pile caps: centre x, centre y, side, component.
+  std::vector<std::vector<double>> isolated;
+  // Strip foundations 1 m wide along x1, y1, x2, y2.
+  std::vector<std::vector<double>> strips;
+  // Foundation beams 400 x 700: component, x1, y1, x2, y2.
+  std::vector<std::pair<int, std::vector<double>>> footBeams;
+  // Rectangular outer-wall outlines (x1, y1, x2, y2) of the outer walls' component.
+  std::vector<std::vector<double>> outerOutlines;
+  // Slabs as drawn, with the four corner points of an "LX" slab (none for a flat one).
+  std::vector<std::pair<AcDbPolyline, std::vector<AcGePoint3d>>> slabs;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -95,7 +153,13 @@ class Plan {
     AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
-    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn}) MakeLayer(&db, LayerOf(com), 7);
+    for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
+    if (!sumpPits.empty()) MakeLayer(&db, LayerOf(kSumpPit), 7);
+    for (const auto& f : finishes) MakeLayer(&db, LayerOf(f.first), 7);
+    for (const auto& f : isolated) MakeLayer(&db, LayerOf(static_cast<int>(f[3])), 7);
+    if (!strips.empty()) MakeLayer(&db, LayerOf(kTxjc), 7);
+    if (!footBeams.empty()) MakeLayer(&db, LayerOf(kJcl104), 7);
+    if (!outerOutlines.empty()) MakeLayer(&db, kOuterOutlineLayer, 7);
     MakeLayer(&db, L"QZ_轴网", 1);
     MakeLayer(&db, L"DIM_CAD", 8);
 
@@ -117,6 +181,36 @@ class Plan {
       for (double y : axisY) ok = AddLine(&db, axisX.front() - over, y, axisX.back() + over, y, L"QZ_轴网") && ok;
     }
     for (const auto& l : cadLines) ok = AddLine(&db, l[0], l[1], l[2], l[3], L"DIM_CAD") && ok;
+    for (const auto& r : rafts) ok = Add(&db, new CQzAcMtjc(RectOutline(r)), kRaft) && ok;
+    for (const auto& r : sumpPits)
+      ok = Add(&db, new CQzAcSTJSJ(RectOutline(r), AcArray<double>{0.785, 0.785, 0.785, 0.785}, -3000), kSumpPit) && ok;
+    for (const auto& [com, r] : finishes) {
+      CQzAcAreaEnt* region = com == kFloorFinish ? static_cast<CQzAcAreaEnt*>(new CQzAcLouDiMian())
+                             : com == kCeiling   ? static_cast<CQzAcAreaEnt*>(new CQzAcTianPeng())
+                                                 : static_cast<CQzAcAreaEnt*>(new CQzAcWuMian());
+      region->SetBound(RectOutline(r));
+      ok = Add(&db, region, com) && ok;
+    }
+    for (const auto& f : isolated) {
+      const int com = static_cast<int>(f[3]);
+      ok = Add(&db, new CQzAcDljc(AcGePoint3d(f[0], f[1], 0), f[2], f[2]), com) && ok;
+    }
+    for (const auto& l : strips)
+      ok = Add(&db, new CQzAcTxjc(AcGePoint3d(l[0], l[1], 0), AcGePoint3d(l[2], l[3], 0), 1000.0), kTxjc) && ok;
+    for (const auto& [com, l] : footBeams)
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(l[0], l[1], 0), AcGePoint3d(l[2], l[3], 0), 400.0, 700.0), com) && ok;
+    for (const auto& r : outerOutlines)
+      ok = Add(&db, new CQzAcWQWBX(RectOutline(r)), kOuterWall, kOuterOutlineLayer) && ok;
+    if (!slabs.empty()) MakeLayer(&db, LayerOf(kSlab), 7);
+    for (const auto& [outline, lx] : slabs) {
+      auto* slab = new CQzAcBan();
+      ok = slab->SetBound(outline) && ok;
+      if (lx.size() == 4) {
+        slab->SetLx(1);
+        slab->SetLxPt(lx[0], lx[1], lx[2], lx[3]);
+      }
+      ok = Add(&db, slab, kSlab) && ok;
+    }
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -125,17 +219,28 @@ class Plan {
   }
 
  private:
+  // The closed rectangle x1, y1, x2, y2.
+  static AcDbPolyline RectOutline(const std::vector<double>& r) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(r[0], r[1]));
+    outline.addVertexAt(1, AcGePoint2d(r[2], r[1]));
+    outline.addVertexAt(2, AcGePoint2d(r[2], r[3]));
+    outline.addVertexAt(3, AcGePoint2d(r[0], r[3]));
+    outline.setClosed(true);
+    return outline;
+  }
   static void MakeLayer(AcDbDatabase* db, const wchar_t* name, int colour) {
     QzCls::cad::LayerParam_T look;
     look.color.setColorIndex(static_cast<Adesk::UInt16>(colour));
     QzLayer::CreateNewLayer(name, look, db);
   }
-  static bool Add(AcDbDatabase* db, CQzAcEntity* ent, int com) {
+  // On the component's layer unless another is named.
+  static bool Add(AcDbDatabase* db, CQzAcEntity* ent, int com, const wchar_t* layer = nullptr) {
     if (!ent->SetComId(com)) {
       delete ent;
       return false;
     }
-    ent->setLayer(LayerOf(com));
+    ent->setLayer(layer ? layer : LayerOf(com));
     AcDbObjectId id;
     if (db->appendToModelSpace(id, ent) != Acad::eOk) {
       delete ent;
@@ -156,6 +261,21 @@ class Plan {
     return true;
   }
 };
+
+// A raft of 8 x 6 m; two isolated foundations of 2 m and one of 2.5 m, a point-like one among
+// them and a pile cap whose bottom lies above the excavation's top; a strip foundation, the three
+// kinds of foundation beam, and two outer-wall outlines.
+Plan Foundations() {
+  Plan p;
+  p.rafts = {{0, 0, 8000, 6000}};
+  p.isolated = {{12000, 1000, 2000, kDljc}, {17000, 1000, 2000, kDljc}, {22000, 1250, 2500, kDljc2},
+                {27000, 1000, 0.5, kDljc},   {32000, 1000, 1500, kPileCap}};
+  p.strips = {{0, 10000, 8000, 10000}};
+  p.footBeams = {{kJcl104, {12000, 8000, 20000, 8000}}, {kJcl107, {12000, 10000, 20000, 10000}},
+                 {kJcl113, {12000, 12000, 20000, 12000}}};
+  p.outerOutlines = {{0, 20000, 12000, 28000}, {16000, 20000, 24000, 26000}};
+  return p;
+}
 
 // Five bays of 6 m by three rows of 5 m. South row: ten offices behind brick partitions. Middle
 // row: four small rooms, the stair well beside its lobby, a hall in two beam-divided bays and a
@@ -281,6 +401,46 @@ Plan Grid(int n) {
   return p;
 }
 
+// Rafts of 6 m by 4 m south of the slabs' rooms, the third holding a sump pit; a floor finish
+// under the south-west corner of the first slab's room, and a roof and a ceiling east of them.
+Plan Slope() {
+  Plan p;
+  p.rafts = {{0, -10000, 6000, -6000}, {8000, -10000, 14000, -6000}, {16000, -10000, 22000, -6000}};
+  p.sumpPits = {{18000, -9000, 19000, -8000}};
+  p.finishes = {{kFloorFinish, {500, 500, 1500, 1500}}, {kRoof, {30000, 0, 34000, 3000}},
+                {kCeiling, {36000, 0, 40000, 3000}}};
+  return p;
+}
+
+// An "LX" slab of 6 m by 4 m at (0, 20000) whose east and west edges are arcs, its corners rising
+// from 3000 to 3600, and a slab whose outline crosses itself at (7500, 20500).
+Plan Transport() {
+  Plan p;
+  AcDbPolyline lx;
+  lx.addVertexAt(0, AcGePoint2d(0, 20000));
+  lx.addVertexAt(1, AcGePoint2d(6000, 20000), 0.2);
+  lx.addVertexAt(2, AcGePoint2d(6000, 24000));
+  lx.addVertexAt(3, AcGePoint2d(0, 24000), 0.2);
+  lx.setClosed(true);
+  p.slabs.emplace_back(lx, std::vector<AcGePoint3d>{{0, 20000, 3000}, {6000, 20000, 3200}, {6000, 24000, 3400},
+                                                    {0, 24000, 3600}});
+  AcDbPolyline bowtie;
+  bowtie.addVertexAt(0, AcGePoint2d(7000, 20000));
+  bowtie.addVertexAt(1, AcGePoint2d(8000, 21000));
+  bowtie.addVertexAt(2, AcGePoint2d(8000, 20000));
+  bowtie.addVertexAt(3, AcGePoint2d(7000, 21000));
+  bowtie.setClosed(true);
+  p.slabs.emplace_back(bowtie, std::vector<AcGePoint3d>{});
+  return p;
+}
+
+// Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
+Plan Rafts() {
+  Plan p;
+  p.rafts = {{0, 0, 6000, 4000}, {6000, 0, 12000, 4000}, {14000, 0, 20000, 4000}};
+  return p;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -292,6 +452,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "demo") return Demo().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -301,6 +465,7 @@ int main(int argc, char** argv) {
     if (kind == "reflex-rooms") return ReflexRooms(n).Write(argv[3]) ? 0 : 1;
   }
   std::fprintf(stderr,
-               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf\n");
+               "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
+               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n");
   return 2;
 }

@@ -1,5 +1,7 @@
 // The basement elevation bar: top and bottom elevations, the top either a number or the
-// project's outdoor ground, both answered relative to the current floor in millimetres.
+// project's outdoor ground, both answered relative to the current floor in millimetres. Reading
+// the controls (OK, a new top chosen) refuses a text that is no elevation and keeps the last good
+// ones; the bar then stays open.
 #pragma once
 
 #include "mfc/mfc.h"
@@ -8,6 +10,7 @@ class CDlg_BaseRoomBGSZ : public CDialog {
  public:
   explicit CDlg_BaseRoomBGSZ(CWnd* parent = nullptr);
 
+  // In millimetres, relative to the current floor's level; a top of "室外地坪" is the outdoor ground.
   double GetDingBG() const;
   double GetDiBG() const;
 

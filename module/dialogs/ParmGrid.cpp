@@ -1,5 +1,7 @@
-// Filling a parameter grid.
+// Filling a parameter grid, and loading a parametric drawing.
 #include "dialogs/ParmGrid.h"
+
+#include "suite/QzVectorView/vector_graphs.h"
 
 const wchar_t* const kParmGridAngleList = L"15\\15;30\\30;45\\45;60\\60;75\\75;90\\90;";
 
@@ -30,4 +32,19 @@ std::unique_ptr<CSysComParamsSetTable> FillParmGrid(CGridCtrlForDataSet& grid, c
   }
   grid.SetDataSet(data.get());
   return data;
+}
+
+bool LoadVectorGraphInto(CWnd& dialog, CVectorViewParm_Parms& view, int graphId, int rebarMode) {
+  const BYTE* data = nullptr;
+  long size = 0;
+  CAccessSysData_CsfvectordiagramTable::GetVectorGraph(graphId, data, size, rebarMode, 0);
+  if (size <= 0) return false;
+  view.ResetVectorView();
+  view.LoadFile(data, size);
+  view.ZoomAll();
+  dialog.Invalidate();
+  CString id;
+  id.Format(L"%d", graphId);
+  view.SetValue(id);
+  return true;
 }

@@ -1,5 +1,6 @@
 // The parameter-grid pattern shared by the module's grid dialogs: one data-set row per parameter
-// (number, label, value text, input mode, preset choices), filled in the same order every time.
+// (number, label, value text, input mode, preset choices), filled in the same order every time;
+// and the loading of a parametric drawing into the view of a drawing dialog.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "mfc/cstring.h"
 #include "suite/QzAxisGrid/grid.h"
+#include "suite/QzCommonUi/vector_view_parms.h"
 #include "suite/QzLogicData/dlg_params_table.h"
 
 struct ParmGridRow {
@@ -32,3 +34,8 @@ extern const wchar_t* const kParmGridAngleList;
 std::unique_ptr<CSysComParamsSetTable> FillParmGrid(CGridCtrlForDataSet& grid, const CString& faceName,
                                                     ParmGridWidths widths, bool addListField,
                                                     const std::vector<ParmGridRow>& rows);
+
+// The system table's drawing `graphId` (for the rebar mode) into `view` of `dialog`: the view
+// reset, loaded and zoomed, the dialog invalidated and the graph id kept as the view's value.
+// False, the view as it was, when the table has no such drawing.
+bool LoadVectorGraphInto(CWnd& dialog, CVectorViewParm_Parms& view, int graphId, int rebarMode);

@@ -1,8 +1,11 @@
-// Id-list removal and the module-resource scope.
+// Id-list removal, the module-resource scope and the rectangle outline input.
 #include "frame/BanComn.h"
 
 #include "arx/ap/documents.h"
+#include "arx/db/polyline.h"
 #include "frame/ModuleState.h"
+#include "suite/QzArxCore/interact_input.h"
+#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted) {
   for (int u = 0; u < unwanted.length(); ++u) {
@@ -18,3 +21,23 @@ void PopModuleResource() { acDocManager->popResourceHandle(); }
 CModuleResourceScope::CModuleResourceScope() { acDocManager->pushResourceHandle(BanModule::ResourceHandle()); }
 
 CModuleResourceScope::~CModuleResourceScope() { PopModuleResource(); }
+
+int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id) {
+  AcGePoint3d first, second;
+  int status = QzFun::cad::QzAcedGetPoint(nullptr, L"\n请输入第一点:", first);
+  if (status != RTNORM) return status;
+  if ((status = QzFun::cad::QzAcedGetCorner(first, L"\n请输入第二点:", second)) != RTNORM) return status;
+  auto* pl = new AcDbPolyline();
+  pl->addVertexAt(0, AcGePoint2d(first.x, first.y));
+  pl->addVertexAt(1, AcGePoint2d(second.x, first.y));
+  pl->addVertexAt(2, AcGePoint2d(second.x, second.y));
+  pl->addVertexAt(3, AcGePoint2d(first.x, second.y));
+  pl->setClosed(true);
+  if (!TKPubFun::AppendToDb(pl, id)) {
+    delete pl;
+    return RTERROR;
+  }
+  pl->close();
+  p1 = first;
+  return RTNORM;
+}

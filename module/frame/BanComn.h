@@ -1,8 +1,10 @@
-// Helpers every subsystem of the module shares: removing ids from a list and
-// the scope that makes the module's resources current for a dialog or a load.
+// Helpers every subsystem of the module shares: removing ids from a list, the
+// scope that makes the module's resources current for a dialog or a load, and
+// the rectangle outline the hole inputs draw.
 #pragma once
 
 #include "arx/db/objectid.h"
+#include "arx/ge/point3d.h"
 
 // Removes from `ids` every entry equal to an entry of `unwanted`; the rest keep their order.
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted);
@@ -20,3 +22,9 @@ class CModuleResourceScope {
   CModuleResourceScope(const CModuleResourceScope&) = delete;
   CModuleResourceScope& operator=(const CModuleResourceScope&) = delete;
 };
+
+// The corners of a rectangle ("\n请输入第一点:", then a corner from it, "\n请输入第二点:") and
+// the closed rectangle P1, (P2.x, P1.y), P2, (P1.x, P2.y) appended on the current layer.
+// RTNORM with its id and P1; the status of the prompt that ended the input, or RTERROR when
+// the rectangle cannot be appended (nothing is left in the drawing then).
+int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id);

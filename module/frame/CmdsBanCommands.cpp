@@ -22,52 +22,10 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::JoinBan() {}
-void CCmdsBanCommands::SplitBan(int /*type*/) {}
-void CCmdsBanCommands::DrawBanHole() {}
-void CCmdsBanCommands::DrawBanHoleDirectRect() {}
-void CCmdsBanCommands::DrawBanHoleRotateRect() {}
-void CCmdsBanCommands::DrawBanHoleCircle() {}
-void CCmdsBanCommands::DrawBanHoleYx() {}
-void CCmdsBanCommands::SetXBan() {}
-void CCmdsBanCommands::DrawGBan() {}
-void CCmdsBanCommands::DrawQBan() {}
-void CCmdsBanCommands::DrawStair() {}
-void CCmdsBanCommands::BanDrawTiBan() {}
-void CCmdsBanCommands::PBan2GBan() {}
-void CCmdsBanCommands::MtjcDrawFree() {}
-void CCmdsBanCommands::MtjcDrawRect() {}
-void CCmdsBanCommands::MtjcDrawPt() {}
-void CCmdsBanCommands::MtjcGenAuto() {}
-void CCmdsBanCommands::LeanMtjc() {}
-void CCmdsBanCommands::MtjcJoin() {}
-void CCmdsBanCommands::MtjcSplitByLine() {}
-void CCmdsBanCommands::DrawWmEdgeAuto() {}
-int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
-void CCmdsBanCommands::DrawWmSingleSlope() {}
-void CCmdsBanCommands::DrawWmTwoSlope() {}
-void CCmdsBanCommands::DrawWmMultiSlope() {}
-int CCmdsBanCommands::MtjcBjsz() { return 0; }
-void CCmdsBanCommands::JcTfpp() {}
-void CCmdsBanCommands::MtjcQj() {}
-void CCmdsBanCommands::BanSetMtjcBjm() {}
 void CCmdsBanCommands::DrawStjsjFree() {}
 void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::CorrectMtjcBjm() {}
-void CCmdsBanCommands::DkwDrawFree() {}
-void CCmdsBanCommands::DkwDrawRect() {}
-void CCmdsBanCommands::DkwGenMtjc() {}
-void CCmdsBanCommands::DkwGenDljc() {}
-void CCmdsBanCommands::DkwGenTxjc() {}
-void CCmdsBanCommands::DkwGenJiChuLiang() {}
-void CCmdsBanCommands::DkwSetFp() {}
-void CCmdsBanCommands::BaseRoomDrawFree() {}
-void CCmdsBanCommands::BaseRoomGenAuto() {}
-void CCmdsBanCommands::WjxGenAuto() {}
-void CCmdsBanCommands::WjxGenByBanEdge() {}
-int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }
 void CCmdsBanCommands::DrawBanJiaYeFree() {}
 void CCmdsBanCommands::DrawBanJiaYeAuto() {}

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "arx/acarray.h"
+#include "arx/db/handle.h"
 #include "arx/db/objectid.h"
+#include "arx/ge/arrays.h"
 #include "mfc/collections.h"
 
+class CCADInterCmnBan;
 class CCmdsBanCommands;
+class CCompLogicBan;
 // Module-global pointer behind Instance; null until the first command reaches its method.
 extern CCmdsBanCommands* g_pCmdsBanCommands;
 
@@ -80,6 +84,11 @@ class CCmdsBanCommands {
   void DrawBanJiaYeFree();
   void DrawBanJiaYeAuto();
 
+  // ---- The raft layout by its mode dialog, which no command opens (CmdsBanMtjcDlg.cpp). After OK
+  // it runs the raft command of the chosen mode: QZ_MTJC_GEN_AUTO, QZ_MTJC_DRAW_RECT, else
+  // QZ_MTJC_DRAW_FREE for the manual mode; Cancel does nothing. ----
+  void MtjcDrawByDlg();
+
   // ---- Boundary candidates of the pick-point commands (CmdsBanSlabSel.cpp). Every removal
   // scans the list from its last entry to its first. ----
   // Appends the walls, columns, beams and plain curves seen in the current view.
@@ -92,4 +101,21 @@ class CCmdsBanCommands {
   // keep 0 empties the list first.
   void GetWallLayers(CStringArray& layers, int keep);
   void GetColumnLayers(CStringArray& layers, int keep);
+
+  // ---- Rafts, and the drawing loops that slabs, rafts and excavations share (CmdsBanMtjc.cpp). ----
+  // The jig is called again while it appended an entity; the rectangle corners are asked again
+  // while they came; what each pass made is aligned to the axes, also when it made nothing.
+  void DrawFreeLoop(int (CCADInterCmnBan::*jig)(AcArray<AcDbObjectId>&));
+  void DrawRectLoop(void (CCompLogicBan::*build)(const AcGePoint3dArray&, AcArray<AcDbObjectId>&));
+  // The repair of a raft's variable-section record: entries whose neighbour is gone from the
+  // working drawing, and later entries of a neighbour listed before, are removed from the four
+  // arrays; then every array is cut to the shortest. 1 when any array changed, else 0.
+  int CorrectBjmData(AcArray<AcDbHandle>& handles, AcArray<int>& topReaches, AcArray<int>& bottomReaches,
+                     AcArray<int>& angles);
+
+  // ---- Component checks of the excavation and basement commands (CmdsBanDkw.cpp). 1 when a
+  // component of the kind (1301, 1302) is current or the suite made one of the floor's current;
+  // else " 请先添加构件！" and 0, and the command ends. ----
+  int CheckCurComDkw();
+  int CheckCurComBaseRoom();
 };

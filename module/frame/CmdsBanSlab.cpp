@@ -25,6 +25,7 @@
 #include "suite/QzLogicKernel/interact_axis.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace {
 
@@ -88,14 +89,7 @@ void CCmdsBanCommands::DrawBanAuto() {
   Align(made);
 }
 
-void CCmdsBanCommands::DrawBanFree() {
-  int more = 0;
-  do {
-    AcArray<AcDbObjectId> ids;
-    more = CCADInterCmnBan::Instance()->JigBanFree(ids);
-    Align(ids);
-  } while (more);
-}
+void CCmdsBanCommands::DrawBanFree() { DrawFreeLoop(&CCADInterCmnBan::JigBanFree); }
 
 void CCmdsBanCommands::BanDrawPt() {
   TKPubCls::GjLayerParam_T layer;
@@ -142,6 +136,12 @@ void CCmdsBanCommands::BanDrawPt() {
 }
 
 void CCmdsBanCommands::DrawBanArea() {
+  // The boundary tracing may explode the suite's entities; that is allowed for the command's span
+  // only, also when it ends by an exception.
+  struct PermitExplode {
+    PermitExplode() { CProjectVar::Instance()->SetPermitExplode(1); }
+    ~PermitExplode() { CProjectVar::Instance()->SetPermitExplode(0); }
+  } permit;
   AcArray<AcDbObjectId> outlines;
   // The outlines are temporary, whichever way the command ends.
   struct EraseLeft {
@@ -158,18 +158,7 @@ void CCmdsBanCommands::DrawBanArea() {
   }
 }
 
-void CCmdsBanCommands::DrawBanRect() {
-  int status = RTNORM;
-  do {
-    AcGePoint3dArray corners;
-    status = CCADInterCmnBan::Instance()->InputRectCorners(corners);
-    if (status == RTNORM && !corners.isEmpty()) {
-      AcArray<AcDbObjectId> made;
-      CCompLogicBan::Instance()->DrawBanRect(corners, made);
-      Align(made);
-    }
-  } while (status == RTNORM);
-}
+void CCmdsBanCommands::DrawBanRect() { DrawRectLoop(&CCompLogicBan::DrawBanRect); }
 
 void CCmdsBanCommands::DrawBanCircle() {
   int status = RTNORM;
@@ -186,9 +175,8 @@ void CCmdsBanCommands::DrawBanCircle() {
 }
 
 void CCmdsBanCommands::DrawYzBan() {
-  // No object snap pulls the picked points for the span of the command.
-  CQZSystemVar osnapOff;
-  osnapOff.SetOsMode(0);
+  // No snap on the suite's components pulls the picked points for the span of the command.
+  CHideQZOsnap snapsOff;
   AcGePoint3d a(0, 0, 0), b(0, 0, 0);
   int side = 1, count = 0;
   if (CCADInterCmnBan::Instance()->InputYzBanByRefEdge(a, b, side, count) != RTNORM) return;
@@ -198,8 +186,7 @@ void CCmdsBanCommands::DrawYzBan() {
 }
 
 void CCmdsBanCommands::DrawYzBan2Pt() {
-  CQZSystemVar osnapOff;
-  osnapOff.SetOsMode(0);
+  CHideQZOsnap snapsOff;
   AcGePoint3d a(0, 0, 0), b(0, 0, 0);
   int side = 1, count = 0;
   if (CCADInterCmnBan::Instance()->InputYzBanBy2Pt(a, b, side, count) != RTNORM) return;

@@ -265,6 +265,7 @@ void OnProcessDetach() {
 namespace BanModule {
 HINSTANCE Instance() { return g_instance; }
 HINSTANCE ResourceHandle() { return g_extension.resource; }
+void RegisterVectorViewClass() { ::RegisterVectorViewClass(); }
 }  // namespace BanModule
 
 VORNIK_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, LPVOID /*reserved*/) {

@@ -37,6 +37,14 @@ void CCADInterCmnBan::ReleaseInstance() {
   g_pCADInterCmnBan = nullptr;
 }
 
+TKPubCls::GjLayerParam_T CCADInterCmnBan::TempLayer() {
+  TKPubCls::GjLayerParam_T record;
+  record.layerName = L"tempLayerName";
+  record.param.color.setColorIndex(1);
+  record.param.lineType = L"CONTINUOUS";
+  return record;
+}
+
 namespace {
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }

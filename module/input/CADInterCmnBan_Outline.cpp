@@ -24,15 +24,6 @@
 
 namespace {
 
-// The layer temporary outlines are drawn on while an input runs.
-TKPubCls::GjLayerParam_T TempLayer() {
-  TKPubCls::GjLayerParam_T record;
-  record.layerName = L"tempLayerName";
-  record.param.color.setColorIndex(1);
-  record.param.lineType = L"CONTINUOUS";
-  return record;
-}
-
 // The operations registered under the keys, in order; keys without one are left out.
 AcArray<CGjOp*> Ops(const std::vector<int>& keys) {
   AcArray<CGjOp*> ops;
@@ -81,7 +72,7 @@ int CCADInterCmnBan::GetBanDrawPt(AcGePoint3d& pt) { return QzFun::cad::QzAcedGe
 int CCADInterCmnBan::GetMtjcDrawPt(AcGePoint3d& pt) { return QzFun::cad::QzAcedGetPoint(L"\n 请输入点:", pt); }
 
 int CCADInterCmnBan::InputBanArea(AcArray<AcDbObjectId>& outlines) {
-  TKPubCls::CSetMyLayer layerScope(TempLayer());
+  TKPubCls::CSetMyLayer layerScope(CCADInterCmnBan::TempLayer());
   CQZSystemVar vars;
   vars.SetOsMode(0);
   AcArray<AcDbObjectId> excluded;
@@ -141,7 +132,7 @@ int CCADInterCmnBan::InputCircle(AcDbObjectId& id) {
 }
 
 int CCADInterCmnBan::InputMtjcGenAuto(AcArray<AcDbObjectId>& outlines, double& offset) {
-  TKPubCls::CSetMyLayer layerScope(TempLayer());
+  TKPubCls::CSetMyLayer layerScope(CCADInterCmnBan::TempLayer());
   CGjSelBase sel;
   sel.SetSelPromp(L"\n请选择墙:");
   sel.SetGjOp(Ops({CRegistOpSingle::OP_WALL}));

@@ -1,7 +1,6 @@
-// The precast-slab inputs: the reference edge (a picked wall or beam, or two points), the plank
-// count and the side of the edge the row is laid on.
+// The precast-slab inputs: the reference edge (a wall or beam the suite's member selection gives,
+// or two points), the plank count and the side of the edge the row is laid on.
 #include <cmath>
-#include <cwchar>
 #include <memory>
 
 #include "arx/db/curves.h"
@@ -10,18 +9,15 @@
 #include "arx/ed/print.h"
 #include "input/CADInterCmnBan.h"
 #include "input/YZBanJig.h"
+#include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/interact_input.h"
 #include "suite/QzArxCore/interact_scopes.h"
 #include "suite/QzArxCore/layer.h"
-#include "suite/QzEntBase/line_ent.h"
 #include "suite/QzLogicKernel/gen_command.h"
-#include "suite/QzLogicKernel/interact_gjsel.h"
-#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
-#include "suite/QzProjectDb/component_manager.h"
 
 namespace {
 
@@ -30,51 +26,17 @@ constexpr double kMinEdge = 1.0;
 
 double PlanLength(const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-// A numeric component attribute ("kd" plank width, "cd" plank length); 0 when absent or not a number.
-double NumericAttribute(int comId, const wchar_t* name) {
-  CString text;
-  if (!CComponentsContainer::GetComAttribute(comId, name, text)) return 0.0;
-  const wchar_t* s = text.GetString();
-  wchar_t* end = nullptr;
-  const double v = std::wcstod(s, &end);
-  return end != s && std::isfinite(v) ? v : 0.0;
-}
-
-TKPubCls::GjLayerParam_T TempLayer() {
-  TKPubCls::GjLayerParam_T record;
-  record.layerName = L"tempLayerName";
-  record.param.color.setColorIndex(1);
-  return record;
-}
-
-// The width the suite's wall-and-beam selection gives for the member: a registered adapter's
-// context value when one handles it, else the member's own width.
-double ReferenceWidth(const AcDbObjectId& id) {
-  for (CGenCommand* command : CGenCommandManager::Instance()->Find(CMD_NAME::SelectLiangQiang)) {
-    auto* select = dynamic_cast<CGenCommandSelect*>(command);
-    if (!select || !select->IsSuitObj(id)) continue;
-    select->SetObjId(id);
-    double width = 0.0;
-    if (select->DoOP() && select->GetContext().GetValue(CMD_PARAM::WIDTH, width)) return width;
-  }
-  CQzAcLineEnt* member = nullptr;
-  if (acdbOpenObject(member, id, AcDb::kForRead) != Acad::eOk) return 0.0;
-  const double width = member->GetWidth();
-  member->close();
-  return width;
-}
-
 // The count, then the side drag. The outputs are written only when both were given: Esc at the
 // drag is a cancel, not a row on the side the preview happened to show.
-int CountAndSide(const AcGePoint3d& start, const AcGePoint3d& end, double offset, AcGePoint3d& cornerA,
+int CountAndSide(int comId, const AcGePoint3d& start, const AcGePoint3d& end, double offset, AcGePoint3d& cornerA,
                  AcGePoint3d& cornerB, int& side, int& count) {
   int n = 0;
   acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
   const int status = acedGetInt(L"\n输入板的块数:", &n);
   if (status != RTNORM) return status;
-  const int comId = CTKComponentManager::Instance()->GetCurComID();
-  const double kd = NumericAttribute(comId, L"kd");
-  const double cd = NumericAttribute(comId, L"cd");
+  CCompLogicBan* logic = CCompLogicBan::Instance();
+  const double kd = logic->GetYzBanWidth(comId);
+  const double cd = logic->GetYzBanLength(comId);
   auto jig = std::make_unique<CQzYZBanJig>();
   if (jig->Start(start, end, offset, n * kd, cd) == AcEdJig::kCancel) return RTCAN;
   side = jig->GetSide();
@@ -84,42 +46,57 @@ int CountAndSide(const AcGePoint3d& start, const AcGePoint3d& end, double offset
   return RTNORM;
 }
 
+// The reference edge the suite's member selection gave: the picked wall's or beam's line and its
+// width, or the two points given instead of a member (width 0). false when there is none.
+bool ReferenceEdge(AcDbObjectIdArray& ids, AcGePoint3d& start, AcGePoint3d& end, double& width) {
+  CGenCommandManager* commands = CGenCommandManager::Instance();
+  commands->GetObjIdsSelected(ids);
+  CGenCommandContext context;
+  if (!ids.isEmpty()) {
+    AcArray<CGenCommand*> current;
+    commands->GetCurrentCommands(current);
+    if (current.isEmpty()) return false;
+    current.first()->GetValues(context);
+    context.GetValue(CMD_PARAM::WIDTH, width);
+    std::unique_ptr<CGeBorder> border(CGeLineOpr::CreateBorder(current.first()->GetObjectW()));
+    if (!border || border->IsNull()) return false;
+    start = border->GetPointBegin();
+    end = border->GetPointEnd();
+    return true;
+  }
+  const AcArray<CGenCommand*>* registered = commands->GetCommandArrayPtr();
+  if (!registered || registered->isEmpty()) return false;
+  registered->first()->GetValues(context);
+  return context.GetValue(L"beginpoint", start) && context.GetValue(L"endpoint", end);
+}
+
 }  // namespace
 
 int CCADInterCmnBan::InputYzBanByRefEdge(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count) {
-  // Walls and the beams of every kind.
-  AcArray<CGjOp*> ops;
-  for (int key : {0, 27, 29, 30})
-    if (CGjOp* op = CRegistOpSingle::GetMe(key)) ops.append(op);
-  CGjSelBase sel;
-  sel.SetSelPromp(L"\n选择参考边界(墙/梁):");
-  sel.SetGjOp(ops);
-  if (sel.DoUserSingleSel(0) != RTNORM) return RTERROR;
+  const int comId = CCompLogicBan::Instance()->GetCurComID();
+  AcGePoint3d start(0, 0, 0), end(0, 0, 0);
+  double width = 0.0;
+  if (!CGenCommandManager::Instance()->Docommand(CMD_NAME::SelectLiangQiang, L"\n选择参考边界(墙/梁):")) return RTERROR;
   AcDbObjectIdArray ids;
-  sel.GetSelIdArr(ids);
-  if (ids.isEmpty()) return RTERROR;
-
-  std::unique_ptr<CGeBorder> border(CGeLineOpr::CreateBorder(ids.first()));
-  if (!border || border->IsNull()) return RTERROR;
-  const AcGePoint3d start = border->GetPointBegin(), end = border->GetPointEnd();
+  if (!ReferenceEdge(ids, start, end, width)) return RTERROR;
   if (PlanLength(start, end) < kMinEdge) {
     acutPrintf(L"\n参考边界过短,不能布置预制板");
     return RTERROR;
   }
-  const double offset = ReferenceWidth(ids.first());
+  if (ids.isEmpty()) return CountAndSide(comId, start, end, width, cornerA, cornerB, side, count);
 
   TKPubFun::HighLightGJ(ids.first());
   int status = RTNORM;
   {
     CHighLightManager highlight(ids);
-    status = CountAndSide(start, end, offset, cornerA, cornerB, side, count);
+    status = CountAndSide(comId, start, end, width, cornerA, cornerB, side, count);
   }
   TKPubFun::UnHighLightGJ(ids.first());
   return status;
 }
 
 int CCADInterCmnBan::InputYzBanBy2Pt(AcGePoint3d& cornerA, AcGePoint3d& cornerB, int& side, int& count) {
-  TKPubCls::CSetMyLayer layer(TempLayer());
+  TKPubCls::CSetMyLayer layer(CCADInterCmnBan::TempLayer());
   AcGePoint3d p1, p2;
   int status = QzFun::cad::QzAcedGetPoint(L"\n 请输入第一点:", p1);
   if (status != RTNORM) return status;
@@ -137,5 +114,5 @@ int CCADInterCmnBan::InputYzBanBy2Pt(AcGePoint3d& cornerA, AcGePoint3d& cornerB,
   line.release()->close();
   QzCls::ent::CEraseEnt eraseLine(lineId);
 
-  return CountAndSide(p1, p2, 0.0, cornerA, cornerB, side, count);
+  return CountAndSide(CCompLogicBan::Instance()->GetCurComID(), p1, p2, 0.0, cornerA, cornerB, side, count);
 }

@@ -1,32 +1,125 @@
 // The module's operation objects: one per component kind, registered with the
 // suite's operation registry so that its generic editing reaches the module.
-// Each is a singleton created at initialisation and released at unload; the
-// slots they override arrive with the kinds' own behaviour.
+// Each is a singleton created at initialisation and released at unload. Every
+// class says which entities and component type it claims and how the suite
+// selects them; the slab, hole, raft, sump-pit, stair and stair-slab objects
+// read and set the component id; slabs and rafts give their elevation planes
+// and refresh themselves when the suite asks; slabs and holes answer the rest
+// of the suite's generic editing (erase, copy format, texts, mirror, floor copy).
 #pragma once
 
 #include "suite/QzLogicKernel/gj_op.h"
 
-// Shared base of the slab kinds; never registered itself.
-class CBanOpBase : public CAreaTypeOpBase {};
+// Shared base of the slab kinds; never registered itself, so it claims nothing, but it can be
+// made on the stack to reach a slab's overrides.
+class CBanOpBase : public CAreaTypeOpBase {
+ public:
+  using CAreaTypeOpBase::UpDateFromDbImp;
 
-#define VORNIK_OP_SINGLETON(Class) \
- public:                           \
-  static Class* Instance();        \
-  static void ReleaseInstance();
+  int GetComId(AcDbObjectId id, int& comId) override;
+  int SetComId(AcDbObjectId id, int comId) override;
+  int IsMyEntity(AcDbObjectId id) override;
+  int IsMyComType(int comType) override;
+  int GetSelFilter(resbuf*& filter) override;
+  // Flag bits 1 or 2: refresh from the component; bit 4: the label back to its computed place.
+  // The slab is redrawn in every case it can be opened.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  // The three plane points (a flat slab's at its elevation), and the fourth of an "LX" slab,
+  // appended to `points`.
+  int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
 
-class CPTBanOpBase : public CBanOpBase { VORNIK_OP_SINGLETON(CPTBanOpBase) };          // 401, op 20
-class CYZBanOpBase : public CBanOpBase { VORNIK_OP_SINGLETON(CYZBanOpBase) };          // 402, op 21
-class CGBanOpBase : public CBanOpBase { VORNIK_OP_SINGLETON(CGBanOpBase) };            // 404, op 22
-class CQBanOpBase : public CBanOpBase { VORNIK_OP_SINGLETON(CQBanOpBase) };            // 405, op 23
-class CLXBanOpBase : public CBanOpBase { VORNIK_OP_SINGLETON(CLXBanOpBase) };          // 406, op 24
-class CBanHoleOpBase : public CAreaTypeOpBase { VORNIK_OP_SINGLETON(CBanHoleOpBase) };  // 407, op 25
-class CMTJCOpBase : public CAreaTypeOpBase { VORNIK_OP_SINGLETON(CMTJCOpBase) };        // 507, op 4
-class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_SINGLETON(CSTJSJOpBase) };      // 511, op 75
-class CLTOpBase : public CDotTypeOpBase { VORNIK_OP_SINGLETON(CLTOpBase) };             // 403, op 26
-class CTBOpBase : public CDotTypeOpBase { VORNIK_OP_SINGLETON(CTBOpBase) };             // 408, op 77
-class CDKWOpBase : public CDotTypeOpBase { VORNIK_OP_SINGLETON(CDKWOpBase) };           // 1301, op 84
-class CBaseRoomOpBase : public CDotTypeOpBase { VORNIK_OP_SINGLETON(CBaseRoomOpBase) };  // 1302, op 85
-class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_SINGLETON(CWjxOpBase) };           // 409, op 86
-class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_SINGLETON(CJiaYe_LB_OpBase) };  // 410, op 90
+  // ---- The suite's generic editing (BanOpBase_Ban.cpp) ----
+  // The slab follows its component's elevation again; 0 for what is no slab.
+  int SetUseDefaultBG(AcDbObjectId id) override;
+  // Of the pieces an area operation left, keeps the arched and spherical slabs and the slabs
+  // larger than 100 and erases the other slabs; anything else is neither kept nor erased.
+  int ValideOperateImp(const AcArray<AcDbObjectId>& in, AcArray<AcDbObjectId>& out) override;
+  // The component's shown parameters with its elevation parameter set to the slab's (raised by
+  // the floor's level when the floor shows elevations above it), as one text in text2.
+  int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+  int GetSizeInfoImp(AcDbObjectId id, CString& text) override;
+  // 0 unless the source is this kind's. Each target takes the source's component and plane;
+  // those that took it also take the source's elevation record.
+  int CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) override;
+  // The slabs a floor copy made count as no beam slabs until the calculation says so again.
+  int AfterCopyFloorImp(const AcDbIdMapping& mapping) override;
+  // The older elevation records the slab still keeps, brought into it (nothing for a slab without
+  // them). 1 when something was brought in.
+  int UpdateXDataToEntImp(AcDbObjectId id) override;
+  // Three points (or five and more) with sloped: the slab's plane; four with sloped: its "LX"
+  // points; flat: the elevations of the first two points' z. 0 for fewer than three points, for
+  // a slab that cannot be opened and for a flat elevation the slab does not store.
+  int SetBG(AcDbObjectId id, int sloped, const AcGePoint3dArray& points) override;
+};
 
-#undef VORNIK_OP_SINGLETON
+// Each registered kind: its singleton, and which entities and component type it claims and how
+// the suite selects them.
+#define VORNIK_OP_CLASS(Class)                  \
+ public:                                        \
+  static Class* Instance();                     \
+  static void ReleaseInstance();                \
+  int IsMyEntity(AcDbObjectId id) override;     \
+  int IsMyComType(int comType) override;        \
+  int GetSelFilter(resbuf*& filter) override;
+
+// 401, op 20: cast-in-place slabs, flat, sloped or "LX".
+class CPTBanOpBase : public CBanOpBase {
+  VORNIK_OP_CLASS(CPTBanOpBase)
+  // The slabs go with their holes, the key-61 objects standing in them, their slab rebars and,
+  // for a sloped slab, the key-18 objects it takes in; each once.
+  int EraseImp(const AcArray<AcDbObjectId>& ids) override;
+};
+class CYZBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CYZBanOpBase) };  // 402, op 21
+class CGBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CGBanOpBase) };    // 404, op 22
+class CQBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CQBanOpBase) };    // 405, op 23
+// 406, op 24: the "LX" slabs are plain slabs, claimed by op 20; this one claims none.
+class CLXBanOpBase : public CBanOpBase { VORNIK_OP_CLASS(CLXBanOpBase) };
+
+// The kinds that also read and set the component id.
+#define VORNIK_OP_COMID_CLASS(Class)                     \
+  VORNIK_OP_CLASS(Class)                                 \
+  int GetComId(AcDbObjectId id, int& comId) override;    \
+  int SetComId(AcDbObjectId id, int comId) override;
+
+// 407, op 25 (the editing in BanOpBase_Hole.cpp). A hole has no elevation of its own.
+class CBanHoleOpBase : public CAreaTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CBanHoleOpBase)
+  using CAreaTypeOpBase::UpDateFromDbImp;
+  int SetUseDefaultBG(AcDbObjectId id) override;
+  int AfterCopyFloorImp(const AcDbIdMapping& mapping) override;
+  int SetBG(AcDbObjectId id, int sloped, const AcGePoint3dArray& points) override;
+  // Each hole named after its component (stops at the first whose component cannot be read);
+  // flag bit 8 then ties the holes to the slabs they lie in.
+  int UpDateFromDbImp(const AcArray<AcDbObjectId>& holes, int flags) override;
+  // Keeps the holes larger than 100 and erases the other holes.
+  int ValideOperateImp(const AcArray<AcDbObjectId>& in, AcArray<AcDbObjectId>& out) override;
+  // A mirrored hole is linked to the one cast-in-place slab it lies in; 0 (link unchanged) when
+  // it lies in none or in several.
+  int MirrorEntImp(AcDbObjectId id, AcGeMatrix3d mirror) override;
+  // The holes tied to the slabs among `others`.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& others) override;
+  // The elevation plane of the slab the hole's link names; 0 without one.
+  int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
+};
+
+// 507, op 4.
+class CMTJCOpBase : public CAreaTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CMTJCOpBase)
+  using CAreaTypeOpBase::UpDateFromDbImp;
+  // As the slab's, without the redraw.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  // A flat raft gives a level triangle at its elevation; an "LX" raft its fourth point too.
+  int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
+};
+
+class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CSTJSJOpBase) };  // 511, op 75
+class CLTOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CLTOpBase) };        // 403, op 26
+class CTBOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CTBOpBase) };        // 408, op 77
+
+class CDKWOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CDKWOpBase) };              // 1301, op 84
+class CBaseRoomOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CBaseRoomOpBase) };    // 1302, op 85
+class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CWjxOpBase) };              // 409, op 86
+class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_CLASS(CJiaYe_LB_OpBase) };  // 410, op 90
+
+#undef VORNIK_OP_COMID_CLASS
+#undef VORNIK_OP_CLASS

@@ -2,6 +2,8 @@
 // suitability for the running generic command.
 #include "integration/GenCommandBan.h"
 
+#include <initializer_list>
+
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/open_action.h"
 #include "suite/QzEntBase/entities.h"
@@ -23,6 +25,16 @@ void CGenCommandBan::ReleaseInstance() {
 
 namespace {
 
+// Whether the object behind the id can be of one of the classes, known without opening it: the
+// suite asks these tests of every entity of a drawing, and most are of none of them.
+bool MayBe(AcDbObjectId id, std::initializer_list<AcRxClass*> classes) {
+  const AcRxClass* known = id.objectClass();
+  if (!known) return false;
+  for (AcRxClass* cls : classes)
+    if (known->isDerivedFrom(cls)) return true;
+  return false;
+}
+
 // Opens the entity for read for one answer; `ask` runs while it is open.
 template <class Ask>
 int AskOpen(AcDbObjectId id, Ask ask) {
@@ -35,6 +47,7 @@ int AskOpen(AcDbObjectId id, Ask ask) {
 }
 
 int IsClass(AcDbObjectId id, AcRxClass* cls) {
+  if (!MayBe(id, {cls})) return 0;
   return AskOpen(id, [cls](AcDbEntity* ent) { return ent->isA()->isDerivedFrom(cls) ? 1 : 0; });
 }
 
@@ -54,6 +67,7 @@ int CGenCommandBan::IsLouTi(AcDbObjectId id) { return IsClass(id, CQzAcLouTi::de
 int CGenCommandBan::IsJiaYe_LB(AcDbObjectId id) { return IsClass(id, CQzAcJiaYe_LB::desc()); }
 
 int CGenCommandBan::IsXBan(AcDbObjectId id) {
+  if (!MayBe(id, {CQzAcBan::desc()})) return 0;
   return AskOpen(id, [](AcDbEntity* ent) {
     const CQzAcBan* ban = CQzAcBan::cast(ent);
     return ban && ban->IsXBan() ? 1 : 0;
@@ -61,6 +75,7 @@ int CGenCommandBan::IsXBan(AcDbObjectId id) {
 }
 
 int CGenCommandBan::IsLxBan(AcDbObjectId id) {
+  if (!MayBe(id, {CQzAcBan::desc()})) return 0;
   return AskOpen(id, [](AcDbEntity* ent) {
     const CQzAcBan* ban = CQzAcBan::cast(ent);
     return ban && ban->IsLx() ? 1 : 0;
@@ -87,11 +102,13 @@ int CGenCommandBan::GetKindCode(AcDbObjectId id) {
 }
 
 int CGenCommandBan::GetComId(AcDbObjectId id, int& comId) {
+  const std::initializer_list<AcRxClass*> kinds = {CQzAcBan::desc(),    CQzAcMtjc::desc(),    CQzAcLouTi::desc(),
+                                                   CQzAcTiBan::desc(),  CQzAcBanHole::desc(), CQzAcSTJSJ::desc()};
+  if (!MayBe(id, kinds)) return 0;
   int found = 0;
   AskOpen(id, [&](AcDbEntity* ent) {
     AcRxClass* cls = ent->isA();
-    for (AcRxClass* kind : {CQzAcBan::desc(), CQzAcMtjc::desc(), CQzAcLouTi::desc(), CQzAcTiBan::desc(),
-                            CQzAcBanHole::desc(), CQzAcSTJSJ::desc()})
+    for (AcRxClass* kind : kinds)
       if (cls->isDerivedFrom(kind)) {
         comId = static_cast<CQzAcEntity*>(ent)->GetComId();
         found = 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "arx/db/objectid.h"
+#include "suite/QzLogicKernel/gen_command.h"
 
 // The entity kind code the logic and the integration dispatch on.
 enum EBanKind_T {
@@ -61,4 +62,14 @@ class CGenCommandBan {
   // The component of a slab of any kind, raft, stair, stair slab, slab hole or sump pit: 1 and
   // comId set; 0 (comId untouched) for anything else.
   int GetComId(AcDbObjectId id, int& comId);
+};
+
+// The answers the module's generic-command adapters share: suitability for the running command,
+// and likeness to the command's reference object by kind code and by component.
+template <class Base>
+class TBanGenCommand : public Base {
+ public:
+  int IsSuitObj(AcDbObjectId id) override { return CGenCommandBan::Instance()->IsSuitObj(id); }
+  int IsSameKindObj(AcDbObjectId id) override { return CGenCommandBan::Instance()->IsSameKind(this->GetObjId(), id); }
+  int IsSameComObj(AcDbObjectId id) override { return CGenCommandBan::Instance()->IsSameCom(this->GetObjId(), id); }
 };

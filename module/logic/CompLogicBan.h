@@ -11,10 +11,14 @@
 #include "mfc/collections.h"
 #include "mfc/cstring.h"
 
+class AcDbDatabase;
 class AcDbPolyline;
+class CBjsz;
 class CGeArea;
 class CGeBorder;
+class CPlaneWM;
 class CQzAcWjx;
+struct PDInfo;
 
 class CCompLogicBan;
 extern CCompLogicBan* g_pCompLogicBan;
@@ -54,6 +58,7 @@ class CCompLogicBan {
   int UpdateLouTiFromCom(AcDbObjectId id);
   int UpdateTiBanFromCom(AcDbObjectId id);
   int UpdateBanHoleFromCom(AcDbObjectId id);
+  int UpdateSTJSJFromCom(AcDbObjectId id);
   // The Y offset of a slab label for a slab with these two elevations, within [-880, 880].
   double GetBanTextOffsetY(double elevation1, double elevation2);
 
@@ -94,6 +99,30 @@ class CCompLogicBan {
   double GetFloorLdmBG(AcDbObjectId id);
   void GetPolyHighLowOnPlane(const AcDbPolyline& outline, const AcGePlane& plane, AcGePoint3d& highest,
                              AcGePoint3d& lowest);
+
+  // ==== Copy format, size texts and slab rebars, for the operation objects' slots
+  // (CompLogicBan_CopyFormat.cpp). ====
+  // The source's component goes to the target, and with a slab or raft its plane points and
+  // sloped flag; the target is then refreshed from the component. 1 done; 0 when either cannot
+  // be opened as the kind or the target refuses the component (it is then left as it was).
+  int CopyFormatBan(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatMtjc(AcDbObjectId target, AcDbObjectId source);
+  int CopyFormatLouTi(AcDbObjectId target, AcDbObjectId source);
+  // The size text the suite shows: items split by ";", a range by "~", numbers with up to three
+  // decimals, elevations raised by the component's display offset. 1 with the text set; 0 (text
+  // unchanged) when the entity names no component, its display mode cannot be read or (a raft)
+  // it cannot be read.
+  int GetSizeInfoBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoMtjc(AcDbObjectId id, CString& text);
+  int GetSizeInfoLouTi(AcDbObjectId id, CString& text);
+  int GetSizeInfoTiBan(AcDbObjectId id, CString& text);
+  int GetSizeInfoDkw(AcDbObjectId id, CString& text);
+  // The absolute tangent of the inclination of the plane through the points. 1, or 0 (slope
+  // unchanged) for points on one line.
+  int GetPlaneSlope(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3, double& slope);
+  // Appends the slab rebars that the slab's or raft's rebar store lists and that are still in
+  // the drawing; a listed handle that names anything else is reported. Always 0.
+  int GetBanJinOfEnt(AcDbObjectId id, AcDbObjectIdArray& rebars);
 
   // ==== Slab forming: automatic from walls and beams, by a picked point, from outlines,
   // rectangles, circles and precast rows (CompLogicBan_Slabs.cpp). ====
@@ -143,4 +172,214 @@ class CCompLogicBan {
   int DoBoundaryCmd(const AcArray<AcDbObjectId>& ids, AcGePoint3d pt, AcArray<AcDbObjectId>& outlines);
   // Area borders on walls moved to the walls' sides (wall mode 2, 4, 6 or 7).
   void OffsetAreasByWallBase(int mode, CArray<CGeArea, CGeArea&>& areas);
+
+  // ==== Slab holes (CompLogicBan_Holes.cpp). A hole belongs to the slab that lists it and
+  // whose handle its "BANHOLE" link names; every operation keeps the two in step. ====
+  // One hole of the current component per outline, tied to the slab; with a null slab each hole
+  // is tied to the slab that contains it.
+  void DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines);
+  // The outlines as holes of the component on the slab, united with the old holes they overlap
+  // when the user agrees; pieces under 100.0 are dropped.
+  void AddHolesToBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines, int holeComId);
+  // Drops from the slab's list what is no hole or no longer lies on the slab.
+  void PruneBanHoles(AcDbObjectId slab);
+  // The holes that lie on the slab and are linked to it (they go when the slab goes).
+  void GetHolesOfBan(AcDbObjectId slab, AcArray<AcDbObjectId>& holes);
+  // Ties the holes to the slabs of the operations 20, 22, 23 and 24 that contain them.
+  void UpdateHoleHosts(const AcArray<AcDbObjectId>& holes);
+  // Ties each hole to the candidate slab that contains it (the one its link names when that one
+  // still does, else the first): listed there and linked to it, and taken out of every other
+  // slab's list. A hole in none of them loses its link and every listing.
+  void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
+  // The component's layer ("0" when it names none), made when the drawing lacks it.
+  CString GetComLayer(int comId);
+
+  // ==== Splitting and merging of slabs and rafts (CompLogicBan_Split.cpp). A piece or merged
+  // outline is a copy of an entity it replaces; what is replaced is erased only once every piece
+  // of it was made, else the pieces made go again. `out` gets exactly the entities made. ====
+  // One slab cut by the curves; one closed outline wholly inside it becomes a hole (of the
+  // component chosen in the hole-type dialog) and an inner slab, and `inner` is then 1.
+  void SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& inner);
+  // A slab (op key 20) or raft (4) cut by copies of the curves, each lengthened by 10 at both ends.
+  void SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out);
+  void SplitMtjcByLine(AcDbObjectId raft, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out, int& flag);
+  // A copy of the outline entity with the area as its outline, appended and closed. 1 with `id`
+  // set; 0 (nothing appended) otherwise. The key is not used.
+  int CloneAreaEntWithBound(int key, AcDbObjectId source, const CGeArea& area, AcDbObjectId& id);
+  // Merges the touching slabs (key 20) or rafts (4) of one component and plane; tells the user.
+  void JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out);
+  // The merge groups: sets of two or more touching entities of one component, sloped flag and plane.
+  void GroupForJoin(int key, AcArray<AcDbObjectId> ids, CArray<AcDbObjectIdArray, AcDbObjectIdArray&>& groups);
+  // 1 when two plane triples give one plane: both level at equal heights, or both sloped with
+  // the second's points within 1.0 of the first's plane.
+  int IsSamePlane3Pt(const AcGePoint3d& a0, const AcGePoint3d& a1, const AcGePoint3d& a2, const AcGePoint3d& b0,
+                     const AcGePoint3d& b1, const AcGePoint3d& b2);
+  // A slab's or raft's label back at its computed place.
+  void ResetTextPos(AcDbObjectId id);
+  void ClearHolesOfBan(AcDbObjectId id);
+
+  // ==== Rafts: forming (CompLogicBan_Mtjc.cpp), edge attributes (CompLogicBan_Mtjc.cpp) and
+  // variable sections (CompLogicBan_Bjm.cpp). ====
+  // The raft of the closed region round pt among the candidates, wall faces moved out by half
+  // the wall width. 1 when a raft was made (also when the duplicate check erased it), 0 when
+  // there is no region or the factory refused it.
+  int DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, AcArray<AcDbObjectId>& out);
+  // One raft per closed polyline, offset outward by `offset` whichever way it runs.
+  void GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out);
+  // One raft through the points, in their order.
+  void DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+
+  // Edge i of a raft runs from vertex i to vertex i + 1 (the last back to vertex 0). Readers
+  // empty their outputs first and leave them empty for a raft that cannot be opened; writers
+  // change nothing then.
+  void GetMtjcBjsz(AcDbObjectId raft, CArray<CBjsz, CBjsz&>& records);
+  // One entry per vertex: the edge's slope-out type, a and b, or 0, 0.0, 0.0.
+  void GetMtjcBjszByVertex(AcDbObjectId raft, AcArray<int>& types, AcArray<double>& a, AcArray<double>& b);
+  void GetMtjcQjByVertex(AcDbObjectId raft, AcArray<double>& heights);
+  // One entry per record, in record order.
+  void GetMtjcTffp(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& widths, AcArray<double>& coefficients);
+  void GetMtjcQj(AcDbObjectId raft, AcArray<int>& edges, AcArray<double>& heights);
+  // follow non-zero removes the edges' earthwork slopes (they follow the component again);
+  // otherwise each edge gets the width and coefficient (texts read as numbers, 0 when not one).
+  void SetMtjcTffp(AcDbObjectId raft, const AcArray<int>& edges, int follow, CString width, CString coefficient);
+  // A height other than 0 goes onto the edges; 0 (or a text that is no number) removes theirs.
+  void SetMtjcQj(AcDbObjectId raft, const AcArray<int>& edges, CString height);
+  // The boundary forms and earthwork slopes of the source's edges onto the target's edges that
+  // lie on them (by the edges' midpoints), replacing the target's own; the target's roll-ups
+  // stay on their edges when the cleaning of its outline renumbers them.
+  void CopyFormatMtjcEdge(AcDbObjectId target, AcDbObjectId source);
+
+  // A variable section between two adjoining rafts lives on both of them in their "MTJCOfBJM"
+  // store: per neighbour raft the top reach, the bottom reach and the bottom step's angle
+  // (whole degrees). Every write below stores a section on both rafts or on neither.
+  // Asks for the section of the two rafts in its dialog and stores it. 1 stored; 0 refused (a
+  // sloped raft, equal heights, rafts that do not touch: each told), cancelled or not stored.
+  int SetMtjcBjm(AcDbObjectId raft1, AcDbObjectId raft2);
+  // The section drawing of two rafts by their tops and bottoms (raft 1 first); 0 when both
+  // are level with each other, so that no section forms.
+  static int GetBjmGraphId(double top1, double bottom1, double top2, double bottom2);
+  // The raft's record with the entries whose neighbour is gone left out (the cleaned record is
+  // written back when it can be). 1 read (a raft without a record reads empty); 0 without a
+  // drawing or for arrays of unequal length (outputs empty).
+  int GetMtjcBjmRecord(AcDbObjectId raft, AcArray<AcDbObjectId>& neighbours, AcArray<int>& topReaches,
+                       AcArray<int>& bottomReaches, AcArray<int>& angles);
+  // 1 with the values of the raft's section with the neighbour; 0 (outputs untouched) when it has none.
+  int FindMtjcBjmNeighbour(AcDbObjectId raft, AcDbObjectId neighbour, int& topReach, int& bottomReach, int& angle);
+  // The raft's entry for the neighbour set to the values (added when it has none). 1 written.
+  int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
+  // The source's sections with neighbours that touch the target become the target's too.
+  void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
+
+  // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
+  // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;
+  // no form stores a plane that is vertical or fixes nothing. ====
+  // A roof facet: its first two vertices and the first later one off their line (nothing when
+  // there is none, or for fewer than three vertices).
+  void SetXBanByPoints(AcDbObjectId id, const AcGePoint3dArray& points);
+  // Three support points, each at its elevation (later ones ignored); the slab turns colour 160.
+  // Nothing for differing counts, fewer than three, or points on one line in plan.
+  void SetXBanBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  // The plane through the base line b1-b2 at h, rising at `angle` degrees towards the side of
+  // `side` (falling for a negative angle). Nothing for base points within 1.0 of each other or
+  // an angle of 90 degrees or more either way.
+  void SetXBanByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // The same for a raft: exactly three points and elevations; the colour stays.
+  void SetXMtjcBy3Pt(AcDbObjectId id, const AcGePoint3dArray& points, const CArray<double>& elevations);
+  void SetXMtjcByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoint3d b2, double h, double angle, AcGePoint3d side);
+  // A new arched slab of the current component from start to end, on its layer; its id is
+  // appended when it was made.
+  void DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObjectId>& out);
+  // Replaces the flat slab by an arched slab with its outline and holes, the given ends, end
+  // elevations and rise; id is set when the arched slab stands in the drawing, and only then is
+  // the flat slab erased ("\n创建拱板失败！" otherwise, the flat slab left as it was).
+  void PBan2GBan(AcDbObjectId flat, AcGePoint3d start, double startBG, AcGePoint3d end, double endBG, double rise,
+                 AcDbObjectId& id);
+  // A stair (a stair slab, on the component's layer or "QZ_梯板") of the component at the point,
+  // X direction (1, 0, 0). 1 with id set; 0 when the component is refused or the append fails.
+  int CreateLouTi(int comId, AcGePoint3d point, AcDbObjectId& id);
+  int CreateTiBan(int comId, AcGePoint3d point, AcDbObjectId& id);
+
+  // ==== Large excavations: by rectangle and round foundations (CompLogicBan_DkwGen.cpp). ====
+  // The closed outline through the points in their order (their z dropped), as the rectangle
+  // builders of rafts and excavations make it.
+  static void OutlineThrough(const AcGePoint3dArray& points, AcDbPolyline& outline);
+  // One excavation of the current component through the points, in their order.
+  void DrawDkwRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out);
+  // One excavation of the current component per foundation: the foundation's outline, the
+  // outward width of its calculation items (kept through later refreshes) and its bottom less
+  // its cushion. A foundation that cannot be served is passed over, counted and named with its
+  // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
+  // component. `out` is emptied first.
+  int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
+
+  // ==== Roof edges and roofs (CompLogicBan_Roof.cpp), ridge lines (CompLogicBan_Wjx.cpp). None
+  // of the roof builds erases the roof edge outline; the command does on 5100. ====
+  // Each closed outline offset by `offset` (outward for a positive one) into a roof edge on the
+  // layer of type 1003; every given outline is erased at the end. Always 1.
+  int DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset);
+  // One slab of the current component from the outline, in the plane of the eave points.
+  // 5100, or the factory's code.
+  int DrawWmSingleSlope(AcDbObjectId outline, AcGePoint3dArray& points);
+  // The outline split along the ridge of two eave planes into two slabs, each in its plane (the
+  // piece whose outline holds the first eave's start point in plan takes the first plane); a
+  // concave outline's further pieces stay flat. 5100; -5001 with "\n不能形成板" and nothing left
+  // made; or the factory's code.
+  int DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2);
+  // One eave plane per outline edge from its record, the faces from the kernel's multi-slope
+  // service, one inclined slab of the current component per face. 5100 when a slab was made;
+  // -5001 (records not matching the edges, no slab, a failure); 0 when neighbouring eave planes
+  // do not meet.
+  int DrawWmMultiSlope(AcDbObjectId outline, CArray<PDInfo, PDInfo&>& records);
+
+  // Ridge lines where neighbouring cast-in-place slabs meet at one height: ridges on the current
+  // component, valleys on the ridge-line component named next to it. `ids` gets the new ones. 1.
+  int GenWjxAuto(AcArray<AcDbObjectId>& ids);
+  // One ridge line of the current component from the edges, on the slab's plane, joined with the
+  // touching ridge lines of its component. 1 made, 0 not.
+  int GenWjxByBanEdge(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The straight common edges at whose ends both planes stand within 10.0 of each other.
+  void FilterWjxEdges(AcGePlane a, AcGePlane b, const CArray<CGeBorder, CGeBorder&>& common,
+                      CArray<CGeBorder, CGeBorder&>& kept);
+  // 0 when both slab surfaces fall away from the edge (a ridge), 1 otherwise (a valley).
+  int GetEdgeConvexity(const CGeArea& a, const AcGeVector3d& normalA, const CGeArea& b, const AcGeVector3d& normalB,
+                       const CGeBorder& edge);
+  // A new ridge line (not in a database) of the edges lifted onto the slab's plane; null for no edge.
+  CQzAcWjx* BuildWjx(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges);
+  // 1 when the ridge line was appended on the component (id set), else 0.
+  int CreateWjx(int comId, AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The new ridge line takes in every ridge line of `ids` of its component that touches it (they
+  // are erased); `out` gets the new one followed by the rest of those of its component.
+  void JoinWjx(const AcArray<AcDbObjectId>& ids, AcDbObjectId newId, AcArray<AcDbObjectId>& out);
+  int IsWjxTouching(AcDbObjectId newId, AcDbObjectId other);
+  int JoinWjxInto(AcDbObjectId newId, AcDbObjectId other);
+  // The ridge-line component named next to c1 on the current floor, inserted when missing; -1
+  // when c1 is none of the floor's ridge-line components or the insert fails.
+  int GetOrAddWjxCom(int c1);
 };
+
+// The plane list the other way round.
+void ReversePlaneArray(CArray<CPlaneWM*>& planes);
+
+// ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
+// cannot be opened gives the failure value or an empty list. ----
+// The slab a hole's "BANHOLE" link names in db; null when the link is missing or names nothing.
+AcDbObjectId GetBanHoleLink(const AcDbObjectId& hole, AcDbDatabase* db);
+// The slab's own hole list.
+void GetBanHoles(const AcDbObjectId& slab, AcDbObjectIdArray& holes);
+// The areas of the slab's holes, sub-entity holes left out, last listed first.
+void GetBanHoleAreas(const AcDbObjectId& slab, CArray<CGeArea, CGeArea&>& areas);
+// The candidates that are holes (not sub-entities) linked to the slab.
+void GetLinkedBanHoles(const AcDbObjectId& slab, const AcDbObjectIdArray& candidates, AcDbObjectIdArray& holes);
+// The outline with its edges on an arched or spherical slab's outline pushed outward by what the
+// slab's curve adds to its plan; 1 when `expanded` was written.
+int GetBanOutlineExpanded(const AcDbObjectId& slab, const AcDbPolyline& outline, AcDbPolyline& expanded);
+// 2 arched, 3 spherical, 4 sloped raft, 1 sloped slab, 0 flat slab or raft, -1 anything else.
+int GetBanKind(const AcDbObjectId& id);
+// A stair slab's elevation (its component's default while it follows it); 1, 0 untouched.
+int GetTiBanBG(const AcDbObjectId& stairSlab, double& elevation);
+// Makes the elevation the stair slab's own, under the project's elevation mode. 1, or 0.
+int SetTiBanBG(const AcDbObjectId& stairSlab, double elevation);
+// The slab a haunch belongs to: 1 with its id, 0 when the haunch or its slab is not there.
+int GetJiaYeBan(const AcDbObjectId& haunch, AcDbObjectId& slab);
+// 1 for what is no slab, for a sloped slab and for a slab that cannot be read; 0 for a flat slab.
+int IsBanLean(const AcDbObjectId& id);

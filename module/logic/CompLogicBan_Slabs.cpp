@@ -496,30 +496,10 @@ std::unique_ptr<CDeBound> SearchNear(const AcArray<AcDbObjectId>& candidates, co
   boxes.reserve(static_cast<size_t>(candidates.length()));
   Box all = Around(pt, 0.0);
   for (int i = 0; i < candidates.length(); ++i) {
-    AcDbEntity* ent = nullptr;
-    Box b = Around(pt, 0.0);
-    bool has = false;
-    if (acdbOpenObject(ent, candidates[i], AcDb::kForRead) == Acad::eOk && ent != nullptr) {
-      if (const CQzAcTrimableEnt* member = CQzAcTrimableEnt::cast(ent)) {
-        // A wall or beam lies within its width of its centre line: no outline needs building.
-        const CGeBorder line = member->GetLCent();
-        if (!line.IsNull()) {
-          Extents inner, outer;
-          const AcGePoint3d p = line.GetPointBegin(), q = line.GetPointEnd();
-          outer.Add(p.x, p.y, member->GetWidth());
-          outer.Add(q.x, q.y, member->GetWidth());
-          if (line.IsArc()) outer.Add(line.GetCenter().x, line.GetCenter().y, line.GetRadius() + member->GetWidth());
-          b = {outer.minX, outer.minY, outer.maxX, outer.maxY};
-          has = true;
-        }
-      }
-      AcDbExtents ext;
-      if (!has && ent->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty()) {
-        b = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
-        has = true;
-      }
-      ent->close();
-    }
+    // The database holds every entity's plan box (all it draws and its extents), so none is read.
+    AcDbPlanBox held;
+    const bool has = acdbEntityPlanBox(candidates[i], held);
+    const Box b = has ? Box{held.minX, held.minY, held.maxX, held.maxY} : Around(pt, 0.0);
     all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
            std::max(all.maxY, b.maxY)};
     boxes.push_back(b);

@@ -102,7 +102,8 @@ int CCompLogicBan::UpdateDkwFromCom(AcDbObjectId id) {
     CQzAcDkw* dkw = nullptr;
     if (guard.OpenObject(dkw, id, AcDb::kForRead, false, CString(__FILE__), __LINE__) != Acad::eOk) return 0;
     comId = dkw->GetComId();
-    usesOwnWidth = dkw->IsUseWskd() != 0;
+    // The width an excavation took from its foundation is the foundation's, not the component's.
+    usesOwnWidth = dkw->IsUseWskd() != 0 && dkw->IsWskdFromJc() == 0;
   }
   CString name;
   const bool known = ComName(comId, name);
@@ -122,3 +123,5 @@ int CCompLogicBan::UpdateLouTiFromCom(AcDbObjectId id) { return RefreshPlaced<CQ
 int CCompLogicBan::UpdateTiBanFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcDotEnt>(id, true); }
 
 int CCompLogicBan::UpdateBanHoleFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcBanHole>(id, false); }
+
+int CCompLogicBan::UpdateSTJSJFromCom(AcDbObjectId id) { return RefreshPlaced<CQzAcSTJSJ>(id, true); }

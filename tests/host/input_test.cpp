@@ -4,6 +4,7 @@
 
 #include "arx/ed/input.h"
 #include "arx/ed/print.h"
+#include "arx/ed/selection.h"
 #include "editor_fixture.h"
 #include "mfc/uidriver.h"
 
@@ -25,6 +26,22 @@ TEST_F(InputTest, PointPromptTakesPointsEnterAndEsc) {
   EXPECT_EQ(acedGetPoint(nullptr, L"\nP:", p), RTNONE);
   EXPECT_EQ(acedGetPoint(nullptr, L"\nP:", p), RTCAN);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputTest, AFailedInputFailsThePromptThatTakesIt) {
+  Answers("*error*\n*error*\n*error*\n*error*\n");
+  ads_point p;
+  double v = 0.0;
+  ACHAR kw[8];
+  EXPECT_EQ(acedGetPoint(nullptr, L"\nP:", p), RTERROR);
+  EXPECT_EQ(acedGetReal(L"\nV:", &v), RTERROR);
+  acedInitGet(0, L"R");
+  EXPECT_EQ(acedGetKword(L"\nK:", kw), RTERROR);
+  EXPECT_TRUE(errors.empty());
+  // A selection takes no such answer.
+  ads_name ss;
+  EXPECT_EQ(acedSSGet(nullptr, nullptr, nullptr, nullptr, ss), RTCAN);
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(InputTest, WrongFormIsAScriptErrorAndStopsTheInput) {

@@ -20,6 +20,7 @@ TEST(ScriptLine, AnswerFormsReadAsWritten) {
       {"   ", AcEdAnswer::kEnter},
       {"*cancel*", AcEdAnswer::kCancel},
       {"*CANCEL*", AcEdAnswer::kCancel},
+      {"*Error*", AcEdAnswer::kError},
       {"DRAW_BAN_RECT", AcEdAnswer::kWord},
       {"I-坡度", AcEdAnswer::kWord},
       {"W", AcEdAnswer::kWord},

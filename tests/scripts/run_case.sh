@@ -11,6 +11,8 @@
 #   stderr-contains      texts (one a line, $CASE and $WORK as above) that standard error must hold
 #   expected-exit        the exit status (0 when absent)
 #   expect-no-output     nothing may be written (no drawing, summary or picture)
+#   check.py             run with ezdxf's Python on the saved drawing (argument 1) and the work
+#                        folder (argument 2); it fails the case by exiting non-zero
 set -u
 cadhost=$1
 case_dir=$(cd "$2" && pwd)
@@ -105,6 +107,13 @@ PY
   then
     fail "the saved drawing does not read back"
     cat "$work/ezdxf.txt"
+  fi
+fi
+
+if [ "$failed" = 0 ] && [ -f "$case_dir/check.py" ]; then
+  if ! "$py" "$case_dir/check.py" "$work/out.dxf" "$work" > "$work/check.txt" 2>&1; then
+    fail "check.py failed"
+    cat "$work/check.txt"
   fi
 fi
 

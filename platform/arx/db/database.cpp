@@ -167,16 +167,19 @@ void AcDbDatabaseImpl::markOpened(AcDbSlot& s, AcDb::OpenMode mode) {
 void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
   if (s.writer) {
     s.writer = false;
-    noteLayer(s);
+    noteEntity(s);
+    planIndex.touch(indexOf(s));
   } else if (s.readers > 0) {
     --s.readers;
   }
   if (!s.isOpen()) --openObjects;
 }
 
-void AcDbDatabaseImpl::noteLayer(AcDbSlot& s) {
+void AcDbDatabaseImpl::noteEntity(AcDbSlot& s) {
   const auto* e = dynamic_cast<const AcDbEntity*>(s.obj);
   s.layer = e ? e->layerId() : AcDbObjectId::kNull;
+  s.invisible = e && e->visibility() != AcDb::kVisible;
+  s.entity = e != nullptr;
 }
 
 Acad::ErrorStatus AcDbDatabaseImpl::checkLink(AcDbObject* obj, AcDbObjectId ownerId) {
@@ -222,6 +225,7 @@ void AcDbDatabaseImpl::setErasedTree(AcDbObjectId id, bool erased, int depth) {
   AcDbSlot* s = slotOf(id);
   if (!s || !s->obj || depth > 64) return;
   s->erased = erased;
+  planIndex.touch(id.slot());
   AcDbObject* obj = s->obj;
   if (!obj->extensionDictionary().isNull()) setErasedTree(obj->extensionDictionary(), erased, depth + 1);
   if (auto* dict = dynamic_cast<AcDbDictionary*>(obj))
@@ -249,6 +253,8 @@ AcDbDatabase::~AcDbDatabase() {
     s.obj = nullptr;
     s.cls = nullptr;
     s.layer.setNull();
+    s.invisible = false;
+    s.entity = false;
   }
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -270,7 +276,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   AcDbSlot& s = im.slots[idx];
   s.obj = pObj;
   s.cls = pObj->isA();
-  AcDbDatabaseImpl::noteLayer(s);
+  AcDbDatabaseImpl::noteEntity(s);
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(pObj, im.idOf(idx));
   im.markOpened(s, AcDb::kForWrite);
@@ -420,7 +426,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObject* obj, const AcDbH
   AcDbSlot& s = im.slots[idx];
   s.obj = obj;
   s.cls = obj->isA();
-  AcDbDatabaseImpl::noteLayer(s);
+  AcDbDatabaseImpl::noteEntity(s);
   s.created = ++im.arrivals;
   AcDbObjectAccess::setId(obj, im.idOf(idx));
   AcDbObjectAccess::setOwner(obj, ownerId);
@@ -522,15 +528,34 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
   return Acad::eOk;
 }
 
+namespace {
+// The slot of an entity that opening for read would give, or what it would refuse.
+Acad::ErrorStatus readableEntity(AcDbObjectId entityId, const AcDbSlot*& s) {
+  s = nullptr;
+  if (entityId.isNull()) return Acad::eNullObjectId;
+  const AcDbSlot* slot = acdbSlotOf(entityId);
+  const Acad::ErrorStatus es = openRefusal(slot, AcDb::kForRead, false);
+  if (es != Acad::eOk) return es;
+  if (!slot->entity) return Acad::eNotThatKindOfClass;
+  s = slot;
+  return Acad::eOk;
+}
+}  // namespace
+
 Acad::ErrorStatus acdbEntityLayerId(AcDbObjectId entityId, AcDbObjectId& layerId) {
   layerId.setNull();
-  if (entityId.isNull()) return Acad::eNullObjectId;
-  const AcDbSlot* s = acdbSlotOf(entityId);
-  const Acad::ErrorStatus es = openRefusal(s, AcDb::kForRead, false);
-  if (es != Acad::eOk) return es;
-  if (!s->cls || !s->cls->isDerivedFrom(AcDbEntity::desc())) return Acad::eNotThatKindOfClass;
-  layerId = s->layer;
-  return Acad::eOk;
+  const AcDbSlot* s = nullptr;
+  const Acad::ErrorStatus es = readableEntity(entityId, s);
+  if (es == Acad::eOk) layerId = s->layer;
+  return es;
+}
+
+Acad::ErrorStatus acdbEntityVisibility(AcDbObjectId entityId, AcDb::Visibility& visibility) {
+  visibility = AcDb::kVisible;
+  const AcDbSlot* s = nullptr;
+  const Acad::ErrorStatus es = readableEntity(entityId, s);
+  if (es == Acad::eOk && s->invisible) visibility = AcDb::kInvisible;
+  return es;
 }
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

@@ -1,8 +1,10 @@
 // AcDbDatabase: one drawing's objects, their handles and ids, the standard tables (blocks with
 // model space, layers, registered applications), the named objects dictionary, and the hooks
-// the drawing-file module uses to read and write it. Also the working-database service.
+// the drawing-file module uses to read and write it, and the plan index that selections ask.
+// Also the working-database service.
 // REAL: handles are unique and never reused; ids stay answerable after erase and after the
-// database is gone; open objects are counted so tests can check every open was closed.
+// database is gone; open objects are counted so tests can check every open was closed; the plan
+// index answers as a scan of model space would.
 #pragma once
 
 #include <memory>
@@ -20,6 +22,11 @@ class AcDbRegAppTable;
 class AcDbDictionary;
 class AcDbEntity;
 struct AcDbDatabaseImpl;
+
+// A rectangle in the plan (world XY), edges included.
+struct AcDbPlanBox {
+  double minX, minY, maxX, maxY;
+};
 
 class AcDbDatabase : public AcRxObject {
  public:
@@ -82,6 +89,15 @@ class AcDbDatabase : public AcRxObject {
   // The model-space entities in the order they were appended (erased ones left out unless asked).
   void modelSpaceIds(AcDbObjectIdArray& ids, bool includeErased = false) const;
 
+  // The live model-space entities (as modelSpaceIds gives them) whose plan box meets the
+  // rectangle, edges included, and every one that has no box, in model-space order. A box holds
+  // what the entity draws and its geometric extents; the database measures an entity again once
+  // it is closed from a write, erased, unerased or lost, so the answer is what a scan of model
+  // space gives, less entities that cannot reach the rectangle. Callers still apply their exact
+  // test. A rectangle with a coordinate that is not finite gives every entity. With `within`,
+  // each id also says whether its box lies inside the rectangle (never for one without a box).
+  void modelSpaceIdsMeeting(const AcDbPlanBox& rect, AcDbObjectIdArray& ids, std::vector<bool>* within = nullptr) const;
+
   // Registers an application name for xdata. Names: 1 to 31 bytes of UTF-8, no spaces and none
   // of <>/\":;?*|,=`. An existing name is fine (eOk).
   Acad::ErrorStatus registerApp(const ACHAR* appName);
@@ -137,6 +153,17 @@ class AcDbHostApplicationServices {
 // Never null. The working database is null until the host (or a test) sets one; a database
 // that is deleted stops being the working database.
 AcDbHostApplicationServices* acdbHostApplicationServices();
+
+// The plan box the database holds for a live model-space entity, read without opening it: false
+// when there is none (open for write, erased, not in model space, nothing drawn and no extents).
+bool acdbEntityPlanBox(AcDbObjectId entityId, AcDbPlanBox& box);
+
+// Measures what an entity draws for the plan index: its plan extents in `drawn`, false when it
+// draws nothing. The editor installs the measure, since it knows how entities draw; without one
+// no entity has a box and every answer of the index is the whole model space. Returns the
+// measure it replaces; boxes taken with that one are dropped.
+using AcDbEntityMeasure = bool (*)(AcDbEntity& entity, AcDbPlanBox& drawn);
+AcDbEntityMeasure acdbSetEntityMeasure(AcDbEntityMeasure measure);
 
 // Registers an application name in the working database: RTNORM (also when it was there),
 // RTERROR for a bad name or no working database.

@@ -8,17 +8,22 @@
 
 #include "arx/db/database.h"
 #include "arx/db/object.h"
+#include "arx/db/plan_index.h"
 #include "arx/ge/point2d.h"
 #include "arx/ge/point3d.h"
 #include "arx/ge/vector3d.h"
+
+#define VK_DB_INTERNAL __attribute__((visibility("hidden")))
 
 struct AcDbSlot {
   AcDbHandle handle;
   AcDbObject* obj = nullptr;
   // The object's class, kept beside it so a class test reads no object.
   AcRxClass* cls = nullptr;
-  // An entity's layer, kept in step with it so a layer filter reads no object.
+  // An entity's layer and visibility, kept in step with it so filters read no object.
   AcDbObjectId layer;
+  bool invisible = false;
+  bool entity = false;  // the object is an entity
   Adesk::UInt32 created = 0;  // order of arrival of the object; 0 while there is none
   bool erased = false;
   bool writer = false;
@@ -38,8 +43,10 @@ struct AcDbDatabaseImpl {
   AcDbObjectId blockTable, layerTable, regAppTable, nod, modelSpace, paperSpace, layerZero, clayer;
   // Children whose owner had not arrived yet when they were added from a file.
   std::unordered_multimap<Adesk::UInt32, Adesk::UInt32> pendingChildren;
+  AcDbPlanIndex planIndex;
 
   AcDbObjectId idOf(Adesk::UInt32 slot) const { return AcDbObjectId::fromSlot(serial, slot); }
+  Adesk::UInt32 indexOf(const AcDbSlot& s) const { return static_cast<Adesk::UInt32>(&s - slots.data()); }
   AcDbSlot* slotOf(const AcDbObjectId& id) {
     if (id.dbSerial() != serial || id.slot() >= slots.size()) return nullptr;
     return &slots[id.slot()];
@@ -48,8 +55,9 @@ struct AcDbDatabaseImpl {
   // Opens without the caller-visible checks beyond the rules themselves.
   void markOpened(AcDbSlot& s, AcDb::OpenMode mode);
   void markClosed(AcDbSlot& s);
-  // Takes the layer of the slot's entity into the slot (null for any other object).
-  static void noteLayer(AcDbSlot& s);
+  // Takes the layer and visibility of the slot's entity into the slot, and whether it is one
+  // (null and visible for any other object).
+  static void noteEntity(AcDbSlot& s);
   // Links an object into its owner (table records, block entities). Returns the status a
   // refused link gives (duplicate record name), eOk otherwise.
   Acad::ErrorStatus checkLink(AcDbObject* obj, AcDbObjectId ownerId);
@@ -57,11 +65,12 @@ struct AcDbDatabaseImpl {
   void setErasedTree(AcDbObjectId id, bool erased, int depth);
 };
 
-// The slot behind an id, or nullptr (null id, database gone, out of range).
-AcDbSlot* acdbSlotOf(const AcDbObjectId& id);
-AcDbDatabase* acdbDatabaseBySerial(Adesk::UInt32 serial);
+// The slot behind an id, or nullptr (null id, database gone, out of range). Every id lookup
+// passes here, so these stay inside the library: calls need no trip through its exports.
+VK_DB_INTERNAL AcDbSlot* acdbSlotOf(const AcDbObjectId& id);
+VK_DB_INTERNAL AcDbDatabase* acdbDatabaseBySerial(Adesk::UInt32 serial);
 // The object behind an id without opening it (nullptr when none). For internal reads only.
-AcDbObject* acdbPeek(const AcDbObjectId& id);
+VK_DB_INTERNAL AcDbObject* acdbPeek(const AcDbObjectId& id);
 
 // Case-insensitive equality of names (table records, dictionary keys, applications).
 bool acdbNameEqual(const std::wstring& a, const std::wstring& b);

@@ -141,6 +141,8 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& pEnt, AcDbObjectId id, AcDb::O
 // An entity's layer read without opening it: what opening the entity for read would refuse
 // gives the same status (eNotThatKindOfClass for another kind of object), with a null layer.
 Acad::ErrorStatus acdbEntityLayerId(AcDbObjectId entityId, AcDbObjectId& layerId);
+// The same for its visibility (kVisible when refused).
+Acad::ErrorStatus acdbEntityVisibility(AcDbObjectId entityId, AcDb::Visibility& visibility);
 
 class AcDbCurve : public AcDbEntity {
  public:

@@ -49,7 +49,10 @@ AcDbObject::~AcDbObject() {
   s->obj = nullptr;
   s->cls = nullptr;
   s->layer.setNull();
+  s->invisible = false;
+  s->entity = false;
   s->erased = true;
+  im.planIndex.touch(im.indexOf(*s));
 }
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
@@ -120,7 +123,8 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   if (!s->writer) return Acad::eNotOpenForWrite;
   s->writer = false;
   s->readers = 1;
-  AcDbDatabaseImpl::noteLayer(*s);
+  AcDbDatabaseImpl::noteEntity(*s);
+  database()->impl().planIndex.touch(id_.slot());
   return Acad::eOk;
 }
 

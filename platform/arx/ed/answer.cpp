@@ -130,6 +130,10 @@ bool AcEdParseAnswer(const std::wstring& text, AcEdAnswer& out, std::wstring& er
     out.kind = AcEdAnswer::kCancel;
     return true;
   }
+  if (EqualsNoCase(text, L"*error*")) {
+    out.kind = AcEdAnswer::kError;
+    return true;
+  }
   if (text[0] == L'"') {
     if (text.size() < 2 || text.back() != L'"') {
       error = L"a quoted text has no closing quote";
@@ -216,6 +220,7 @@ const wchar_t* AcEdAnswer::describe() const {
     case kWindow: return L"a window";
     case kCrossing: return L"a crossing";
     case kDirective: return L"a directive";
+    case kError: return L"*error*";
   }
   return L"an answer";
 }

@@ -17,6 +17,7 @@ struct AcEdAnswer {
     kWindow,     // W x1,y1 x2,y2
     kCrossing,   // C x1,y1 x2,y2
     kDirective,  // a host directive (.box, .floor ...) met where a prompt wanted an answer
+    kError,      // *error*: the prompt's input fails (RTERROR), as a host's input can
   };
 
   struct Pick {

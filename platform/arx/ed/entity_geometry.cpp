@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "arx/db/color.h"
+#include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/tables.h"
 #include "arx/ed/view.h"
@@ -17,9 +18,34 @@ constexpr double kTwoPi = 2.0 * kPi;
 // Angles within this of an arc's ends count as on the arc.
 constexpr double kAngleTol = 1e-9;
 
+// Plan extents grown item by item.
+struct Bounds {
+  double minX = std::numeric_limits<double>::infinity(), minY = std::numeric_limits<double>::infinity();
+  double maxX = -std::numeric_limits<double>::infinity(), maxY = -std::numeric_limits<double>::infinity();
+  void add(double x, double y) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+  }
+  // The extents, when anything was added.
+  bool give(double& x0, double& y0, double& x1, double& y1) const {
+    if (minX > maxX) return false;
+    x0 = minX;
+    y0 = minY;
+    x1 = maxX;
+    y1 = maxY;
+    return true;
+  }
+};
+
+void ItemExtents(const AcEdDrawnItem& item, Bounds& b);
+
+// Keeps what is drawn as items, or (with `bounds`) only its extents, which needs no copy of it.
 class Collector : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSubEntityTraits {
  public:
-  explicit Collector(AcEdEntityGeometry& out) : out_(out) {}
+  explicit Collector(AcEdEntityGeometry& out) : out_(&out) {}
+  explicit Collector(Bounds& bounds) : bounds_(&bounds) {}
 
   AcGiWorldGeometry& geometry() const override { return const_cast<Collector&>(*this); }
   AcGiSubEntityTraits& subEntityTraits() const override { return const_cast<Collector&>(*this); }
@@ -37,25 +63,17 @@ class Collector : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSub
   AcGiFillType fillType() const override { return fill_; }
 
   Adesk::Boolean polyline(Adesk::UInt32 n, const AcGePoint3d* pts, const AcGeVector3d*, Adesk::LongPtr) override {
-    if (n == 0 || !pts) return false;
-    AcEdDrawnItem item = start(AcEdDrawnItem::kPolyline);
-    item.points.assign(pts, pts + n);
-    out_.items.push_back(std::move(item));
-    return false;
+    return points(AcEdDrawnItem::kPolyline, n, pts);
   }
   Adesk::Boolean polygon(Adesk::UInt32 n, const AcGePoint3d* pts) override {
-    if (n == 0 || !pts) return false;
-    AcEdDrawnItem item = start(AcEdDrawnItem::kPolygon);
-    item.points.assign(pts, pts + n);
-    out_.items.push_back(std::move(item));
-    return false;
+    return points(AcEdDrawnItem::kPolygon, n, pts);
   }
   Adesk::Boolean circle(const AcGePoint3d& center, double radius, const AcGeVector3d&) override {
     AcEdDrawnItem item = start(AcEdDrawnItem::kCircle);
     item.center = center;
     item.radius = std::fabs(radius);
     item.sweep = kTwoPi;
-    out_.items.push_back(std::move(item));
+    keep(std::move(item));
     return false;
   }
   Adesk::Boolean circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
@@ -75,7 +93,7 @@ class Collector : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSub
     }
     item.startAngle = a0;
     item.sweep = std::min(sweep, kTwoPi);
-    out_.items.push_back(std::move(item));
+    keep(std::move(item));
     return false;
   }
   Adesk::Boolean text(const AcGePoint3d& position, const AcGeVector3d&, const AcGeVector3d& direction,
@@ -85,7 +103,7 @@ class Collector : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSub
     item.direction = direction;
     item.height = height;
     item.text = msg ? msg : L"";
-    out_.items.push_back(std::move(item));
+    keep(std::move(item));
     return false;
   }
 
@@ -98,7 +116,24 @@ class Collector : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSub
     item.fill = fill_;
     return item;
   }
-  AcEdEntityGeometry& out_;
+  Adesk::Boolean points(AcEdDrawnItem::Kind kind, Adesk::UInt32 n, const AcGePoint3d* pts) {
+    if (n == 0 || !pts) return false;
+    if (bounds_) {
+      for (Adesk::UInt32 i = 0; i < n; ++i) bounds_->add(pts[i].x, pts[i].y);
+      return false;
+    }
+    AcEdDrawnItem item = start(kind);
+    item.points.assign(pts, pts + n);
+    out_->items.push_back(std::move(item));
+    return false;
+  }
+  void keep(AcEdDrawnItem&& item) {
+    if (bounds_) ItemExtents(item, *bounds_);
+    else out_->items.push_back(std::move(item));
+  }
+
+  AcEdEntityGeometry* out_ = nullptr;
+  Bounds* bounds_ = nullptr;
   Adesk::UInt16 color_ = 256;
   AcDbObjectId layer_;
   AcGiFillType fill_ = kAcGiFillNever;
@@ -186,29 +221,43 @@ bool ArcCrosses(const AcEdDrawnItem& arc, const Rect& r) {
          hits(false, r.minY, r.minX, r.maxX) || hits(false, r.maxY, r.minX, r.maxX);
 }
 
-void ItemExtents(const AcEdDrawnItem& item, double& minX, double& minY, double& maxX, double& maxY) {
-  auto add = [&](double x, double y) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-  };
-  if (item.kind == AcEdDrawnItem::kCircle || item.kind == AcEdDrawnItem::kArc) {
-    double x, y;
-    ArcPoint(item, item.startAngle, x, y);
-    add(x, y);
-    ArcPoint(item, item.startAngle + item.sweep, x, y);
-    add(x, y);
-    for (int k = 0; k < 4; ++k) {
-      double a = k * kPi / 2.0;
-      if (OnArc(item, a)) {
-        ArcPoint(item, a, x, y);
-        add(x, y);
+void ItemExtents(const AcEdDrawnItem& item, Bounds& b) {
+  switch (item.kind) {
+    case AcEdDrawnItem::kCircle:
+    case AcEdDrawnItem::kArc: {
+      double x, y;
+      ArcPoint(item, item.startAngle, x, y);
+      b.add(x, y);
+      ArcPoint(item, item.startAngle + item.sweep, x, y);
+      b.add(x, y);
+      for (int k = 0; k < 4; ++k) {
+        double a = k * kPi / 2.0;
+        if (OnArc(item, a)) {
+          ArcPoint(item, a, x, y);
+          b.add(x, y);
+        }
       }
+      return;
     }
-    return;
+    case AcEdDrawnItem::kText:
+      for (const auto& p : TextBox(item)) b.add(p.x, p.y);
+      return;
+    default:
+      // A polygon closes on its first point: its points are its extents.
+      for (const auto& p : item.points) b.add(p.x, p.y);
+      return;
   }
-  for (const auto& p : Outline(item)) add(p.x, p.y);
+}
+
+// Even-odd test of a plan point against a polygon's vertices.
+bool InPolygon(const std::vector<AcGePoint3d>& pts, double x, double y) {
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    const AcGePoint3d& a = pts[i];
+    const AcGePoint3d& b = pts[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
 }
 
 double SegmentDistance(double px, double py, const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -222,11 +271,9 @@ double SegmentDistance(double px, double py, const AcGePoint3d& a, const AcGePoi
 }  // namespace
 
 bool AcEdEntityGeometry::extents(double& minX, double& minY, double& maxX, double& maxY) const {
-  if (items.empty()) return false;
-  minX = minY = std::numeric_limits<double>::infinity();
-  maxX = maxY = -std::numeric_limits<double>::infinity();
-  for (const auto& item : items) ItemExtents(item, minX, minY, maxX, maxY);
-  return minX <= maxX;
+  Bounds b;
+  for (const auto& item : items) ItemExtents(item, b);
+  return b.give(minX, minY, maxX, maxY);
 }
 
 bool AcEdEntityGeometry::insideRectangle(double minX, double minY, double maxX, double maxY) const {
@@ -246,6 +293,10 @@ bool AcEdEntityGeometry::crossesRectangle(double minX, double minY, double maxX,
     if (pts.size() == 1 && r.inside(pts[0].x, pts[0].y)) return true;
     for (size_t i = 1; i < pts.size(); ++i)
       if (SegmentCrosses(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y, r)) return true;
+    // A filled polygon is drawn solid: a rectangle inside it, clear of its edges, meets it too.
+    if (item.kind == AcEdDrawnItem::kPolygon && item.fill == kAcGiFillAlways && item.points.size() > 2 &&
+        InPolygon(item.points, (r.minX + r.maxX) / 2.0, (r.minY + r.maxY) / 2.0))
+      return true;
   }
   return false;
 }
@@ -311,6 +362,25 @@ void AcEdCollectGeometry(AcDbEntity& entity, AcEdEntityGeometry& out) {
   entity.worldDraw(&collector);
 }
 
+bool AcEdDrawnExtents(AcDbEntity& entity, double& minX, double& minY, double& maxX, double& maxY) {
+  Bounds b;
+  Collector collector(b);
+  entity.worldDraw(&collector);
+  return b.give(minX, minY, maxX, maxY);
+}
+
+namespace {
+
+// The database's plan index measures entities by what they draw here, so that the boxes it
+// answers with hold everything the selection tests look at.
+bool MeasureDrawn(AcDbEntity& entity, AcDbPlanBox& drawn) {
+  return AcEdDrawnExtents(entity, drawn.minX, drawn.minY, drawn.maxX, drawn.maxY);
+}
+
+[[maybe_unused]] const AcDbEntityMeasure kMeasureBefore = acdbSetEntityMeasure(&MeasureDrawn);
+
+}  // namespace
+
 AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity) {
   AcEdEntityGeometry g;
   AcEdCollectGeometry(entity, g);
@@ -319,9 +389,11 @@ AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity) {
   return pt;
 }
 
-bool AcEdLayerShown(const AcDbEntity& entity) {
+bool AcEdLayerShown(const AcDbEntity& entity) { return AcEdLayerShown(entity.layerId()); }
+
+bool AcEdLayerShown(AcDbObjectId layerId) {
   AcDbLayerTableRecord* layer = nullptr;
-  if (acdbOpenObject(layer, entity.layerId(), AcDb::kForRead) != Acad::eOk) return true;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return true;
   bool shown = layer->isVisible();
   layer->close();
   return shown;

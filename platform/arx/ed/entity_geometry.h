@@ -40,7 +40,7 @@ class AcEdEntityGeometry {
   bool extents(double& minX, double& minY, double& maxX, double& maxY) const;
   // Everything drawn lies in the rectangle (edges included).
   bool insideRectangle(double minX, double minY, double maxX, double maxY) const;
-  // Some part of what is drawn lies in the rectangle.
+  // Some part of what is drawn lies in the rectangle (the inside of a filled polygon counts).
   bool crossesRectangle(double minX, double minY, double maxX, double maxY) const;
   // Some part lies in the current view (always, while the view is unbounded and something is drawn).
   bool touchesView() const;
@@ -52,9 +52,14 @@ class AcEdEntityGeometry {
 
 // Draws the entity (open for read at least) into `out`.
 void AcEdCollectGeometry(AcDbEntity& entity, AcEdEntityGeometry& out);
+// The plan extents of what the entity draws, as AcEdEntityGeometry::extents gives them, without
+// keeping the drawing; false when it draws nothing.
+bool AcEdDrawnExtents(AcDbEntity& entity, double& minX, double& minY, double& maxX, double& maxY);
 // A point on the entity, for a pick that names no point; the origin when it draws nothing.
 AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity);
 // The entity's layer is on, thawed and not hidden.
 bool AcEdLayerShown(const AcDbEntity& entity);
+// The same for a layer (one that cannot be read counts as shown, as for an entity).
+bool AcEdLayerShown(AcDbObjectId layerId);
 // The colour a drawn item shows as 0xRRGGBB: its own palette colour, or its layer's for ByLayer.
 unsigned AcEdResolveColor(const AcEdDrawnItem& item);

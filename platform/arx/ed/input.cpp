@@ -45,13 +45,19 @@ bool TakeKeyword(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& o
   return false;
 }
 
-// Enter, Esc and refused forms, common to every prompt. Returns true when it decided the outcome.
+// Enter, Esc, a failed input and refused forms, common to every prompt. Returns true when it
+// decided the outcome.
 bool TakeCommon(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& outcome, int& status) {
   switch (a.kind) {
     case AcEdAnswer::kCancel:
       Session().echoCancel();
       outcome = Outcome::kReturn;
       status = RTCAN;
+      return true;
+    case AcEdAnswer::kError:
+      Session().echo(a);
+      outcome = Outcome::kReturn;
+      status = RTERROR;
       return true;
     case AcEdAnswer::kEnter:
       Session().echo(a);

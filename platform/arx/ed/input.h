@@ -5,7 +5,7 @@
 // What each prompt takes from the script is listed in host/README.md. An answer of the wrong form
 // is a script error (the prompt then answers Esc); a value of the right form that the prompt's
 // acedInitGet flags refuse (zero, negative, Enter, an unknown keyword) makes the host say why and
-// ask again, as a CAD command line does.
+// ask again, as a CAD command line does. The answer *error* makes the prompt fail with RTERROR.
 #pragma once
 
 #include <cstddef>

@@ -280,12 +280,15 @@ bool Usable(AcDbEntity& e, Reach reach) {
   return true;
 }
 
-std::vector<Candidate> Candidates(Reach reach, bool wantGeometry) {
+// With `near`, only entities whose plan box meets it are looked at: the database's index leaves
+// out those that cannot reach it.
+std::vector<Candidate> Candidates(Reach reach, bool wantGeometry, const AcDbPlanBox* near = nullptr) {
   std::vector<Candidate> out;
   AcDbDatabase* db = Db();
   if (!db) return out;
   AcDbObjectIdArray ids;
-  db->modelSpaceIds(ids);
+  if (near) db->modelSpaceIdsMeeting(*near, ids);
+  else db->modelSpaceIds(ids);
   for (int i = 0; i < ids.length(); ++i) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk) continue;
@@ -306,7 +309,8 @@ std::vector<AcDbObjectId> InRectangle(const double a[3], const double b[3], bool
   double minX = std::min(a[0], b[0]), maxX = std::max(a[0], b[0]);
   double minY = std::min(a[1], b[1]), maxY = std::max(a[1], b[1]);
   std::vector<AcDbObjectId> out;
-  for (const Candidate& c : Candidates(Reach::kInView, true)) {
+  const AcDbPlanBox rect{minX, minY, maxX, maxY};
+  for (const Candidate& c : Candidates(Reach::kInView, true, &rect)) {
     bool hit = crossing ? c.geometry.crossesRectangle(minX, minY, maxX, maxY)
                         : c.geometry.insideRectangle(minX, minY, maxX, maxY);
     if (hit && (!filter || filter->eval(c.facts))) out.push_back(c.id);

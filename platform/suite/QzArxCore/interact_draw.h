@@ -87,6 +87,8 @@ class CDrawCircle {
     centrePrompt_ = centrePrompt;
     radiusPrompt_ = radiusPrompt;
   }
+  void SetPickCenterPtPromp(const CString& prompt) { centrePrompt_ = prompt; }
+  void SetRPromp(const CString& prompt) { radiusPrompt_ = prompt; }
   // 1 when the circle was drawn and appended; GetStatus tells how the input ended otherwise.
   int DoDrawCircle();
   AcDbObjectId GetId() const { return id_; }

@@ -1,6 +1,9 @@
 // Entity helpers and the erase and hide scopes.
 #include "suite/QzArxCore/interact_ent.h"
 
+#include <memory>
+#include <set>
+
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
 #include "arx/db/object.h"
@@ -8,11 +11,24 @@
 
 namespace QzFun::ent {
 
+namespace {
+std::vector<EraseCall>& EraseLog() {
+  static std::vector<EraseCall> log;
+  return log;
+}
+}  // namespace
+
+const std::vector<EraseCall>& EraseCalls() { return EraseLog(); }
+void ClearEraseCalls() { EraseLog().clear(); }
+
 int Erase(const AcDbObjectId& id, bool erase) {
   AcDbObject* obj = nullptr;
-  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) return 0;
-  const bool changed = obj->isErased() != erase && obj->erase(erase) == Acad::eOk;
-  obj->close();
+  bool changed = false;
+  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) == Acad::eOk) {
+    changed = obj->isErased() != erase && obj->erase(erase) == Acad::eOk;
+    obj->close();
+  }
+  EraseLog().push_back(EraseCall{id, erase, changed});
   return changed ? 1 : 0;
 }
 
@@ -29,7 +45,55 @@ void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove) {
   ids = kept;
 }
 
+void RemoveSameObjs(AcDbObjectIdArray& ids) {
+  AcDbObjectIdArray kept;
+  std::set<AcDbObjectId> seen;
+  for (const AcDbObjectId& id : ids)
+    if (seen.insert(id).second) kept.append(id);
+  ids = kept;
+}
+
+int GetObjIdSame(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& among, AcDbObjectIdArray& out) {
+  const std::set<AcDbObjectId> in(among.begin(), among.end());
+  int n = 0;
+  for (const AcDbObjectId& id : ids)
+    if (in.count(id)) {
+      out.append(id);
+      ++n;
+    }
+  return n;
+}
+
 bool IsObjectValid(const AcDbObjectId& id) { return !id.isNull() && id.isValid() && !id.isErased(); }
+
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid) {
+  int n = 0;
+  for (const AcDbObjectId& id : ids)
+    if (IsObjectValid(id)) {
+      valid.append(id);
+      ++n;
+    }
+  return n;
+}
+
+int CloneObjectSS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& clones) {
+  int n = 0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbDatabase* db = ent->database();
+    std::unique_ptr<AcRxObject> made(ent->clone());
+    ent->close();
+    AcDbEntity* copy = AcDbEntity::cast(made.get());
+    AcDbObjectId added;
+    if (!copy || !db || db->appendToModelSpace(added, copy) != Acad::eOk) continue;
+    made.release();
+    copy->close();
+    clones.append(added);
+    ++n;
+  }
+  return n;
+}
 
 int GetObjsOfKind(const AcDbObjectIdArray& in, const AcRxClass* cls, AcDbObjectIdArray& out) {
   int n = 0;

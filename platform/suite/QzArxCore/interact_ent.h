@@ -3,6 +3,8 @@
 // the span of an input. REAL over the drawing database.
 #pragma once
 
+#include <vector>
+
 #include "arx/db/color.h"
 #include "arx/db/objectid.h"
 #include "mfc/cstring.h"
@@ -17,10 +19,29 @@ namespace QzFun::ent {
 int Erase(const AcDbObjectId& id, bool erase = true);
 // The same for each id; returns how many changed.
 int Erase(const AcDbObjectIdArray& ids, bool erase = true);
+// Every erase (or unerase) asked of Erase, oldest first, and whether the object changed.
+// RECORDING, for tests that check what an operation erased and how often.
+struct EraseCall {
+  AcDbObjectId id;
+  bool erase;
+  bool changed;
+};
+const std::vector<EraseCall>& EraseCalls();
+void ClearEraseCalls();
 // Removes from `ids` every entry that `remove` holds; the rest keep their order.
 void RemoveObjIdArray(AcDbObjectIdArray& ids, const AcDbObjectIdArray& remove);
+// Keeps the first of each id; the rest keep their order.
+void RemoveSameObjs(AcDbObjectIdArray& ids);
+// Appends to `out` the ids of `ids` that `among` holds, in the order of `ids`; returns how many.
+int GetObjIdSame(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& among, AcDbObjectIdArray& out);
 // The id names a live (not erased) object of an open database.
 bool IsObjectValid(const AcDbObjectId& id);
+// Appends to `valid` the ids of `ids` that are valid (IsObjectValid), in order; returns how many.
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& valid);
+// A copy of each entity, appended to the model space of the entity's own database (same layer,
+// colour and contents); the copies' ids are appended to `clones` in the order of `ids`. An id
+// that cannot be opened or copied is skipped. Returns how many copies were made.
+int CloneObjectSS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& clones);
 // Appends to `out` the ids of `in` whose object is of class `cls` (or derived from it).
 int GetObjsOfKind(const AcDbObjectIdArray& in, const AcRxClass* cls, AcDbObjectIdArray& out);
 

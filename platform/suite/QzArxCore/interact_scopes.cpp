@@ -31,6 +31,11 @@ bool SetInt(const ACHAR* name, int value) {
   return acedSetVar(name, &rb) == RTNORM;
 }
 
+bool& QZOsnapOn() {
+  static bool on = true;
+  return on;
+}
+
 std::vector<CVertexManager::Marker>& Markers() {
   static std::vector<CVertexManager::Marker> shown;
   return shown;
@@ -50,6 +55,12 @@ int CQZSystemVar::SetIntVar(const CString& name, int value) {
   if (!known) saved_.push_back(Saved{name, old});
   return 1;
 }
+
+CHideQZOsnap::CHideQZOsnap() : wasOn_(QZOsnapOn()) { QZOsnapOn() = false; }
+
+CHideQZOsnap::~CHideQZOsnap() { QZOsnapOn() = wasOn_; }
+
+bool CHideQZOsnap::IsQZOsnapOn() { return QZOsnapOn(); }
 
 int CQZSystemVar::SetOsMode(int mode) { return SetIntVar(L"OSMODE", mode); }
 

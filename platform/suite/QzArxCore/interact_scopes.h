@@ -1,5 +1,6 @@
 // Scopes the suite's inputs hold for their span: system variables set and restored (REAL, over
-// the editor's variables), command echo off (REAL), highlighted entities (RECORDING: the
+// the editor's variables), command echo off (REAL), the suite's own object snaps hidden
+// (RECORDING: the host snaps no point, so the setting is only kept), highlighted entities (RECORDING: the
 // highlight notices go to the database's highlight log) and vertex markers (RECORDING: kept in a
 // list of the markers on screen, for tests and the host).
 #pragma once
@@ -49,6 +50,23 @@ class CCloseCmdEcho {
 };
 
 }  // namespace QzCls::cad
+
+// The suite's object snaps on the points of its component entities hidden for the span of the
+// scope; the CAD application's running snaps (OSMODE) are left alone. At the end the setting is
+// what the scope found.
+class CHideQZOsnap {
+ public:
+  CHideQZOsnap();
+  ~CHideQZOsnap();
+  CHideQZOsnap(const CHideQZOsnap&) = delete;
+  CHideQZOsnap& operator=(const CHideQZOsnap&) = delete;
+
+  // Whether the suite's snaps are offered now.
+  static bool IsQZOsnapOn();
+
+ private:
+  bool wasOn_;
+};
 
 // Highlights entities for its span; each one it highlighted is unhighlighted at the end.
 class CHighLightManager {

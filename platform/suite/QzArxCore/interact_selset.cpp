@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <map>
 #include <utility>
 #include <vector>
 #include <set>
@@ -68,14 +67,16 @@ bool PlainTypeNames(const resbuf* filter, std::set<std::wstring>& names) {
 }
 
 // Judged once per class: a drawing has many entities and few classes.
-bool TypeNamed(const AcDbObjectId& id, const std::set<std::wstring>& names, std::map<const AcRxClass*, bool>& judged) {
+using ClassesNamed = std::vector<std::pair<const AcRxClass*, bool>>;
+
+bool TypeNamed(const AcDbObjectId& id, const std::set<std::wstring>& names, ClassesNamed& judged) {
   const AcRxClass* cls = id.objectClass();
   if (!cls) return false;
-  auto it = judged.find(cls);
+  auto it = std::find_if(judged.begin(), judged.end(), [cls](const auto& j) { return j.first == cls; });
   if (it != judged.end()) return it->second;
   const ACHAR* dxf = cls->dxfName();
   const bool named = names.count(Upper(dxf && *dxf ? dxf : cls->name())) != 0;
-  judged.emplace(cls, named);
+  judged.emplace_back(cls, named);
   return named;
 }
 
@@ -87,16 +88,41 @@ void TakeSet(ads_name ss, AcDbObjectIdArray& out) {
 // Whether each layer is shown, looked up once per layer within one selection.
 using LayersShown = std::vector<std::pair<AcDbObjectId, bool>>;
 
+bool LayerShown(const AcDbObjectId& layer, LayersShown& layers) {
+  auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == layer; });
+  if (it == layers.end()) it = layers.emplace(layers.end(), layer, AcEdLayerShown(layer));
+  return it->second;
+}
+
+// Where the database's plan box puts the entity against the view. The box holds all the entity
+// draws and its extents, so one off the view is not seen and one inside it is, as a look at its
+// drawing would find. kUnsettled when there is no box or it straddles the view's edge.
+enum class ByBox { kOff, kInside, kUnsettled };
+
+ByBox JudgeByBox(const AcDbObjectId& id, const AcEdView::Window& view) {
+  AcDbPlanBox box;
+  if (!view.bounded || !acdbEntityPlanBox(id, box)) return ByBox::kUnsettled;
+  if (box.maxX < view.minX || box.minX > view.maxX || box.maxY < view.minY || box.minY > view.maxY) return ByBox::kOff;
+  if (view.contains(box.minX, box.minY) && view.contains(box.maxX, box.maxY)) return ByBox::kInside;
+  return ByBox::kUnsettled;
+}
+
+// An entity whose plan box lies inside the view, settled from what the database holds of it
+// without opening it; what reading it would refuse is never seen.
+bool SeenInsideView(const AcDbObjectId& id, LayersShown& layers) {
+  AcDbObjectId layer;
+  AcDb::Visibility visibility;
+  if (acdbEntityLayerId(id, layer) != Acad::eOk || acdbEntityVisibility(id, visibility) != Acad::eOk) return false;
+  return visibility == AcDb::kVisible && LayerShown(layer, layers);
+}
+
 bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view, LayersShown& layers) {
+  const ByBox byBox = JudgeByBox(id, view);
+  if (byBox == ByBox::kOff) return false;
+  if (byBox == ByBox::kInside) return SeenInsideView(id, layers);
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
-  bool seen = e->visibility() == AcDb::kVisible;
-  if (seen) {
-    const AcDbObjectId layer = e->layerId();
-    auto it = std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.first == layer; });
-    if (it == layers.end()) it = layers.emplace(layers.end(), layer, AcEdLayerShown(*e));
-    seen = it->second;
-  }
+  bool seen = e->visibility() == AcDb::kVisible && LayerShown(e->layerId(), layers);
   if (seen) {
     // What lies wholly inside the view needs no look at its drawing; everything else does.
     AcDbExtents ext;
@@ -120,25 +146,41 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
   if (filter && !FilterUsable(filter)) return kRejected;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return kNone;
+  const AcEdView::Window& view = AcEdView::current();
+  // Only what may reach the view, as the database's plan index tells, and for each whether its
+  // box lies inside the view.
+  auto modelSpace = [&](AcDbObjectIdArray& ids, std::vector<bool>& inside) {
+    if (view.bounded) db->modelSpaceIdsMeeting(AcDbPlanBox{view.minX, view.minY, view.maxX, view.maxY}, ids, &inside);
+    else db->modelSpaceIds(ids);
+  };
   AcDbObjectIdArray candidates;
+  std::vector<bool> inside;  // beside the candidates, when the index told
   std::set<std::wstring> types;
   if (filter && PlainTypeNames(filter, types)) {
     AcDbObjectIdArray all;
-    db->modelSpaceIds(all);
-    std::map<const AcRxClass*, bool> judged;
-    for (const AcDbObjectId& id : all)
-      if (TypeNamed(id, types, judged)) candidates.append(id);
+    std::vector<bool> allInside;
+    modelSpace(all, allInside);
+    ClassesNamed judged;
+    for (int i = 0; i < all.length(); ++i)
+      if (TypeNamed(all[i], types, judged)) {
+        candidates.append(all[i]);
+        if (!allInside.empty()) inside.push_back(allInside[static_cast<size_t>(i)]);
+      }
   } else if (filter) {
     ads_name ss = {0, 0};
     if (acedSSGet(L"X", nullptr, nullptr, filter, ss) != RTNORM) return kNone;
     TakeSet(ss, candidates);
   } else {
-    db->modelSpaceIds(candidates);
+    modelSpace(candidates, inside);
   }
-  const AcEdView::Window& view = AcEdView::current();
   LayersShown layers;
-  for (const AcDbObjectId& id : candidates)
-    if (SeenInView(id, view, layers)) ids_.append(id);
+  for (int i = 0; i < candidates.length(); ++i) {
+    const AcDbObjectId& id = candidates[i];
+    const bool seen = static_cast<size_t>(i) < inside.size() && inside[static_cast<size_t>(i)]
+                          ? SeenInsideView(id, layers)
+                          : SeenInView(id, view, layers);
+    if (seen) ids_.append(id);
+  }
   return ids_.isEmpty() ? kNone : kSelected;
 }
 

@@ -104,6 +104,12 @@ AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& pt) const {
 }
 AcGeVector3d CGeBorder::GetVectorBegin() const { return null_ ? AcGeVector3d() : V3(qzgeo::TangentAt(ToSeg(*this), 0)); }
 AcGeVector3d CGeBorder::GetVectorEnd() const { return null_ ? AcGeVector3d() : V3(qzgeo::TangentAt(ToSeg(*this), 1)); }
+AcGeVector3d CGeBorder::GetDirectVct() const {
+  const AcGeVector3d v = end_ - begin_;
+  const double len = v.length();
+  return len > 0.0 ? v / len : AcGeVector3d(0, 0, 0);
+}
+
 AcGeVector3d CGeBorder::GetLeftVector() const {
   if (null_) return AcGeVector3d(0, 0, 0);
   return V3(qzgeo::Perp(qzgeo::TangentAt(ToSeg(*this), 0.5)));

@@ -45,6 +45,8 @@ class CGeBorder {
 
   // Unit direction of travel at the point of the border nearest pt.
   AcGeVector3d GetTanVct(const AcGePoint3d& pt) const;
+  // Unit vector from the begin point to the end point (zero when they coincide).
+  AcGeVector3d GetDirectVct() const;
   AcGeVector3d GetVectorBegin() const;
   AcGeVector3d GetVectorEnd() const;
   // Unit vector to the left of the direction of travel (at the middle, or at the point nearest pt).

@@ -306,7 +306,8 @@ int QzPoly::SetClose(const AcDbObjectId& id, int close) {
 int QzPoly::GetPolyDirc(const AcDbPolyline& pl, AcGeVector3d& dir) {
   double a = qzgeo::SignedArea(LoopOf(pl));
   if (a == 0) return 0;
-  dir = a > 0 ? AcGeVector3d(0, 0, 1) : AcGeVector3d(0, 0, -1);
+  // The loop's own sense about the polyline's normal, seen in the world.
+  dir = a > 0 ? pl.normal() : -pl.normal();
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "arx/db/curves.h"
+#include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/geom_bridge.h"
 #include "suite/QzCadCore/geom_engine.h"
@@ -217,9 +218,11 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
     boxes.push_back(bx);
   }
   std::vector<qzgeo::Shape> shrunk(sb.size());
+  std::vector<qzgeo::Box> shrunkBoxes(sb.size());
   std::vector<char> haveShrunk(sb.size(), 0);
   if (tol < 0)
-    for (size_t j = 0; j < sb.size(); ++j) haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]);
+    for (size_t j = 0; j < sb.size(); ++j)
+      if ((haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]))) shrunkBoxes[j] = qzgeo::BoxOf(shrunk[j].outer);
   qzgeo::BoxIndex index;
   index.Build(boxes);
   for (size_t i = 0; i < a.size(); ++i) {
@@ -234,9 +237,14 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
     std::sort(cand.begin(), cand.end());
     for (int j : cand) {
       if (sameList && static_cast<size_t>(j) == i) continue;
-      if (sb[static_cast<size_t>(j)].outer.size() < 2) continue;
-      if (Meet(sa, sb[static_cast<size_t>(j)], haveShrunk[static_cast<size_t>(j)] ? &shrunk[static_cast<size_t>(j)] : nullptr, tol))
-        hits[i].push_back(j);
+      const size_t k = static_cast<size_t>(j);
+      if (sb[k].outer.size() < 2) continue;
+      // Outlines whose boxes leave nothing in common with the shrunk one (neighbours that share
+      // an edge) cannot overlap: the overlay is kept for those that may.
+      if (tol < 0 && (!haveShrunk[k] || !(q.x0 < shrunkBoxes[k].x1 && shrunkBoxes[k].x0 < q.x1 &&
+                                          q.y0 < shrunkBoxes[k].y1 && shrunkBoxes[k].y0 < q.y1)))
+        continue;
+      if (Meet(sa, sb[k], haveShrunk[k] ? &shrunk[k] : nullptr, tol)) hits[i].push_back(j);
     }
   }
 }
@@ -252,8 +260,33 @@ int QzFun::GetArea(const AcDbObjectId& id, CGeArea& area) {
 
 int QzFun::GetArea(const AcDbObjectId& id, CGeArea* area) { return area ? GetArea(id, *area) : 0; }
 
+int QzFun::GetPoly(const AcDbObjectId& id, AcDbPolyline& pl) {
+  CGeArea area;
+  return GetArea(id, area) ? area.GetPoly(pl) : 0;
+}
+
 int QzFun::GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders) {
   return qzcad::EntityOutline(id, borders) ? 1 : 0;
+}
+
+int QzFun::GetBorderFrom(const AcDbPolyline& pl, CGeBorderArray& borders) {
+  const unsigned n = pl.numVerts();
+  const unsigned segs = pl.isClosed() ? n : (n > 0 ? n - 1 : 0);
+  const double turn = pl.normal().z < 0.0 ? -1.0 : 1.0;
+  int made = 0;
+  for (unsigned i = 0; i < segs; ++i) {
+    AcGePoint3d a, b;
+    double bulge = 0.0;
+    pl.getPointAt(i, a);
+    pl.getPointAt((i + 1) % n, b);
+    pl.getBulgeAt(i, bulge);
+    if (a.isEqualTo(b)) continue;
+    CGeBorder border(a, b, bulge * turn);
+    border.SetAttachObj(pl.objectId());
+    borders.Add(border);
+    ++made;
+  }
+  return made;
 }
 
 int QzFun::ent::MovePoly(const AcDbPolyline& pl, const AcGeDoubleArray& dists, AcDbPolyline& moved) {
@@ -272,9 +305,16 @@ int QzFun::ent::MovePoly(const AcDbPolyline& pl, const AcGeDoubleArray& dists, A
 }
 
 int TKPubFun::IsPtInBound(const AcGePoint3d& pt, const AcDbObjectIdArray& ids) {
+  constexpr double kTol = 1e-6;
   for (int i = 0; i < ids.length(); ++i) {
+    // An outline lies within the plan box the database holds: a box that misses the point needs no
+    // outline built.
+    AcDbPlanBox box;
+    if (acdbEntityPlanBox(ids[i], box) &&
+        (pt.x < box.minX - kTol || pt.x > box.maxX + kTol || pt.y < box.minY - kTol || pt.y > box.maxY + kTol))
+      continue;
     CGeArea a;
-    if (QzFun::GetArea(ids[i], a) && a.IsPtIn(pt, 1e-6)) return 1;
+    if (QzFun::GetArea(ids[i], a) && a.IsPtIn(pt, kTol)) return 1;
   }
   return 0;
 }

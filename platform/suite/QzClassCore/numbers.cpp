@@ -13,6 +13,17 @@ int CompareDbl(double a, double b, double eps) {
   return a < b ? -1 : 1;
 }
 
+double GetAbs(double value) { return std::fabs(value); }
+
+double GetRationalAngle(double angle) {
+  if (!std::isfinite(angle)) return angle;
+  constexpr double kTwoPi = 6.283185307179586;
+  double a = std::fmod(angle, kTwoPi);
+  if (a < 0.0) a += kTwoPi;
+  // fmod of a value just below a whole turn can round up to the turn itself.
+  return a >= kTwoPi ? 0.0 : a;
+}
+
 CString CStr(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (decimals > 15) decimals = 15;
@@ -39,6 +50,8 @@ CString SimpleStr(double value, int decimals) {
   if (!std::isfinite(value)) return CStr(value, decimals);
   return Tidy(CStr(value, decimals));
 }
+
+CString CStr(double value) { return SimpleStr(value, 6); }
 
 CString SimpleStr(const CString& text) {
   if (!IsNumeric(text)) return text;

@@ -72,9 +72,8 @@ double CQzAcAreaEnt::GetAreaValue() const {
 
 void CQzAcAreaEnt::reset() {
   if (!assertWriteEnabled()) return;
-  const bool closed = poly_.isClosed();
-  poly_.reset(false, 0);
-  poly_.setClosed(closed);
+  UnplaceLabel();
+  recordGraphicsModified(true);
 }
 
 Acad::ErrorStatus CQzAcAreaEnt::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge) {
@@ -133,7 +132,13 @@ int CQzAcAreaEnt::GetEntData(CQzEntityData* data) const {
   return 1;
 }
 
-Adesk::Boolean CQzAcAreaEnt::subWorldDraw(AcGiWorldDraw* mode) { return DrawBoundAndLabel(mode); }
+// The region is shown filled, as the suite shows components, so what lies over it is found by
+// a crossing inside it as well as on its edges.
+Adesk::Boolean CQzAcAreaEnt::subWorldDraw(AcGiWorldDraw* mode) {
+  AcDbPolyline pl;
+  if (GetBound(pl) && QzEntGeo::DrawFilledRegion(mode, pl)) return false;
+  return DrawBoundAndLabel(mode);
+}
 
 Acad::ErrorStatus CQzAcAreaEnt::subTransformBy(const AcGeMatrix3d& xform) {
   QzEntGeo::TransformPolyline(poly_, xform);

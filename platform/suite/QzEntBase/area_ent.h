@@ -28,7 +28,9 @@ class CQzAcAreaEnt : public CQzAcEntity {
   int GetArea(CGeArea& area) const;
   // The plan area of the outline (arcs included), 0 without one.
   double GetAreaValue() const;
-  // Drops every vertex.
+  // Readies the entity for a new outline (SetBound): the label follows the outline again and
+  // the shape is drawn anew. Nothing else changes (the outline itself, the component, layer,
+  // holes, plane and edge records stay). Needs the entity open for write.
   void reset();
 
   // Polyline-like access to the entity's own vertices (edge i runs from vertex i to i + 1).

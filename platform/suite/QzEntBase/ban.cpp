@@ -281,7 +281,12 @@ CQzAcGBan::CQzAcGBan(const AcGePoint3d& begin, const AcGePoint3d& end) : regular
   RebuildRegular();
 }
 
-CQzAcGBan::CQzAcGBan(const CQzAcBan& ban) : CQzAcBan(ban) { regular_ = false; }
+// An arched slab has no plane of its own: a sloped or "LX" slab's plane is not carried over.
+CQzAcGBan::CQzAcGBan(const CQzAcBan& ban) : CQzAcBan(ban) {
+  regular_ = false;
+  GetBGArea().SetLean(false);
+  GetBGArea().SetLx(false);
+}
 
 CQzAcGBan::~CQzAcGBan() = default;
 

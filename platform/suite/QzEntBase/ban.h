@@ -94,7 +94,7 @@ class CQzAcGBan : public CQzAcBan {
   RX_DECLARE_RUNTIME(CQzAcGBan);
   CQzAcGBan() = default;
   CQzAcGBan(const AcGePoint3d& begin, const AcGePoint3d& end);
-  // Irregular, with the slab's outline, holes, component, layer and label.
+  // Irregular, with the slab's outline, holes, component, layer and label; without its slope.
   explicit CQzAcGBan(const CQzAcBan& ban);
   CQzAcGBan(const CQzAcGBan&) = default;
   ~CQzAcGBan() override;

@@ -16,6 +16,8 @@ RX_DEFINE_RUNTIME(CQzAcBaseRoom, CQzAcAreaEnt, AcDb::kDHL_CURRENT, AcDb::kMRelea
 
 namespace {
 constexpr int kVersion = 1;
+// Excavations file where their own width came from from version 2 on.
+constexpr int kDkwVersion = 2;
 }  // namespace
 
 CQzAcDkw::~CQzAcDkw() = default;
@@ -52,7 +54,14 @@ int CQzAcDkw::SetWskd(double width, int use) {
   if (!assertWriteEnabled() || !std::isfinite(width) || width < 0.0) return 0;
   wskd_ = width;
   useWskd_ = use != 0;
+  if (!useWskd_) wskdFromJc_ = false;
   recordGraphicsModified(true);
+  return 1;
+}
+
+int CQzAcDkw::SetWskdFromJc(int fromJc) {
+  if (!assertWriteEnabled()) return 0;
+  wskdFromJc_ = fromJc != 0;
   return 1;
 }
 
@@ -148,9 +157,10 @@ Acad::ErrorStatus CQzAcDkw::subTransformBy(const AcGeMatrix3d& xform) {
 Acad::ErrorStatus CQzAcDkw::dwgOutFields(AcDbDwgFiler* filer) const {
   Acad::ErrorStatus es = CQzAcAreaEnt::dwgOutFields(filer);
   if (es != Acad::eOk) return es;
-  filer->writeInt16(kVersion);
+  filer->writeInt16(kDkwVersion);
   filer->writeDouble(wskd_);
   filer->writeBool(useWskd_);
+  filer->writeBool(wskdFromJc_);
   filer->writeDouble(comWidth_);
   filer->writeInt32(static_cast<Adesk::Int32>(edges_.size()));
   for (const auto& [e, record] : edges_) {
@@ -166,8 +176,9 @@ Acad::ErrorStatus CQzAcDkw::dwgInFields(AcDbDwgFiler* filer) {
   QzFile::DwgIn in(filer);
   int version = 0, n = 0;
   double wskd = 0.0, comWidth = 0.0;
-  bool use = false;
-  if (!in.Version(kVersion, version) || !in.Real(wskd) || !in.Bool(use) || !in.Real(comWidth) || !in.Count(n))
+  bool use = false, fromJc = false;
+  if (!in.Version(kDkwVersion, version) || !in.Real(wskd) || !in.Bool(use) || (version >= 2 && !in.Bool(fromJc)) ||
+      !in.Real(comWidth) || !in.Count(n))
     return in.status();
   std::vector<std::pair<int, CDkwEdgeInfo>> edges;
   for (int i = 0; i < n; ++i) {
@@ -187,20 +198,22 @@ Acad::ErrorStatus CQzAcDkw::dwgInFields(AcDbDwgFiler* filer) {
   }
   wskd_ = wskd;
   useWskd_ = use;
+  wskdFromJc_ = fromJc;
   comWidth_ = comWidth;
   edges_.swap(edges);
   return Acad::eOk;
 }
 
-// DXF: 100 CQzAcDkw, 70 version, 43 own width, 290 use it, 44 component width, 91 edge count,
-// per edge 92 index and its slope set.
+// DXF: 100 CQzAcDkw, 70 version, 43 own width, 290 use it, 291 it came from the foundation (from
+// version 2), 44 component width, 91 edge count, per edge 92 index and its slope set.
 Acad::ErrorStatus CQzAcDkw::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = CQzAcAreaEnt::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
   filer->writeString(100, L"CQzAcDkw");
-  filer->writeInt16(70, kVersion);
+  filer->writeInt16(70, kDkwVersion);
   filer->writeDouble(43, wskd_);
   filer->writeBool(290, useWskd_);
+  filer->writeBool(291, wskdFromJc_);
   filer->writeDouble(44, comWidth_);
   filer->writeInt32(91, static_cast<Adesk::Int32>(edges_.size()));
   for (const auto& [e, record] : edges_) {
@@ -216,9 +229,9 @@ Acad::ErrorStatus CQzAcDkw::dxfInFields(AcDbDxfFiler* filer) {
   QzFile::DxfIn in(filer, L"CQzAcDkw");
   int version = 0, n = 0;
   double wskd = 0.0, comWidth = 0.0;
-  bool use = false;
-  if (!in.Marker(L"CQzAcDkw") || !in.Version(70, kVersion, version) || !in.Real(43, wskd) || !in.Bool(290, use) ||
-      !in.Real(44, comWidth) || !in.Count(91, n))
+  bool use = false, fromJc = false;
+  if (!in.Marker(L"CQzAcDkw") || !in.Version(70, kDkwVersion, version) || !in.Real(43, wskd) || !in.Bool(290, use) ||
+      (version >= 2 && !in.Bool(291, fromJc)) || !in.Real(44, comWidth) || !in.Count(91, n))
     return in.status();
   std::vector<std::pair<int, CDkwEdgeInfo>> edges;
   for (int i = 0; i < n; ++i) {
@@ -238,6 +251,7 @@ Acad::ErrorStatus CQzAcDkw::dxfInFields(AcDbDxfFiler* filer) {
   }
   wskd_ = wskd;
   useWskd_ = use;
+  wskdFromJc_ = fromJc;
   comWidth_ = comWidth;
   edges_.swap(edges);
   return Acad::eOk;

@@ -28,7 +28,12 @@ class CQzAcDkw : public CQzAcAreaEnt {
   double GetGZMK() const { return useWskd_ ? wskd_ : comWidth_; }
   double GetWskd() const { return wskd_; }
   int IsUseWskd() const { return useWskd_ ? 1 : 0; }
+  // use 0 also forgets where the width came from.
   int SetWskd(double width, int use);
+  // 1 while the own width is the one taken from the foundation the excavation was made round:
+  // a refresh from the component keeps it then.
+  int IsWskdFromJc() const { return useWskd_ && wskdFromJc_ ? 1 : 0; }
+  int SetWskdFromJc(int fromJc);
   // Takes the component's name and working-face width.
   int UpdateFromDb(int flag) override;
 
@@ -62,6 +67,7 @@ class CQzAcDkw : public CQzAcAreaEnt {
 
   double wskd_ = 0.0;
   bool useWskd_ = false;
+  bool wskdFromJc_ = false;
   double comWidth_ = 0.0;
   std::vector<std::pair<int, CDkwEdgeInfo>> edges_;
 };

@@ -1,6 +1,7 @@
 // Outline drawing, areas, label points, transforms and strips for the entity classes.
 #include "suite/QzEntBase/ent_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -115,6 +116,31 @@ bool DrawPolyline(AcGiWorldDraw* mode, const AcDbPolyline& pl) {
     if (stop) return true;
   }
   return false;
+}
+
+bool DrawFilledRegion(AcGiWorldDraw* mode, const AcDbPolyline& pl) {
+  const auto& v = pl.vertices();
+  const size_t n = v.size();
+  if (n < 2 || std::fabs(SignedArea(pl)) <= 1e-9) return false;
+  const double z = pl.elevation();
+  std::vector<AcGePoint3d> pts;
+  for (size_t i = 0; i < n; ++i) {
+    const AcGePoint2d p0 = v[i].pt, p1 = v[(i + 1) % n].pt;
+    pts.emplace_back(p0.x, p0.y, z);
+    if (!bulge::isArc(p0, p1, v[i].bulge)) continue;
+    // One chord for every 5 degrees of the arc's sweep.
+    const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(bulge::sweepOf(v[i].bulge)) / 0.0872664626)));
+    for (int k = 1; k < steps; ++k) {
+      const AcGePoint2d q = bulge::pointAt(p0, p1, v[i].bulge, static_cast<double>(k) / steps);
+      pts.emplace_back(q.x, q.y, z);
+    }
+  }
+  AcGiSubEntityTraits& traits = mode->subEntityTraits();
+  const AcGiFillType before = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  const bool stop = mode->geometry().polygon(static_cast<Adesk::UInt32>(pts.size()), pts.data());
+  traits.setFillType(before);
+  return stop;
 }
 
 double SignedArea(const AcDbPolyline& pl) {

@@ -12,6 +12,9 @@ namespace QzEntGeo {
 
 // Lines and arcs of the polyline, at its elevation. True when the drawing was aborted.
 bool DrawPolyline(AcGiWorldDraw* mode, const AcDbPolyline& pl);
+// The region the closed polyline encloses, drawn filled (arcs as short chords) under whatever
+// else is drawn; nothing for an outline that encloses nothing. True when the drawing was aborted.
+bool DrawFilledRegion(AcGiWorldDraw* mode, const AcDbPolyline& pl);
 // Signed plan area, arcs included; an open polyline counts as closed by a straight segment.
 double SignedArea(const AcDbPolyline& pl);
 // A point well inside the closed outline (its centroid when that lies inside), at its

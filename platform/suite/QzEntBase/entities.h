@@ -7,6 +7,7 @@
 #include "suite/QzEntBase/dkw.h"
 #include "suite/QzEntBase/dot_ent.h"
 #include "suite/QzEntBase/entity.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzEntBase/line_ent.h"

@@ -97,6 +97,11 @@ void CQzAcEntity::FollowOutlineWithLabel() {
   if (!textPlaced_) textPos_ = CalTextPos();
 }
 
+void CQzAcEntity::UnplaceLabel() {
+  textPlaced_ = false;
+  FollowOutlineWithLabel();
+}
+
 int CQzAcEntity::SetTextPos(const AcGePoint3d& pt) {
   if (!assertWriteEnabled()) return 0;
   textPos_ = pt;

@@ -105,6 +105,9 @@ class CQzAcEntity : public AcDbEntity, public CQzObjectDataHost {
  protected:
   // Puts a label that was never placed at the computed position of the current outline.
   void FollowOutlineWithLabel();
+  // The label counts as never placed again: it goes to the computed position and follows the
+  // outline from then on.
+  void UnplaceLabel();
   // The elevation data kind of the class (outline, line or plain).
   explicit CQzAcEntity(std::unique_ptr<OdBGData> bg = nullptr);
   CQzAcEntity(const CQzAcEntity& other);

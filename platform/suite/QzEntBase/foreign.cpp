@@ -1,4 +1,4 @@
-// Walls, beams, columns, outer-wall outlines and slab rebars: geometry and filing.
+// Walls, beams, columns, foundations, outer-wall outlines and slab rebars: geometry and filing.
 #include "suite/QzEntBase/foreign.h"
 
 #include <algorithm>
@@ -22,6 +22,10 @@ RX_DEFINE_RUNTIME(CQzAcQuanLiang, CQzAcLiang, AcDb::kDHL_CURRENT, AcDb::kMReleas
                   L"QZACQUANLIANG", L"QzEntBase")
 RX_DEFINE_RUNTIME(CQzAcPole, CQzAcDotEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
                   L"QZACPOLE", L"QzEntBase")
+RX_DEFINE_RUNTIME(CQzAcDljc, CQzAcDotEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
+                  L"QZACDLJC", L"QzEntBase")
+RX_DEFINE_RUNTIME(CQzAcTxjc, CQzAcTrimableEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
+                  L"QZACTXJC", L"QzEntBase")
 RX_DEFINE_RUNTIME(CQzAcWQWBX, CQzAcLineEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
                   L"QZACWQWBX", L"QzEntBase")
 RX_DEFINE_RUNTIME(CQzAcBanJin, CQzAcLineEnt, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, AcDb::kAllAllowedBits,
@@ -488,6 +492,21 @@ CQzAcPole::CQzAcPole(const AcGePoint3d& centre, double width, double length) {
 }
 
 CQzAcPole::~CQzAcPole() = default;
+
+CQzAcDljc::CQzAcDljc(const AcGePoint3d& centre, double width, double length) {
+  SetInsertPt(centre);
+  if (width > 0.0 && length > 0.0) SetLocalShape(Rectangle(width, length));
+}
+
+CQzAcDljc::~CQzAcDljc() = default;
+
+CQzAcTxjc::CQzAcTxjc(const AcGePoint3d& start, const AcGePoint3d& end, double width, double leftWidth, double bulge) {
+  SetLine(start, end, bulge);
+  setWidth(width > 0.0 ? width : 0.0);
+  SetLeftWidth(leftWidth < 0.0 ? GetWidth() / 2.0 : leftWidth);
+}
+
+CQzAcTxjc::~CQzAcTxjc() = default;
 
 CQzAcWQWBX::CQzAcWQWBX(const AcDbPolyline& line) { SetPolyCent(line); }
 CQzAcWQWBX::~CQzAcWQWBX() = default;

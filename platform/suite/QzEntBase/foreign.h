@@ -1,6 +1,7 @@
 // Entities of the suite's other modules that this module reads: the wall CQzAcWall, the beam
 // CQzAcLiang with its kinds (hidden beam, lintel, coupling beam, ring beam), the column
-// CQzAcPole, the outer-wall outline CQzAcWQWBX and the slab rebar CQzAcBanJin.
+// CQzAcPole, the isolated foundation CQzAcDljc, the strip foundation CQzAcTxjc, the outer-wall
+// outline CQzAcWQWBX and the slab rebar CQzAcBanJin.
 // REAL: their geometry (faces met at the joints, widths, outlines, end elevations) is what
 // boundary searches, haunches and basement ranges are built from.
 #pragma once
@@ -144,6 +145,32 @@ class CQzAcPole : public CQzAcDotEnt {
   CQzAcPole(const AcGePoint3d& centre, double width, double length);
   CQzAcPole(const CQzAcPole&) = default;
   ~CQzAcPole() override;
+};
+
+// An isolated foundation or pile cap: its plan outline given in its axes about the insertion
+// point, as a column's.
+class CQzAcDljc : public CQzAcDotEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcDljc);
+  CQzAcDljc() = default;
+  // A rectangular foundation centred on the point.
+  CQzAcDljc(const AcGePoint3d& centre, double width, double length);
+  CQzAcDljc(const CQzAcDljc&) = default;
+  ~CQzAcDljc() override;
+};
+
+// A strip foundation along its centre line, of its width (part of it left of the line).
+class CQzAcTxjc : public CQzAcTrimableEnt {
+ public:
+  RX_DECLARE_RUNTIME(CQzAcTxjc);
+  CQzAcTxjc() = default;
+  CQzAcTxjc(const AcGePoint3d& start, const AcGePoint3d& end, double width, double leftWidth = -1.0,
+            double bulge = 0.0);
+  CQzAcTxjc(const CQzAcTxjc&) = default;
+  ~CQzAcTxjc() override;
+
+ protected:
+  int DefaultBGMode() const override { return OdBGData::kBGDi; }
 };
 
 // The outline of the outer walls' outer faces, a line entity of width 0.

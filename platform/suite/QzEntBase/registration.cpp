@@ -79,6 +79,7 @@ void RegisterKernelGeometry() {
   qzcad::RegisterEntityGeometry(CQzAcWall::desc(), {LineOutline, WallBorders, LineCentre});
   qzcad::RegisterEntityGeometry(CQzAcLiang::desc(), {LineOutline, LineBorders, LineCentre});
   qzcad::RegisterEntityGeometry(CQzAcPole::desc(), {BoundOutline, nullptr, nullptr});
+  qzcad::RegisterEntityGeometry(CQzAcDljc::desc(), {BoundOutline, nullptr, nullptr});
 }
 
 }  // namespace
@@ -113,8 +114,13 @@ void QzEntBaseRegisterClasses() {
   CQzAcLianLiang::rxInit();
   CQzAcQuanLiang::rxInit();
   CQzAcPole::rxInit();
+  CQzAcDljc::rxInit();
+  CQzAcTxjc::rxInit();
   CQzAcWQWBX::rxInit();
   CQzAcBanJin::rxInit();
+  CQzAcLouDiMian::rxInit();
+  CQzAcTianPeng::rxInit();
+  CQzAcWuMian::rxInit();
   RegisterKernelGeometry();
 }
 

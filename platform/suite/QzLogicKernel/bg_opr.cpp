@@ -6,6 +6,7 @@
 #include "arx/db/database.h"
 #include "arx/ge/line3d.h"
 #include "arx/ge/plane.h"
+#include "suite/QzCadCore/area.h"
 #include "suite/QzEntBase/area_ent.h"
 #include "suite/QzEntBase/entity.h"
 #include "suite/QzProjectDb/component_manager.h"
@@ -18,7 +19,8 @@ namespace {
 // entity and its component answer alike when the project sets no mode.
 constexpr QzBGTypeInfo kTypes[] = {
     {101, L"", L"dbg", CEntBG::kTop},        {102, L"", L"dbg", CEntBG::kTop},
-    {105, L"", L"dbg", CEntBG::kTop},        {111, L"", L"dbg", CEntBG::kTop},
+    {104, L"", L"dbg", CEntBG::kTop},        {105, L"", L"dbg", CEntBG::kTop},
+    {107, L"", L"dbg", CEntBG::kTop},        {111, L"", L"dbg", CEntBG::kTop},
     {113, L"", L"dbg", CEntBG::kTop},        {201, L"dibg", L"dbg", CEntBG::kBottom},
     {202, L"dibg", L"dbg", CEntBG::kBottom}, {301, L"dibg", L"dbg", CEntBG::kBottom},
     {302, L"dibg", L"dbg", CEntBG::kBottom}, {303, L"dibg", L"dbg", CEntBG::kBottom},
@@ -31,10 +33,15 @@ constexpr QzBGTypeInfo kTypes[] = {
     {501, L"jdbg", L"", CEntBG::kBottom},    {502, L"jdbg", L"", CEntBG::kBottom},
     {503, L"jdbg", L"", CEntBG::kBottom},    {504, L"jdbg", L"", CEntBG::kBottom},
     {505, L"jdbg", L"", CEntBG::kBottom},    {506, L"jdbg", L"", CEntBG::kBottom},
-    {507, L"jdbg", L"", CEntBG::kTop},       {510, L"jdbg", L"", CEntBG::kBottom},
-    {511, L"jdbg", L"", CEntBG::kBottom},    {1003, L"", L"dbg", CEntBG::kTop},
+    {507, L"jdbg", L"", CEntBG::kTop},       {509, L"jdbg", L"", CEntBG::kBottom},
+    {510, L"jdbg", L"", CEntBG::kBottom},    {511, L"jdbg", L"", CEntBG::kBottom},
+    {701, L"", L"dbg", CEntBG::kTop},        {801, L"", L"dbg", CEntBG::kTop},
+    {901, L"", L"dbg", CEntBG::kTop},        {1003, L"", L"dbg", CEntBG::kTop},
     {1301, L"jdbg", L"jcdbg", CEntBG::kBoth}, {1302, L"jdbg", L"dbg", CEntBG::kBoth},
 };
+
+// A point this close to an outline lies on it.
+constexpr double kOnOutlineTol = 1.0;
 
 double Attribute(int comId, const wchar_t* key, bool& found) {
   CString text;
@@ -52,6 +59,8 @@ double FloorBaseMm(int floor, bool& found) {
 struct EntityBG {
   int comId = -1;
   int mode = 0;
+  // The mode the project gives the entity's component type (its class's own when none).
+  int projectMode = 0;
   double di = 0.0, ding = 0.0;
   bool lean = false;
   AcGePoint3d p1, p2, p3;
@@ -63,6 +72,7 @@ bool ReadEntity(const AcDbObjectId& id, EntityBG& out) {
   const OdBGData* data = ent->GetBGData();
   out.comId = ent->GetComId();
   out.mode = data->GetBGMode();
+  out.projectMode = ent->GetBGModeProject();
   out.di = data->GetDiBG();
   out.ding = data->GetDingBG();
   if (const CQzAcAreaEnt* area = CQzAcAreaEnt::cast(ent)) {
@@ -96,12 +106,14 @@ bool EntityBottomTop(const AcDbObjectId& id, const AcGePoint3d* point, int refMo
     keepsTop = true;
   }
   if (point && e.lean) {
-    // The plane carries the elevation the type keeps (its top when it keeps one).
+    // The plane carries the entity's reference elevation: its top when its mode (its own, else
+    // the project's) gives it by the top, else its bottom.
     AcGePlane plane;
     plane.set(e.p1, e.p2, e.p3);
     AcGePoint3d on;
+    const int planeMode = (e.mode & CEntBG::kBoth) ? e.mode : e.projectMode;
     if (plane.isValid() && plane.intersectWith(AcGeLine3d(AcGePoint3d(point->x, point->y, 0), AcGeVector3d(0, 0, 1)), on)) {
-      if (*type.topKey || !*type.bottomKey) {
+      if (planeMode & CEntBG::kTop) {
         defTop = on.z;
         keepsTop = true;
         keepsBottom = false;
@@ -123,6 +135,17 @@ bool EntityBottomTop(const AcDbObjectId& id, const AcGePoint3d* point, int refMo
   bottom = defBottom;
   top = defTop;
   return true;
+}
+
+// An outline entity has elevations only over its region (its outline within 1.0 included);
+// other entities wherever they are asked.
+bool CoversPoint(const AcDbObjectId& id, const AcGePoint3d& point) {
+  CQzAcAreaEnt* area = nullptr;
+  if (acdbOpenObject(area, id, AcDb::kForRead) != Acad::eOk) return true;
+  CGeArea region;
+  const bool has = area->GetArea(region) != 0;
+  area->close();
+  return !has || region.IsPtIn(AcGePoint3d(point.x, point.y, 0.0), kOnOutlineTol) != 0;
 }
 
 }  // namespace
@@ -180,14 +203,14 @@ int GetDingBG(const AcDbObjectId& id, double& value, int refMode) {
 
 int GetDiBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode) {
   double bottom = 0.0, top = 0.0;
-  if (!EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
+  if (!CoversPoint(id, point) || !EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
   value = bottom;
   return 1;
 }
 
 int GetDingBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode) {
   double bottom = 0.0, top = 0.0;
-  if (!EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
+  if (!CoversPoint(id, point) || !EntityBottomTop(id, &point, refMode, bottom, top)) return 0;
   value = top;
   return 1;
 }

@@ -48,6 +48,8 @@ namespace BGOpr {
 int GetDiBG(const AcDbObjectId& id, double& value, int refMode);
 int GetDingBG(const AcDbObjectId& id, double& value, int refMode);
 // The same at a plan point: a sloped outline entity carries its reference elevation on its plane.
+// An outline entity has elevations only over its region (points within 1.0 of its outline count
+// as on it): 0 (value untouched) for a point outside it.
 int GetDiBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode);
 int GetDingBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode);
 // The entity follows its component's elevations again. 1, or 0 when it cannot be opened for write.

@@ -1,6 +1,8 @@
 // The kernel's generic-command framework: command adapters that modules register by command name,
-// their context of typed values, and the manager that owns them. REAL registry, inspectable by tests.
-// The manager owns what is registered with it; withdrawing a registration deletes the object.
+// their context of typed values, and the manager that owns them and runs the commands. REAL
+// registry, inspectable by tests; SCRIPTED where a command asks the user (its selection, the
+// values of a height adjustment). The manager owns what is registered with it; withdrawing a
+// registration deletes the object.
 #pragma once
 
 #include <utility>
@@ -73,8 +75,13 @@ class CGenCommand : public CObject {
   CGenCommand(const CGenCommand&) = delete;
   CGenCommand& operator=(const CGenCommand&) = delete;
 
+  // The reference object: the entity the command works on.
   AcDbObjectId GetObjId() const { return objId_; }
+  AcDbObjectId GetObjectW() const { return objId_; }
   void SetObjId(AcDbObjectId id) { objId_ = id; }
+
+  // Copies the values the command holds into `context`; base: none (0).
+  virtual int GetValues(CGenCommandContext& context) const;
 
   // Whether the adapter handles `id` for the current command; base: 0.
   virtual int IsSuitObj(AcDbObjectId id);
@@ -84,6 +91,9 @@ class CGenCommand : public CObject {
   // The adapter's work on the reference object; base: 0 (not handled).
   virtual int DoOPImp();
   int DoOP() { return DoOPImp(); }
+  // Asked when the user ends the selection without an entity the command suits: a command whose
+  // input can be given another way asks for it and answers 1; base: 0 (the command needs a pick).
+  virtual int DoWithoutObjImp();
 
  private:
   AcDbObjectId objId_;
@@ -94,6 +104,8 @@ class CGenCommandSelect : public CGenCommand {
   DECLARE_DYNAMIC(CGenCommandSelect)
 
  public:
+  // The context's values; 1.
+  int GetValues(CGenCommandContext& context) const override;
   CGenCommandContext& GetContext() { return context_; }
   const CGenCommandContext& GetContext() const { return context_; }
 
@@ -158,17 +170,43 @@ class CGenCommandManager {
   // Every registration, in order.
   std::vector<std::pair<CString, CGenCommand*>> Registrations() const;
 
+  // Runs the generic command `text`: its first blank-separated word names it, the other words are
+  // its arguments (GetCommandName and GetArgs give them while it runs). The user selects with
+  // `prompt` (picks, windows and crossings ended by Enter; a command run with the pick-first set
+  // takes that set); an entity is taken when an adapter registered under the name suits it
+  // (IsSuitObj, the first that does). Each taken entity gets a fresh instance of that adapter's
+  // class, with the entity as its reference object, which does its work: a height adjustment lists
+  // its parameters (CollectObjParms), asks their values and then applies them; any other command
+  // does its work at once (DoOPImp). When the selection ends with nothing taken, the first adapter
+  // registered under the name may take its input another way (DoWithoutObjImp).
+  // 1 when entities were taken or the other input was given; 0 for an unknown name, on Esc, when
+  // nothing suits, and when a height adjustment's value was cancelled.
+  int Docommand(const CString& text, const CString& prompt);
+  // The entities the last Docommand took, in selection order (replaces `ids`).
+  void GetObjIdsSelected(AcDbObjectIdArray& ids) const;
+  // The instances the last Docommand ran, one per taken entity, in the same order. They are the
+  // manager's and live until the next Docommand or until an adapter is withdrawn.
+  void GetCurrentCommands(AcArray<CGenCommand*>& commands) const;
+  // The adapters registered under the name of the last Docommand, in registration order.
+  const AcArray<CGenCommand*>* GetCommandArrayPtr() const { return &named_; }
+
   // The command the kernel is running and its arguments (the adapters read the first).
   void SetCurrent(const CString& name, const CStringArray& args);
   CString GetCommandName() const { return current_; }
   const CStringArray& GetArgs() const { return args_; }
 
-  // Deletes every registered object (for tests and the end of a session).
+  // Deletes every registered object and what the last Docommand ran (for tests and the end of a
+  // session).
   void Clear();
 
  private:
   CGenCommandManager() = default;
+  // Deletes the instances of the last Docommand.
+  void ReleaseRun();
   std::vector<std::pair<CString, CGenCommand*>> commands_;
   CString current_;
   CStringArray args_;
+  AcArray<CGenCommand*> named_;
+  AcDbObjectIdArray selected_;
+  AcArray<CGenCommand*> running_;
 };

@@ -1,6 +1,9 @@
 // The CGjOp family's base behaviour: every slot a kind does not supply answers 0 and is recorded.
 #include "suite/QzLogicKernel/gj_op.h"
 
+#include "arx/db/polyline.h"
+#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+
 IMPLEMENT_DYNAMIC(CGjOp, CObject)
 IMPLEMENT_DYNAMIC(CAreaTypeOpBase, CGjOp)
 IMPLEMENT_DYNAMIC(CDotTypeOpBase, CGjOp)
@@ -23,7 +26,7 @@ int CGjOp::NotHandled(const char* slot) const {
   return 0;
 }
 
-int CGjOp::GetComId(AcDbObjectId, int&) { return NotHandled("GetComId"); }
+int CGjOp::GetComId(AcDbObjectId id, int& comId) { return TKPubFun::GetComIdFromObjId(id, comId); }
 int CGjOp::SetComId(AcDbObjectId, int) { return NotHandled("SetComId"); }
 int CGjOp::IsMyEntity(AcDbObjectId) { return NotHandled("IsMyEntity"); }
 int CGjOp::CheckMainId(AcDbObjectId) { return NotHandled("CheckMainId"); }
@@ -39,7 +42,7 @@ int CGjOp::UpdateByGjFlex(AcDbObjectId, AcGePoint2d, double, int) { return NotHa
 int CGjOp::SetUseDefaultBG(AcDbObjectId) { return NotHandled("SetUseDefaultBG"); }
 int CGjOp::GetDefaultHeight(AcDbObjectId) { return NotHandled("GetDefaultHeight"); }
 int CGjOp::IsSameBG(AcDbObjectId, AcDbObjectId) { return NotHandled("IsSameBG"); }
-int CGjOp::UpdateXDataToEnt(AcDbObjectId) { return NotHandled("UpdateXDataToEnt"); }
+int CGjOp::UpdateXDataToEnt(AcDbObjectId id) { return UpdateXDataToEntImp(id); }
 int CGjOp::UpDateByComIdImp(const AcArray<AcDbObjectId>&, int) { return NotHandled("UpDateByComIdImp"); }
 int CGjOp::CreateEntImp(int) { return NotHandled("CreateEntImp"); }
 int CGjOp::UniqueArrImp(AcArray<AcDbObjectId>&) { return NotHandled("UniqueArrImp"); }
@@ -97,6 +100,25 @@ int CGjOp::Fiter(AcArray<AcDbObjectId>& ids) {
     if (IsMyEntity(ids[i])) kept.append(ids[i]);
   ids = kept;
   return ids.length();
+}
+
+int CGjOp::GetBoundary(AcDbObjectId id, AcDbPolyline& pl) {
+  if (!IsMyEntity(id)) return 0;
+  AcGePoint3dArray points;
+  AcGeDoubleArray bulges;
+  if (GetBoundary(id, points, bulges) && points.length() >= 2) {
+    AcDbPolyline outline;
+    for (int i = 0; i < points.length(); ++i)
+      outline.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(points[i].x, points[i].y),
+                          i < bulges.length() ? bulges[i] : 0.0);
+    outline.setClosed(true);
+    pl = outline;
+    return 1;
+  }
+  AcDbPolyline own;
+  if (!TKPubFun::GetBound(id, own)) return 0;
+  pl = own;
+  return 1;
 }
 
 int CAreaTypeOpBase::GetBG(AcDbObjectId, int&, AcGePoint3dArray&) { return NotHandled("GetBG"); }

@@ -1,6 +1,8 @@
 // The suite kernel's operation objects: the CGjOp family whose virtual slots the suite's generic
 // editing calls for each component kind. REAL base behaviour: a slot a kind does not supply answers
-// 0 ("not handled") and is recorded, so nothing pretends to have done work.
+// 0 ("not handled") and is recorded, so nothing pretends to have done work; the few the kernel
+// does itself (the component id, the outline as a polyline, the filter by claim, the upgrade
+// entry) say so below.
 #pragma once
 
 #include <vector>
@@ -16,6 +18,7 @@
 struct resbuf;
 class AcDbDatabase;
 class AcDbIdMapping;
+class AcDbPolyline;
 class CGeBorder;
 class CPropVariants;
 
@@ -29,6 +32,8 @@ class CGjOp : public CObject {
   CGjOp& operator=(const CGjOp&) = delete;
 
   // Slots, in the kernel's order. Every one returns non-zero when done, except UpdateAttachImp.
+  // The base reads the component of any component entity: 1 with comId, 0 (comId untouched) when
+  // the id names none or one that belongs to no component.
   virtual int GetComId(AcDbObjectId id, int& comId);
   virtual int SetComId(AcDbObjectId id, int comId);
   virtual int IsMyEntity(AcDbObjectId id);
@@ -42,6 +47,8 @@ class CGjOp : public CObject {
   virtual int SetUseDefaultBG(AcDbObjectId id);
   virtual int GetDefaultHeight(AcDbObjectId id);
   virtual int IsSameBG(AcDbObjectId a, AcDbObjectId b);
+  // The suite's call to bring an entity's older data up to date; the base hands it to the kind's
+  // UpdateXDataToEntImp.
   virtual int UpdateXDataToEnt(AcDbObjectId id);
   virtual int UpDateByComIdImp(const AcArray<AcDbObjectId>& ids, int comId);
   virtual int CreateEntImp(int comId);
@@ -93,6 +100,11 @@ class CGjOp : public CObject {
   }
   // Keeps the ids this operation claims (IsMyEntity), in order; returns how many stayed.
   int Fiter(AcArray<AcDbObjectId>& ids);
+  // The outline of an entity this operation claims, as a closed polyline (z 0): what the kind's
+  // GetBoundary gives, else the entity's own outline. 1, or 0 (pl untouched) for an entity it
+  // does not claim or one without an outline. A kind that supplies the slot brings this form
+  // back into view with `using CGjOp::GetBoundary;`.
+  int GetBoundary(AcDbObjectId id, AcDbPolyline& pl);
 
   // Slots reached on an object that does not supply them, oldest first (for tests).
   struct Unhandled {

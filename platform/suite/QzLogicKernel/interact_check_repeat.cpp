@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
@@ -73,21 +75,35 @@ bool BoxesMeet(const Facts& a, double minX, double minY, double maxX, double max
 }
 
 // The drawn extents of an entity: a cheap first test before its outline is built.
-bool MayMeet(const Facts& a, const AcDbObjectId& other) {
+struct DrawnBox {
+  bool known = false;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+DrawnBox DrawnBoxOf(const AcDbObjectId& id) {
+  DrawnBox box;
   AcDbEntity* e = nullptr;
-  if (acdbOpenObject(e, other, AcDb::kForRead) != Acad::eOk) return false;
+  if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return box;
   AcDbExtents ext;
-  const bool known = e->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty();
+  box.known = e->getGeomExtents(ext) == Acad::eOk && !ext.isEmpty();
   e->close();
-  return !known || BoxesMeet(a, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y);
+  if (box.known) {
+    box.minX = ext.minPoint().x;
+    box.minY = ext.minPoint().y;
+    box.maxX = ext.maxPoint().x;
+    box.maxY = ext.maxPoint().y;
+  }
+  return box;
+}
+
+bool MayMeet(const Facts& a, const DrawnBox& box) {
+  return !box.known || BoxesMeet(a, box.minX, box.minY, box.maxX, box.maxY);
 }
 
 }  // namespace
 
-bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sameBg) const {
-  if (!a.ok || !MayMeet(a, other)) return false;
-  const Facts b = Read(other);
-  if (!b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
+bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg) const {
+  if (!a.ok || !b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
   if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
     // A sloped entity is given by its plane; two of them only duplicate in plan and slope alike.
     if (a.lean != b.lean) return false;
@@ -106,17 +122,28 @@ bool CCheckRepeat::Duplicates(const Facts& a, const AcDbObjectId& other, int sam
 bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
   if (id == other) return false;
   const Facts a = Read(id);
-  return Duplicates(a, other, sameBg);
+  if (!a.ok || !MayMeet(a, DrawnBoxOf(other))) return false;
+  return Duplicates(a, Read(other), sameBg);
 }
 
 int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle) {
+  // Each other entity's box and outline are read once for the whole check: a new entity meets
+  // few of them, and most pairs are told apart by their boxes alone.
+  std::vector<DrawnBox> boxes;
+  boxes.reserve(static_cast<size_t>(others.length()));
+  for (const AcDbObjectId& other : others) boxes.push_back(DrawnBoxOf(other));
+  std::vector<std::unique_ptr<Facts>> facts(boxes.size());
   int found = 0;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
     const Facts a = Read(id);
-    for (const AcDbObjectId& other : others) {
-      if (other == id || !QzFun::ent::IsObjectValid(other)) continue;
-      if (!Duplicates(a, other, sameBg)) continue;
+    if (!a.ok) continue;
+    for (int j = 0; j < others.length(); ++j) {
+      const AcDbObjectId& other = others[j];
+      if (other == id || !MayMeet(a, boxes[static_cast<size_t>(j)]) || !QzFun::ent::IsObjectValid(other)) continue;
+      std::unique_ptr<Facts>& b = facts[static_cast<size_t>(j)];
+      if (!b) b = std::make_unique<Facts>(Read(other));
+      if (!Duplicates(a, *b, sameBg)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);

@@ -45,7 +45,7 @@ class CCheckRepeat {
 
  private:
   int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
-  bool Duplicates(const Facts& checked, const AcDbObjectId& other, int sameBg) const;
+  bool Duplicates(const Facts& checked, const Facts& other, int sameBg) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;

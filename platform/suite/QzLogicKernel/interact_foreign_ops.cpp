@@ -1,12 +1,12 @@
 // Stand-in operations of the suite's other modules.
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 
-#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -15,17 +15,24 @@
 
 namespace {
 
+// Component types first to last, both included.
+using TypeRange = std::pair<int, int>;
+
 class CForeignOp : public CGjOp {
  public:
-  CForeignOp(std::initializer_list<AcRxClass* (*)()> classes, int firstType, int lastType)
-      : classes_(classes), first_(firstType), last_(lastType) {}
+  CForeignOp(std::vector<AcRxClass* (*)()> classes, std::vector<TypeRange> types)
+      : classes_(std::move(classes)), types_(std::move(types)) {}
 
   int IsMyEntity(AcDbObjectId id) override {
     for (auto desc : classes_)
       if (QzFun::ent::IsKindOf(id, desc())) return 1;
     return 0;
   }
-  int IsMyComType(int comType) override { return comType >= first_ && comType <= last_ ? 1 : 0; }
+  int IsMyComType(int comType) override {
+    for (const TypeRange& r : types_)
+      if (comType >= r.first && comType <= r.second) return 1;
+    return 0;
+  }
   int IsCustomEntity() override { return 1; }
   int GetComId(AcDbObjectId id, int& comId) override {
     if (!IsMyEntity(id)) return 0;
@@ -34,7 +41,7 @@ class CForeignOp : public CGjOp {
 
  private:
   std::vector<AcRxClass* (*)()> classes_;
-  int first_, last_;
+  std::vector<TypeRange> types_;
 };
 
 struct Registered {
@@ -45,8 +52,9 @@ Registered& Reg() {
   return r;
 }
 
-void Add(int key, std::unique_ptr<CForeignOp> op) {
+void Add(int key, std::vector<AcRxClass* (*)()> classes, std::vector<TypeRange> types) {
   if (CRegistOpSingle::GetMe(key) != nullptr) return;
+  auto op = std::make_unique<CForeignOp>(std::move(classes), std::move(types));
   if (CRegistOpSingle::RegistMe(key, op.get())) Reg().ops.emplace_back(key, std::move(op));
 }
 
@@ -56,14 +64,21 @@ namespace QzForeignOps {
 
 void Register() {
   if (IsRegistered()) return;
-  Add(CRegistOpSingle::OP_WALL, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcWall::desc}, 301, 399));
-  Add(CRegistOpSingle::OP_POINT_COMPONENT,
-      std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcPole::desc}, 201, 299));
-  Add(CRegistOpSingle::OP_BEAM, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcLiang::desc}, 101, 199));
-  Add(29, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcQuanLiang::desc}, 101, 199));
-  Add(30, std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcGuoLiang::desc}, 101, 199));
-  Add(CRegistOpSingle::OP_PIT_OF_WELL,
-      std::make_unique<CForeignOp>(std::initializer_list<AcRxClass* (*)()>{&CQzAcPitOfWell::desc}, 510, 510));
+  // Isolated foundations, pile caps and the like (the raft 507 is the slab module's own).
+  const std::vector<TypeRange> dljc = {{501, 501}, {503, 506}, {508, 509}};
+  std::vector<TypeRange> points = dljc;
+  points.push_back({201, 299});
+  Add(CRegistOpSingle::OP_WALL, {&CQzAcWall::desc}, {{301, 399}});
+  Add(CRegistOpSingle::OP_POINT_COMPONENT, {&CQzAcPole::desc, &CQzAcDljc::desc}, points);
+  Add(CRegistOpSingle::OP_DLJC, {&CQzAcDljc::desc}, dljc);
+  Add(CRegistOpSingle::OP_TXJC, {&CQzAcTxjc::desc}, {{502, 502}});
+  Add(CRegistOpSingle::OP_BEAM, {&CQzAcLiang::desc}, {{101, 199}});
+  Add(29, {&CQzAcQuanLiang::desc}, {{101, 199}});
+  Add(30, {&CQzAcGuoLiang::desc}, {{101, 199}});
+  Add(7, {&CQzAcLouDiMian::desc}, {{701, 799}});
+  Add(8, {&CQzAcTianPeng::desc}, {{801, 899}});
+  Add(9, {&CQzAcWuMian::desc}, {{901, 999}});
+  Add(CRegistOpSingle::OP_PIT_OF_WELL, {&CQzAcPitOfWell::desc}, {{510, 510}});
 }
 
 void Unregister() {

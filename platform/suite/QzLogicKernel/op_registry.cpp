@@ -2,6 +2,10 @@
 #include "suite/QzLogicKernel/op_registry.h"
 
 #include <algorithm>
+#include <set>
+
+#include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzLogicKernel/gj_op.h"
 
 namespace {
 
@@ -102,3 +106,21 @@ int CRegisterForCmd::UnRegistForDeleteCmd(CGjOp* op) {
 std::vector<CGjOp*> CRegisterForCmd::Registered() { return Deletes().ops; }
 const std::vector<CRegisterForCmd::Call>& CRegisterForCmd::Calls() { return Deletes().calls; }
 void CRegisterForCmd::ClearCalls() { Deletes().calls.clear(); }
+
+int CRegisterForCmd::NotifyErase(const AcDbObjectIdArray& ids, AcDbObjectIdArray& unclaimed) {
+  std::set<AcDbObjectId> taken;
+  int told = 0;
+  for (CGjOp* op : Registered()) {
+    AcDbObjectIdArray mine;
+    for (const AcDbObjectId& id : ids)
+      if (!taken.count(id) && QzFun::ent::IsObjectValid(id) && op->IsMyEntity(id)) mine.append(id);
+    if (mine.isEmpty()) continue;
+    for (const AcDbObjectId& id : mine) taken.insert(id);
+    ++told;
+    if (!op->Erase(mine)) QzFun::ent::Erase(mine);
+  }
+  // What an operation took along as a dependant is gone already.
+  for (const AcDbObjectId& id : ids)
+    if (!taken.count(id) && QzFun::ent::IsObjectValid(id)) unclaimed.append(id);
+  return told;
+}

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "arx/db/objectid.h"
+
 class CGjOp;
 
 class CRegistOpSingle {
@@ -14,6 +16,8 @@ class CRegistOpSingle {
   enum EOpSingle_T : int {
     OP_WALL = 0,
     OP_POINT_COMPONENT = 1,
+    OP_DLJC = 2,
+    OP_TXJC = 3,
     OP_MTJC = 4,
     OP_PTBAN = 20,
     OP_YZBAN = 21,
@@ -62,6 +66,13 @@ class CRegisterForCmd {
   static int RegistForDeletCmd(CGjOp* op);
   // Removes `op`; null or absent: 0, nothing changes.
   static int UnRegistForDeleteCmd(CGjOp* op);
+
+  // The suite's erase of `ids`. Each registered operation in turn, oldest first, is handed (its
+  // Erase) those of the ids it claims that are still live and that no operation before it took,
+  // so it can take what depends on them along; what an operation does not erase itself (its
+  // erase answers 0) is erased plainly. Live ids no operation claims are appended to
+  // `unclaimed`, for the caller's plain erase. Returns the number of operations handed ids.
+  static int NotifyErase(const AcDbObjectIdArray& ids, AcDbObjectIdArray& unclaimed);
 
   static std::vector<CGjOp*> Registered();
   struct Call {

@@ -156,7 +156,8 @@ int CAreaOprFast::SplitArea(const CGeArea& area, const CGeBorderArray& cuts, CGe
   }
   bool holes = false;
   Emit(out, props, pieces, holes);
-  return pieces.GetSize() > 0 ? 1 : 0;
+  if (pieces.GetSize() == 0) return 0;
+  return holes ? 2 : 1;
 }
 
 int CAreaOprFast::SplitArea(const AcDbObjectId& entity, const AcDbObjectIdArray& cuts, CGeAreaArray& pieces) {

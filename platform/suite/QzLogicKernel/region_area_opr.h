@@ -33,7 +33,8 @@ class CAreaOprFast {
   int AnalyseAreas_Large(const CGeBorderArray& borders, CGeAreaArray& areas, int mode = 0);
 
   // The pieces of an entity's outline (or an outline) cut by curves. Returns 1 with the pieces
-  // (a single piece when the curves do not cut it), 0 on failure.
+  // (a single piece when the curves do not cut it), 2 when a piece enclosed an inner loop (a
+  // closed curve inside it) that its outline now covers, 0 on failure.
   int SplitArea(const AcDbObjectId& entity, const AcDbObjectIdArray& cuts, CGeAreaArray& pieces);
   int SplitArea(const AcDbPolyline& outline, const AcArray<AcDbPolyline*>& cuts, CGeAreaArray& pieces, int mode = 1);
   int SplitArea(const CGeArea& area, const CGeBorderArray& cuts, CGeAreaArray& pieces);

@@ -6,6 +6,7 @@
 #include "suite/QzCadCore/geom_engine.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzEntBase/area_ent.h"
 
 using namespace qzcad;
 
@@ -27,10 +28,19 @@ bool CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angTo
 }
 
 int CGeLineOpr::RemoveVertexNotNeed(const AcDbObjectId& id, double tol, int mode) {
-  AcDbPolyline* pl = nullptr;
-  if (acdbOpenObject(pl, id, AcDb::kForWrite) != Acad::eOk || !pl) return 0;
-  int r = QzPoly::RemoveVertexNotNeed(*pl, tol, mode);
-  pl->close();
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return 0;
+  int r = 0;
+  if (AcDbPolyline* pl = AcDbPolyline::cast(ent)) {
+    r = QzPoly::RemoveVertexNotNeed(*pl, tol, mode);
+  } else if (CQzAcAreaEnt* area = CQzAcAreaEnt::cast(ent)) {
+    // An outline entity keeps its outline when the clean-up would leave no area.
+    AcDbPolyline pl;
+    area->GetBound(pl);
+    r = QzPoly::RemoveVertexNotNeed(pl, tol, mode);
+    if (r == 2 && !area->SetBound(pl)) r = 0;
+  }
+  ent->close();
   return r;
 }
 

@@ -24,8 +24,9 @@ class CGeLineOpr {
   // Both lines and within angTol (radians) of parallel, or both arcs on one circle within distTol.
   static bool IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol = 0.087, double distTol = 1.0);
 
-  // Needless vertices of a polyline entity's outline removed in the drawing (QzPoly's modes and
-  // results; 0 also when the entity is no polyline or cannot be opened for write).
+  // Needless vertices of a polyline's or an outline entity's outline removed in the drawing
+  // (QzPoly's modes and results; an outline entity keeps its outline when none would be left).
+  // 0 also for any other entity and when it cannot be opened for write.
   static int RemoveVertexNotNeed(const AcDbObjectId& id, double tol = 1.0, int mode = 3);
   // A self-crossing outline replaced by the region it encloses (the largest piece when it falls
   // apart). Returns 0 when the outline was sound and left alone, 1 when it was repaired, 2 when

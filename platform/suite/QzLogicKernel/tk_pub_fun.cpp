@@ -2,6 +2,7 @@
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 
 #include "arx/db/database.h"
+#include "arx/db/id_mapping.h"
 #include "arx/rx/runtime.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
@@ -40,6 +41,29 @@ CGjOp* GetGJOpSuitable(AcDbObjectId id) {
   for (const auto& entry : CRegistOpSingle::Entries())
     if (entry.second->IsMyEntity(id)) return entry.second;
   return nullptr;
+}
+
+int GetObjsOfKey(int key, AcArray<AcDbObjectId>& ids) { return GetObjsOfKey(nullptr, key, ids); }
+
+AcArray<AcDbObjectId> GetObjsOfKey(int key) {
+  AcArray<AcDbObjectId> ids;
+  GetObjsOfKey(nullptr, key, ids);
+  return ids;
+}
+
+int GetIdsCreateInCloneMap(const AcDbIdMapping& mapping, const AcRxClass* cls, AcDbObjectIdArray& sources,
+                           AcDbObjectIdArray& created) {
+  if (!cls) return 0;
+  int n = 0;
+  for (int i = 0; i < mapping.numPairs(); ++i) {
+    const AcDbIdPair& pair = mapping.pairAt(i);
+    const AcRxClass* of = pair.key().objectClass();
+    if (!pair.isCloned() || pair.value().isNull() || !of || !of->isDerivedFrom(cls)) continue;
+    sources.append(pair.key());
+    created.append(pair.value());
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace TKPubFun

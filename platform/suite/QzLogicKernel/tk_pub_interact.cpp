@@ -245,4 +245,21 @@ int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids) {
   return dropped;
 }
 
+namespace {
+std::vector<Modified3D>& ModifiedLog() {
+  static std::vector<Modified3D> log;
+  return log;
+}
+}  // namespace
+
+int Set3DModified(const AcDbObjectId& id, int flag) {
+  if (id.isNull()) return 0;
+  ModifiedLog().push_back({id, flag});
+  return 1;
+}
+
+const std::vector<Modified3D>& Get3DModifiedLog() { return ModifiedLog(); }
+
+void Clear3DModifiedLog() { ModifiedLog().clear(); }
+
 }  // namespace TKPubFun

@@ -59,4 +59,14 @@ bool IsEntOnLevelShowed(const AcDbObjectId& id);
 // Drops the entities whose floor level is not shown; returns how many were dropped.
 int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);
 
+// Marks the entity as changed for the suite's 3D view (flag 1), or takes the mark off (0).
+// RECORDING: the 3D view is not here; the marks are kept in order for tests. 1, 0 for a null id.
+int Set3DModified(const AcDbObjectId& id, int flag);
+struct Modified3D {
+  AcDbObjectId id;
+  int flag;
+};
+const std::vector<Modified3D>& Get3DModifiedLog();
+void Clear3DModifiedLog();
+
 }  // namespace TKPubFun

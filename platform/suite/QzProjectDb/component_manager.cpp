@@ -61,6 +61,14 @@ CREATE TABLE IF NOT EXISTS type_settings (
   bg_mode INTEGER CHECK (bg_mode IS NULL OR bg_mode BETWEEN 0 AND 3),
   display_mode INTEGER NOT NULL DEFAULT 0 CHECK (display_mode IN (0, 1))
 );
+CREATE TABLE IF NOT EXISTS layer_info (
+  type INTEGER PRIMARY KEY,
+  layer TEXT NOT NULL,
+  num1 INTEGER NOT NULL DEFAULT 0 CHECK (typeof(num1) = 'integer'),
+  flags INTEGER NOT NULL DEFAULT 0 CHECK (typeof(flags) = 'integer'),
+  aux_layers TEXT NOT NULL DEFAULT '',
+  num2 INTEGER NOT NULL DEFAULT 0 CHECK (typeof(num2) = 'integer')
+);
 )sql";
 
 // Also made in an older project file when a component is first given a drawing.
@@ -93,8 +101,11 @@ constexpr OptionalTable kOptionalTables[] = {
      "WHERE c.id IS NULL ORDER BY t.component LIMIT 1"},
     {"type_settings", "SELECT type, bg_mode, display_mode FROM type_settings LIMIT 0", nullptr},
     {"settings", "SELECT name, value FROM settings LIMIT 0", nullptr},
+    {"layer_info", "SELECT type, layer, num1, flags, aux_layers, num2 FROM layer_info LIMIT 0", nullptr},
 };
-enum OptionalIndex { kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kSettings, kOptionalCount };
+enum OptionalIndex {
+  kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kSettings, kLayerInfo, kOptionalCount
+};
 
 // Each query the service makes, prepared against a candidate before it is adopted, so a project
 // whose tables lack a column is refused at open instead of failing later.
@@ -618,8 +629,26 @@ int CTKComponentManager::GetTypeDisplayMode(int comType) const {
   return st.Step() ? st.Int(0) : 0;
 }
 
+bool CTKComponentManager::GetTypeLayerInfo(int comType, CString& layer, int& num1, int& flags, CString& auxLayers,
+                                           int& num2) const {
+  if (!project_ || !project_->has[kLayerInfo]) return false;
+  Statement st(project_->db, "SELECT layer, num1, flags, aux_layers, num2 FROM layer_info WHERE type = ?1");
+  st.Bind(1, comType);
+  if (!st.Step()) return false;
+  layer = st.Text(0);
+  num1 = st.Int(1);
+  flags = st.Int(2);
+  auxLayers = st.Text(3);
+  num2 = st.Int(4);
+  return true;
+}
+
 bool CTKComponentManager::GetSetting(const CString& name, CString& value) const {
   return project_ && project_->has[kSettings] && ReadSettingText(project_->db, name, value);
+}
+
+int CTKComponentManager::GetProjectGangJinMode() {
+  return static_cast<int>(CQzProjectSettings::GetNumber(CQzProjectSettings::kRebarMode));
 }
 
 bool CTKComponentManager::AddComponent(int type, const CString& name, int floor, int& id, CString& error) {

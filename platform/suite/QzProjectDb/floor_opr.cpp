@@ -11,6 +11,6 @@ int CProjectFloorOpr::GetFloorLDMBG(int floor, double& level) {
 BOOL CProjectFloorOpr::GetFloorLDMBG(int floor, CString& text) {
   double metres = 0.0;
   if (!CTKComponentManager::Instance()->GetFloorBaseLevel(floor, metres)) return FALSE;
-  text = qzcommon::SimpleStr(metres * 1000.0, 3);
+  text = qzcommon::CStr(metres);
   return TRUE;
 }

@@ -7,6 +7,7 @@ class CProjectFloorOpr {
  public:
   // The floor's base level in metres: 1 and the level, 0 (level untouched) for an unknown floor.
   static int GetFloorLDMBG(int floor, double& level);
-  // The same level in millimetres, as text; FALSE (text untouched) for an unknown floor.
+  // The same level as text, in metres as the project holds it ("3.6"); FALSE (text untouched) for an
+  // unknown floor.
   static BOOL GetFloorLDMBG(int floor, CString& text);
 };

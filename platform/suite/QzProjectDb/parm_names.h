@@ -12,3 +12,8 @@ struct CComParmsSet_ParmName {
   // The attribute category of the takeoff's own parameters.
   static constexpr int TK_ParmType = 1;
 };
+
+namespace GjParam::Jc {
+// Thickness of a raft foundation (mm).
+constexpr const wchar_t* strMTJHd = L"hd";
+}  // namespace GjParam::Jc

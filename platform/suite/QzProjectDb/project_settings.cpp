@@ -12,7 +12,11 @@ constexpr CQzProjectSettings::NumberKey kNumberKeys[] = {
     CQzProjectSettings::kLowestElevation,
     CQzProjectSettings::kHighestElevation,
     CQzProjectSettings::kOutdoorGround,
+    CQzProjectSettings::kShow3D,
+    CQzProjectSettings::kRebarMode,
 };
+
+bool IsWhole(double value) { return value == static_cast<double>(static_cast<long long>(value)); }
 
 // The project's number for the key, when it holds one that reads.
 bool ProjectNumber(const CQzProjectSettings::NumberKey& key, CString& text, double& value) {
@@ -46,6 +50,14 @@ bool CQzProjectSettings::Check(const std::function<bool(const CString&, CString&
       return false;
     }
     const double value = std::wcstod(text.GetString(), nullptr);
+    if (std::wcscmp(key.name, kShow3D.name) == 0 && !(IsWhole(value) && value >= 0 && value <= 2)) {
+      error.Format(L"the setting %s is \"%s\", not 0, 1 or 2", key.name, text.GetString());
+      return false;
+    }
+    if (std::wcscmp(key.name, kRebarMode.name) == 0 && !(IsWhole(value) && value >= 0 && value < 1e9)) {
+      error.Format(L"the setting %s is \"%s\", not a whole number from 0", key.name, text.GetString());
+      return false;
+    }
     if (std::wcscmp(key.name, kLowestElevation.name) == 0) lowest = value;
     if (std::wcscmp(key.name, kHighestElevation.name) == 0) highest = value;
   }

@@ -19,6 +19,10 @@ class CQzProjectSettings {
   static constexpr NumberKey kLowestElevation{L"elevation_lowest", -100.0};
   static constexpr NumberKey kHighestElevation{L"elevation_highest", 500.0};
   static constexpr NumberKey kOutdoorGround{L"outdoor_ground", 0.0};
+  // How the suite's 3D view follows changes: 0 off, 1 and 2 the two ways it shows them.
+  static constexpr NumberKey kShow3D{L"show_3d", 0.0};
+  // The project's rebar mode, by which the system tables choose their drawings.
+  static constexpr NumberKey kRebarMode{L"rebar_mode", 0.0};
 
   // The text the project holds for the key, tidied ("-0.450" gives "-0.45"); the default's
   // text when it holds none.
@@ -26,7 +30,8 @@ class CQzProjectSettings {
   static double GetNumber(const NumberKey& key);
 
   // The checks a project must pass to open: each number key it sets reads as a decimal number,
-  // and the lowest elevation is not above the highest. `read` looks a key up in that project
+  // the lowest elevation is not above the highest, the 3D show mode is 0, 1 or 2 and the rebar
+  // mode a whole number not below 0. `read` looks a key up in that project
   // (false when it is not set). False with `error` naming the key.
   static bool Check(const std::function<bool(const CString& name, CString& value)>& read, CString& error);
 };

@@ -5,9 +5,11 @@
 #include "dialogs/DlgBanProp.h"
 #include "dialogs/DlgBaseRoomBGSZ.h"
 #include "dialogs/DlgHole.h"
+#include "dialogs/DlgJSJPD.h"
 #include "dialogs/DlgPtCreate.h"
 #include "dialogs/ManageDlgBan.h"
 #include "dialogs_fixture.h"
+#include "frame/BanComn.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzProjectDb/access_tables.h"
 
@@ -97,6 +99,90 @@ TEST_F(ModelessTest, EachBarHidesTheOthersAndUnloadDestroysThemAll) {
   EXPECT_EQ(g_pManageDlgBan, nullptr);
 }
 
+TEST_F(ModelessTest, APropertyOrBasementBarThatCannotBeMadeIsNotKept) {
+  struct Case {
+    const char* name;
+    UINT templateId;
+    CWnd* (*show)(CManageDlgBan&);
+    CWnd* (*kept)(CManageDlgBan&);
+  };
+  const Case cases[] = {
+      {"slab property", IDD_DLG_BANPROP, [](CManageDlgBan& m) -> CWnd* { return m.ShowBanPropDlg(); },
+       [](CManageDlgBan& m) -> CWnd* { return m.m_pDlgBanProp; }},
+      {"basement", IDD_DLG_BASEROOM_BGSZ, [](CManageDlgBan& m) -> CWnd* { return m.ShowBaseRoomBGSZDlg(); },
+       [](CManageDlgBan& m) -> CWnd* { return m.m_pDlgBaseRoomBGSZ; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CManageDlgBan* manager = CManageDlgBan::Instance();
+    transcript.clear();
+    AfxRefuseNextDialogCreate(c.templateId);
+    EXPECT_EQ(c.show(*manager), nullptr);
+    EXPECT_EQ(c.kept(*manager), nullptr);
+    EXPECT_NE(transcript.find("不能创建对话框."), std::string::npos);
+    manager->HideAllDlgs();
+    // The next call makes the bar after all.
+    CWnd* bar = c.show(*manager);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(c.kept(*manager), bar);
+    EXPECT_TRUE(DialogProbe::IsVisible(c.templateId));
+    CManageDlgBan::ReleaseInstance();
+    EXPECT_TRUE(DialogProbe::LiveDialogs().empty());
+  }
+}
+
+TEST_F(ModelessTest, HideAllHidesEveryBarAndTheSlopeDialogIsMadeOnceWithoutAWindow) {
+  CManageDlgBan* manager = CManageDlgBan::Instance();
+  CWnd* hole = manager->ShowHoleDlg();
+  CDlg_BaseRoomBGSZ* basement = manager->ShowBaseRoomBGSZDlg();
+  CDlgBanProp* prop = manager->ShowBanPropDlg();
+  ASSERT_TRUE(hole && basement && prop);
+  // Each bar shown again is the same one, made once.
+  EXPECT_EQ(manager->ShowBaseRoomBGSZDlg(), basement);
+  EXPECT_EQ(manager->ShowHoleDlg(), hole);
+  EXPECT_EQ(manager->ShowBanPropDlg(), prop);
+  for (UINT t : {IDD_DLG_HOLE, IDD_DLG_BANPROP, IDD_DLG_BASEROOM_BGSZ}) EXPECT_EQ(Count(t), 1) << t;
+
+  // The sump-pit slope dialog: sump-pit mode, no pit, no window.
+  CDlgJSJPD* slopes = manager->GetJSJPDDlg();
+  ASSERT_NE(slopes, nullptr);
+  EXPECT_EQ(manager->GetJSJPDDlg(), slopes);
+  EXPECT_EQ(manager->m_pDlgJSJPD, slopes);
+  EXPECT_EQ(slopes->m_hWnd, nullptr);
+  EXPECT_EQ(slopes->m_nPitMode, 0);
+  EXPECT_EQ(slopes->m_nHasEntity, 0);
+
+  // The three bars shown at once (a bar shown by itself hides the others).
+  hole->ShowWindow(SW_SHOW);
+  basement->ShowWindow(SW_SHOW);
+  manager->HideAllDlgs();
+  for (UINT t : {IDD_DLG_HOLE, IDD_DLG_BANPROP, IDD_DLG_BASEROOM_BGSZ}) {
+    EXPECT_FALSE(DialogProbe::IsVisible(t)) << t;
+    EXPECT_EQ(Count(t), 1) << t;
+  }
+
+  module.reset();
+  EXPECT_TRUE(DialogProbe::LiveDialogs().empty());
+  EXPECT_EQ(g_pManageDlgBan, nullptr);
+}
+
+TEST_F(ModelessTest, AManagerThatMadeNothingDestroysNothing) {
+  // A bar of the same template that the manager did not make outlives it.
+  CDlgBanProp own;
+  {
+    CModuleResourceScope resources;
+    ASSERT_TRUE(own.Create(IDD_DLG_BANPROP, nullptr));
+  }
+  own.ShowWindow(SW_SHOW);
+  CManageDlgBan* manager = CManageDlgBan::Instance();
+  manager->HideAllDlgs();
+  EXPECT_TRUE(DialogProbe::IsVisible(IDD_DLG_BANPROP));
+  CManageDlgBan::ReleaseInstance();
+  EXPECT_TRUE(IsWindow(own.m_hWnd));
+  EXPECT_EQ(DialogProbe::FindDialog(IDD_DLG_BANPROP), &own);
+  own.DestroyWindow();
+}
+
 TEST_F(ModelessTest, TheSlabPropertyBarReadsItsBottomAsANumberOrZero) {
   CDlgBanProp* prop = CManageDlgBan::Instance()->ShowBanPropDlg();
   struct Case {
@@ -115,34 +201,56 @@ TEST_F(ModelessTest, TheSlabPropertyBarReadsItsBottomAsANumberOrZero) {
 }
 
 TEST_F(ModelessTest, BasementElevationsAreRelativeToTheCurrentFloor) {
+  // The project holds its floor levels and its outdoor ground in metres.
+  const wchar_t* const ground0 =
+      L"INSERT INTO floors VALUES (1, 'B1', 0.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');";
+  const wchar_t* const ground3 =
+      L"INSERT INTO floors VALUES (1, 'F2', 3.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');";
   struct Case {
     const wchar_t* top;
     const wchar_t* bottom;
-    const wchar_t* projectSql;  // the floor, and the outdoor ground in metres
+    const wchar_t* projectSql;
     double ding, di;
+    const wchar_t* refusal;  // the message of a refused OK, which keeps the texts of the row before
+    UINT refused;            // the control that then has the focus
   };
   const Case cases[] = {
-      {L"室外地坪", L"-1000",
-       L"INSERT INTO floors VALUES (1, 'B1', 0.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -450.0,
-       -1000.0},
-      {L"室外地坪", L"-1000",
-       L"INSERT INTO floors VALUES (1, 'F2', 3.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -3450.0,
-       -4000.0},
-      {L"室外地坪", L"-1000", L"INSERT INTO floors VALUES (1, 'F2', 3.0);", -3000.0, -4000.0},  // the ground at 0
-      {L"2500", L"-200",
-       L"INSERT INTO floors VALUES (1, 'F2', 3.0); INSERT INTO settings VALUES ('outdoor_ground', '-0.45');", -500.0,
-       -3200.0},
+      {L"室外地坪", L"-1000", ground0, -450.0, -1000.0, nullptr, 0},
+      {L"室外地坪", L"-1000", ground3, -3450.0, -4000.0, nullptr, 0},
+      {L"室外地坪", L"-1000", L"INSERT INTO floors VALUES (1, 'F2', 3.0);", -3000.0, -4000.0, nullptr, 0},  // ground 0
+      {L"2500", L"-200", ground3, -500.0, -3200.0, nullptr, 0},
+      {L"2500", L"abc", ground3, -500.0, -3200.0, L"底标高必须是数值!", IDC_COMBO_BASEROOM_DI},
+      {L"2500", L"", ground3, -500.0, -3200.0, L"底标高必须是数值!", IDC_COMBO_BASEROOM_DI},
+      {L"顶板", L"-300", ground3, -500.0, -3200.0, L"顶标高必须是数值或室外地坪!", IDC_COMBO_BASEROOM_DING},
+      {L"室外地坪 ", L"-300", ground3, -500.0, -3200.0, L"顶标高必须是数值或室外地坪!", IDC_COMBO_BASEROOM_DING},
+      {L" 1800 ", L"-300.5", ground0, 1800.0, -300.5, nullptr, 0},
   };
+  CManageDlgBan* manager = CManageDlgBan::Instance();
   for (const Case& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.top) + " / " + WideToUtf8(c.bottom));
     UseProject(c.projectSql, 1);
-    CDlg_BaseRoomBGSZ dlg;
-    dlg.m_strDingBG = c.top;
-    dlg.m_strDiBG = c.bottom;
-    EXPECT_DOUBLE_EQ(dlg.GetDingBG(), c.ding) << WideToUtf8(c.projectSql);
-    EXPECT_DOUBLE_EQ(dlg.GetDiBG(), c.di) << WideToUtf8(c.projectSql);
+    CDlg_BaseRoomBGSZ* bar = manager->ShowBaseRoomBGSZDlg();
+    ASSERT_NE(bar, nullptr);
+    AfxClearMessageBoxLog();
+    script->SetText(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DING, c.top)
+        .SetText(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DI, c.bottom)
+        .Click(IDD_DLG_BASEROOM_BGSZ, IDOK);
+    script->DeliverModeless();
+    EXPECT_DOUBLE_EQ(bar->GetDingBG(), c.ding);
+    EXPECT_DOUBLE_EQ(bar->GetDiBG(), c.di);
+    EXPECT_EQ(DialogProbe::IsVisible(IDD_DLG_BASEROOM_BGSZ), c.refusal != nullptr);
+    if (c.refusal) {
+      ASSERT_EQ(AfxMessageBoxLog().size(), 1u);
+      EXPECT_EQ(AfxMessageBoxLog()[0].text, c.refusal);
+      EXPECT_TRUE(Probe(IDD_DLG_BASEROOM_BGSZ, c.refused).focused);
+    } else {
+      EXPECT_TRUE(AfxMessageBoxLog().empty());
+    }
   }
+  ExpectCleanRun();
 
-  // The bar opens with its template's items chosen and takes a new top when one is chosen.
+  // A new bar opens with its template's items chosen and takes a new top when one is chosen.
+  CManageDlgBan::ReleaseInstance();
   CDlg_BaseRoomBGSZ* bar = CManageDlgBan::Instance()->ShowBaseRoomBGSZDlg();
   EXPECT_EQ(Probe(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DING).text, L"室外地坪");
   EXPECT_EQ(Probe(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DI).items, std::vector<CString>{L"-1000"});
@@ -151,6 +259,14 @@ TEST_F(ModelessTest, BasementElevationsAreRelativeToTheCurrentFloor) {
   script->Select(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DING, 0);
   script->DeliverModeless();
   EXPECT_EQ(bar->m_strDingBG, L"1800");
+  // Chosen while the bottom is no number, the top is refused with it.
+  AfxClearMessageBoxLog();
+  script->SetText(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DI, L"-1m").Select(IDD_DLG_BASEROOM_BGSZ, IDC_COMBO_BASEROOM_DING, 1);
+  script->DeliverModeless();
+  EXPECT_EQ(bar->m_strDingBG, L"1800");
+  EXPECT_EQ(bar->m_strDiBG, L"-1000");
+  ASSERT_EQ(AfxMessageBoxLog().size(), 1u);
+  EXPECT_EQ(AfxMessageBoxLog()[0].text, L"底标高必须是数值!");
   ExpectCleanRun();
 }
 

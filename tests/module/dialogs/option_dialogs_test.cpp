@@ -98,14 +98,35 @@ TEST_F(OptionTest, RadioDialogsKeepExactlyOneChoice) {
     EXPECT_EQ(dlg.m_nBaseLine, c.baseLine) << c.name;
   }
 
-  CDialogScript run;
-  run.Enter(IDD_DLG_DRAWMTJC).Click(IDD_DLG_DRAWMTJC, IDC_RADIO_MTJC_RECT).Click(IDD_DLG_DRAWMTJC, IDOK);
-  CDlgDrawMTJC untouched, rect;
-  EXPECT_EQ(untouched.DoModal(), IDOK);
-  EXPECT_EQ(rect.DoModal(), IDOK);
-  EXPECT_EQ((std::vector<int>{untouched.m_nAuto, untouched.m_nHand, untouched.m_nRect}), (std::vector<int>{1, 0, 0}));
-  EXPECT_EQ((std::vector<int>{rect.m_nAuto, rect.m_nHand, rect.m_nRect}), (std::vector<int>{0, 0, 1}));
-  EXPECT_TRUE(run.Errors().empty());
+  struct RaftCase {
+    const char* name;
+    std::vector<UINT> clicks;
+    std::vector<int> flags;  // automatic, manual, rectangle
+  };
+  const RaftCase rafts[] = {
+      {"at once", {}, {1, 0, 0}},
+      {"manual", {IDC_RADIO_MTJC_HAND}, {0, 1, 0}},
+      {"rectangle", {IDC_RADIO_MTJC_RECT}, {0, 0, 1}},
+      {"and back", {IDC_RADIO_MTJC_RECT, IDC_RADIO_MTJC_AUTO}, {1, 0, 0}},
+      {"manual, then rectangle", {IDC_RADIO_MTJC_HAND, IDC_RADIO_MTJC_RECT}, {0, 0, 1}},
+  };
+  for (const RaftCase& c : rafts) {
+    CDialogScript run;
+    for (UINT id : c.clicks) run.Click(IDD_DLG_DRAWMTJC, id);
+    // The radios show the flags.
+    run.Inspect(IDD_DLG_DRAWMTJC, [&] {
+      EXPECT_EQ((std::vector<int>{Probe(IDD_DLG_DRAWMTJC, IDC_RADIO_MTJC_AUTO).check,
+                                  Probe(IDD_DLG_DRAWMTJC, IDC_RADIO_MTJC_HAND).check,
+                                  Probe(IDD_DLG_DRAWMTJC, IDC_RADIO_MTJC_RECT).check}),
+                c.flags)
+          << c.name;
+    });
+    run.Enter(IDD_DLG_DRAWMTJC);
+    CDlgDrawMTJC dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK) << c.name;
+    EXPECT_EQ((std::vector<int>{dlg.m_nAuto, dlg.m_nHand, dlg.m_nRect}), c.flags) << c.name;
+    EXPECT_TRUE(run.Errors().empty()) << c.name;
+  }
 }
 
 }  // namespace

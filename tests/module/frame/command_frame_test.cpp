@@ -50,17 +50,24 @@ TEST_F(CommandFrameTest, EveryCommandHonoursItsComponentGuard) {
       ASSERT_STREQ(BanCommands::Table()[i].name, row.name);
       CCmdsBanCommands::ReleaseInstance();
       boxes.boxes.clear();
+      // The excavation and basement commands make a component of their own kind current.
+      UseProject(withComponent);
 
       BanCommands::CallbackOf(i)();
 
       const bool reached = row.hasBody && (withComponent || !row.needsComponent);
       EXPECT_EQ(g_pCmdsBanCommands != nullptr, reached);
       const bool told = !withComponent && row.tells;
-      ASSERT_EQ(boxes.boxes.size(), told ? 1u : 0u);
+      // A body that runs may show boxes of its own ("请先形成外墙外边线!" in an empty drawing);
+      // the guard's is the one that says a component is missing.
+      std::vector<BoxRecorder::Box> guard;
+      for (const auto& b : boxes.boxes)
+        if (b.text.Find(L"请先添加构件") >= 0) guard.push_back(b);
+      ASSERT_EQ(guard.size(), told ? 1u : 0u);
       if (told) {
-        EXPECT_EQ(boxes.boxes[0].text, CString(L"请先添加构件!"));
-        EXPECT_EQ(boxes.boxes[0].caption, CString(L""));
-        EXPECT_EQ(boxes.boxes[0].type, 64u);
+        EXPECT_EQ(guard[0].text, CString(L"请先添加构件!"));
+        EXPECT_EQ(guard[0].caption, CString(L""));
+        EXPECT_EQ(guard[0].type, 64u);
       }
     }
   }

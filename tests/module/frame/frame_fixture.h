@@ -8,6 +8,7 @@
 
 #include "frame/ModuleEntry.h"
 #include "mfc/uidriver.h"
+#include "suite/QzCommonUi/ui_callbacks.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace frame_test {
@@ -145,13 +146,17 @@ class BoxRecorder : public CUiDriver {
   CUiDriver* previous_;
 };
 
-// A project with one floor and one slab component (id 7), made current or not.
+// A project with one floor and one slab component (id 7), made current or not, with an
+// excavation (8) and a basement-range component (9) beside it; the suite selects components
+// for the commands that ask it to, as in a full installation.
 inline void UseProject(bool withCurrentComponent) {
   CString error;
   CTKComponentManager* project = CTKComponentManager::Instance();
   project->LoadProjectSql(L"INSERT INTO floors VALUES (1, '首层', 0.0);"
-                          L"INSERT INTO components VALUES (7, 401, '现浇板1', 1, NULL);",
+                          L"INSERT INTO components VALUES (7, 401, '现浇板1', 1, NULL), (8, 1301, 'DKW-1', 1, NULL),"
+                          L" (9, 1302, 'DXS-1', 1, NULL);",
                           error);
+  SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
   project->SetCurFloorID(1);
   project->SetCurComID(withCurrentComponent ? 7 : -1);
 }

@@ -10,6 +10,7 @@
 #include "module/logic/slab_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzLogicKernel/interact_axis.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace slab_test {
 namespace {
@@ -21,6 +22,7 @@ class Answers : public AcEdInputSource {
   }
   ~Answers() override { AcEdSession::instance().setInputSource(nullptr); }
   bool next(AcEdAnswer& answer) override {
+    explodeAtPrompts.push_back(CProjectVar::Instance()->IsPermitExplode());
     if (lines_.empty()) return false;
     std::wstring error;
     bool ok = true;
@@ -30,6 +32,8 @@ class Answers : public AcEdInputSource {
     return ok;
   }
   void fail(int, const std::wstring&) override {}
+  // The project's explode permission at each prompt, in order.
+  std::vector<int> explodeAtPrompts;
 
  private:
   std::deque<std::wstring> lines_;
@@ -107,6 +111,20 @@ TEST_F(CommandLoops, EachPassAlignsWhatItBuiltAndNothingTemporaryStays) {
     logic.GetAllBan(slabs);
     QzFun::ent::Erase(slabs);
   }
+}
+
+TEST_F(CommandLoops, AreaCommandPermitsExplodingForItsSpanOnly) {
+  for (const std::vector<std::wstring>& lines :
+       {std::vector<std::wstring>{L"2000,2000", L"2100,2100", L"", L""}, {L"2000,2000", L"*cancel*"}}) {
+    Answers answers(lines);
+    cmds.DrawBanArea();
+    EXPECT_EQ(answers.explodeAtPrompts, std::vector<int>(answers.explodeAtPrompts.size(), 1));
+    EXPECT_FALSE(answers.explodeAtPrompts.empty());
+    EXPECT_EQ(CProjectVar::Instance()->IsPermitExplode(), 0);
+  }
+  Answers rect({L"100,100", L"1900,1900", L"*cancel*"});
+  cmds.DrawBanRect();
+  EXPECT_EQ(rect.explodeAtPrompts, std::vector<int>(rect.explodeAtPrompts.size(), 0));
 }
 
 TEST_F(CommandLoops, TestCommandLeavesTheDrawingAsItWas) {

@@ -1,11 +1,13 @@
-// The precast-slab inputs: the row's corners, side and count from a wall or two points; every
-// ending before the side is chosen (Esc included) builds nothing and leaves no temporary line;
-// a count below 1 and an edge without length are refused.
+// The precast-slab inputs: the row's corners, side and count from a wall the suite's member
+// selection gives, from the two points given to it instead, or from two points; every ending
+// before the side is chosen (Esc included) builds nothing and leaves no temporary line; a count
+// below 1 and an edge without length are refused.
 #include "input/CADInterCmnBan.h"
 #include "input/QzDbYZBanPreview.h"
 #include "input/YZBanJig.h"
 #include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzLogicKernel/interact_foreign_commands.h"
 
 namespace {
 
@@ -26,8 +28,10 @@ class YzBanInputTest : public InteractTest {
   void SetUp() override {
     InteractTest::SetUp();
     CTKComponentManager::Instance()->SetCurComID(3);  // planks 600 wide, 3900 long
+    QzForeignCommands::Register();
   }
   void TearDown() override {
+    QzForeignCommands::Unregister();
     CCADInterCmnBan::ReleaseInstance();
     InteractTest::TearDown();
   }
@@ -87,7 +91,7 @@ TEST_F(YzBanInputTest, CountBelowOneAndACoincidentSecondPointAreAskedAgain) {
 
 TEST_F(YzBanInputTest, WallGivesTheEdgeAndHalfItsWidthOffAndStaysHighlightedMeanwhile) {
   const AcDbObjectId wall = Component(new CQzAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 250), 31);
-  Answers({Handle(wall), L"2", L"3000,1000"});
+  Answers({Handle(wall), L"", L"2", L"3000,1000"});
   acdbClearHighlightLog();
   Row r;
   EXPECT_EQ(RefEdge(r), RTNORM);
@@ -101,14 +105,38 @@ TEST_F(YzBanInputTest, WallGivesTheEdgeAndHalfItsWidthOffAndStaysHighlightedMean
   EXPECT_EQ(Live(), AcDbObjectIdArray{wall});
 }
 
-TEST_F(YzBanInputTest, ReferenceThatIsNoWallOrBeamIsRefused) {
+TEST_F(YzBanInputTest, WithoutAMemberTheTwoPointsGivenInsteadAreTheEdge) {
   const AcDbObjectId line = Line(0, 0, 6000, 0);
-  for (auto answers : {std::initializer_list<std::wstring>{L"*cancel*"}, {Handle(line), L""}}) {
-    Answers(answers);
+  Answers({Handle(line), L"", L"0,0", L"6000,0", L"2", L"3000,-1000"});
+  Row r;
+  EXPECT_EQ(RefEdge(r), RTNORM);
+  EXPECT_EQ(r.side, -1);
+  EXPECT_EQ(r.count, 2);
+  ExpectPoint(r.a, 1050, 0);  // no member, no width to step off
+  ExpectPoint(r.b, 4950, 0);
+  EXPECT_NE(transcript.find("0 found, 1 filtered out"), std::string::npos);
+}
+
+TEST_F(YzBanInputTest, NoEdgeIsRefused) {
+  struct Case {
+    const char* name;
+    std::initializer_list<std::wstring> answers;
+  };
+  const Case cases[] = {
+      {"Esc at the selection", {L"*cancel*"}},
+      {"Esc at the edge's first point", {L"", L"*cancel*"}},
+      {"Esc at the edge's second point", {L"", L"0,0", L"*cancel*"}},
+      {"an edge without length", {L"", L"0,0", L"0.5,0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answers(c.answers);
     Row r;
     EXPECT_EQ(RefEdge(r), RTERROR);
     EXPECT_EQ(r.count, 99);
+    EXPECT_EQ(answers->used(), c.answers.size());
   }
+  EXPECT_NE(transcript.find("参考边界过短"), std::string::npos);
 }
 
 TEST_F(YzBanInputTest, SideFlipsOnlyWhenTheCursorCrossesTheEdge) {

@@ -1,6 +1,7 @@
 // Shared by the slab-forming tests: a drawing that is the working database, a project with the
 // slab components and the members' components (walls, beams, columns with their widths), the
-// kernel's and the registry's view of the members, and builders of walls, beams and columns.
+// kernel's and the registry's view of the members and of the module's slabs, and builders of
+// walls, beams and columns.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzEntBase/entities.h"
-#include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -48,28 +49,13 @@ inline double WidthOf(int com) {
 
 inline AcGePoint3d P(double x, double y) { return AcGePoint3d(x, y, 0); }
 
-// The cast-in-place slab operation as the duplicate check asks it (key 20): it claims the
-// slabs of 401 components. Registered only where the module's own is not.
-class CCastSlabOp : public CGjOp {
- public:
-  int IsMyEntity(AcDbObjectId id) override {
-    int type = 0;
-    CQzAcBan* ban = nullptr;
-    if (acdbOpenObject(ban, id, AcDb::kForRead) != Acad::eOk) return 0;
-    ban->GetComtype(type);
-    ban->close();
-    return type == 401 ? 1 : 0;
-  }
-  int GetComId(AcDbObjectId id, int& comId) override { return TKPubFun::GetComIdFromObjId(id, comId); }
-};
-
 class SlabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QzForeignOps::Register();
-    if (CRegistOpSingle::GetMe(CRegistOpSingle::OP_PTBAN) == nullptr &&
-        CRegistOpSingle::RegistMe(CRegistOpSingle::OP_PTBAN, &castSlabOp))
-      ownOp = true;
+    // The duplicate check asks the slab operation the module registers.
+    ownOp = CRegistOpSingle::GetMe(CRegistOpSingle::OP_PTBAN) == nullptr;
+    if (ownOp) CPTBanOpBase::Instance();
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
@@ -80,7 +66,7 @@ class SlabTest : public ::testing::Test {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     EXPECT_EQ(db.countOpenObjects(), 0);
     CTKComponentManager::Instance()->CloseProject();
-    if (ownOp) CRegistOpSingle::UnRegistMe(CRegistOpSingle::OP_PTBAN, &castSlabOp);
+    if (ownOp) CPTBanOpBase::ReleaseInstance();
   }
 
   AcDbObjectId Add(CQzAcEntity* ent, int comId) {
@@ -138,7 +124,6 @@ class SlabTest : public ::testing::Test {
   }
 
   CCompLogicBan& logic = *CCompLogicBan::Instance();
-  CCastSlabOp castSlabOp;
   bool ownOp = false;
   AcDbDatabase db;
   AcArray<AcDbObjectId> members;

@@ -100,4 +100,45 @@ TEST_F(ScopesTest, HiddenEntitiesShowAgainAndTemporaryOnesGo) {
   }
 }
 
+TEST_F(ScopesTest, CopiesOfCurvesAreNewEntitiesAndTheOriginalsStayAsTheyWere) {
+  auto* red = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
+  red->setColorIndex(1);
+  const AcDbObjectId line = Append(red), gone = Line(0, 50, 100, 50);
+  QzFun::ent::Erase(gone);
+  AcDbObjectIdArray clones;
+  EXPECT_EQ(QzFun::ent::CloneObjectSS(AcDbObjectIdArray{line, gone, AcDbObjectId()}, clones), 1);
+  ASSERT_EQ(clones.length(), 1);
+  EXPECT_NE(clones[0], line);
+  AcDbLine* copy = nullptr;
+  ASSERT_EQ(acdbOpenObject(copy, clones[0], AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(copy->colorIndex(), 1);
+  EXPECT_TRUE(copy->endPoint().isEqualTo(AcGePoint3d(100, 0, 0)));
+  copy->setEndPoint(AcGePoint3d(200, 0, 0));
+  copy->close();
+  AcDbLine* original = nullptr;
+  ASSERT_EQ(acdbOpenObject(original, line, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(original->endPoint().isEqualTo(AcGePoint3d(100, 0, 0))) << "changing the copy leaves the original";
+  original->close();
+
+  AcDbObjectIdArray valid{clones[0]};
+  EXPECT_EQ(QzFun::ent::GetObjectValid(AcDbObjectIdArray{line, gone, AcDbObjectId()}, valid), 1);
+  EXPECT_EQ(valid, (AcDbObjectIdArray{clones[0], line})) << "appended after what the list held";
+}
+
+TEST_F(ScopesTest, SuiteSnapsComeBackAsEachScopeFoundThemAndOsmodeStays) {
+  const int osmode = IntVar(L"OSMODE");
+  ASSERT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+  {
+    CHideQZOsnap outer;
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    {
+      CHideQZOsnap inner;
+      EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn());
+    }
+    EXPECT_FALSE(CHideQZOsnap::IsQZOsnapOn()) << "the inner scope found them hidden";
+    EXPECT_EQ(IntVar(L"OSMODE"), osmode);
+  }
+  EXPECT_TRUE(CHideQZOsnap::IsQZOsnapOn());
+}
+
 }  // namespace

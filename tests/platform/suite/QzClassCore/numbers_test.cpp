@@ -26,6 +26,7 @@ TEST(SimpleStr, TidiesNumberTextAndLeavesOtherText) {
   EXPECT_EQ(qzcommon::SimpleStr(CString(L"100")), CString(L"100"));
   EXPECT_EQ(qzcommon::SimpleStr(CString(L"室外地坪")), CString(L"室外地坪"));
   EXPECT_EQ(qzcommon::CStr(2.0, 3), CString(L"2.000"));
+  EXPECT_EQ(qzcommon::CStr(3600.25), CString(L"3600.25"));
 }
 
 TEST(CompareDbl, EqualWithinTheTolerance) {
@@ -33,6 +34,19 @@ TEST(CompareDbl, EqualWithinTheTolerance) {
   EXPECT_EQ(qzcommon::CompareDbl(100.0001, 100.0), 1);
   EXPECT_EQ(qzcommon::CompareDbl(99.0, 100.0), -1);
   EXPECT_EQ(qzcommon::CompareDbl(9.5, 10.0, 1.0), 0);
+}
+
+TEST(IsNumeric, OnlyAWholeDecimalNumberWithBlanksAround) {
+  struct Case {
+    const wchar_t* text;
+    bool numeric;
+  };
+  const Case cases[] = {
+      {L"-1000", true}, {L" 12.5 ", true}, {L"+3", true},      {L".5", true},      {L"5.", true},
+      {L"", false},     {L"-", false},     {L".", false},      {L"12abc", false},  {L"1,000", false},
+      {L"- 5", false},  {L"1.2.3", false}, {L"室外地坪", false}, {L"3 4", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qzcommon::IsNumeric(CString(c.text)), c.numeric) << CString(c.text).ToUtf8();
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ class FilingTest : public EntTest {
     ASSERT_TRUE(dkw->SetComId(kDkw));
     dkw->UpdateFromDb(1);
     dkw->SetWskd(450, 1);
+    dkw->SetWskdFromJc(1);
     CDkwEdgeInfo info;
     info.SetType(1);
     info.SetZh3(2);
@@ -171,8 +172,25 @@ class FilingTest : public EntTest {
     Add(new CQzAcLianLiang(AcGePoint3d(0, 83000, 0), AcGePoint3d(1000, 83000, 0), 200, 300));
     Add(new CQzAcQuanLiang(AcGePoint3d(0, 84000, 0), AcGePoint3d(1000, 84000, 0), 200, 300));
     Add(new CQzAcPole(AcGePoint3d(0, 90000, 0), 500, 600));
+    Add(new CQzAcDljc(AcGePoint3d(2000, 90000, 0), 1500, 1200));
+    Add(new CQzAcTxjc(AcGePoint3d(0, 92000, 0), AcGePoint3d(6000, 92000, 0), 1000, 400));
     Add(new CQzAcWQWBX(Outline({{0, 95000, 0}, {9000, 95000, 0}, {9000, 99000, 0}})));
     Add(new CQzAcBanJin(Outline({{0, 99500, 0}, {9000, 99500, 0}}, false)));
+
+    // The finishes and the roof of the other modules, the roof sloped.
+    auto* floorFinish = new CQzAcLouDiMian();
+    ASSERT_TRUE(floorFinish->SetBound(Outline({{0, 110000, 0}, {3000, 110000, 0}, {3000, 113000, 0}})));
+    Add(floorFinish);
+    auto* ceiling = new CQzAcTianPeng();
+    ASSERT_TRUE(ceiling->SetBound(Outline({{4000, 110000, 0}, {7000, 110000, 0}, {7000, 113000, 0}})));
+    ceiling->SetBGMode(2);
+    ceiling->SetDingBG(2800);
+    Add(ceiling);
+    auto* roof = new CQzAcWuMian();
+    ASSERT_TRUE(roof->SetBound(Outline({{8000, 110000, 0}, {11000, 110000, 0}, {11000, 113000, 0}})));
+    roof->SetLean(1);
+    roof->SetPtOn(AcGePoint3d(8000, 110000, 9000), AcGePoint3d(11000, 110000, 9000), AcGePoint3d(8000, 113000, 10000));
+    Add(roof);
   }
 
   AcDbObjectId Add(AcDbEntity* ent) {
@@ -315,6 +333,39 @@ TEST_F(DamagedRecordTest, DamageIsRefusedNotReadPast) {
     EXPECT_FALSE(st.ok) << c.name;
     EXPECT_NE(st.error.find("record cannot be read"), std::string::npos) << c.name << ": " << st.error;
   }
+}
+
+// Excavations filed before they kept where their own width came from (record version 1, without
+// group 291) still read, their width the component's to refresh.
+TEST_F(EntTest, AnExcavationOfTheFirstRecordVersionReads) {
+  auto* dkw = new CQzAcDkw();
+  ASSERT_TRUE(dkw->SetBound(Outline({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}, {0, 2000, 0}})));
+  ASSERT_TRUE(dkw->SetComId(kDkw));
+  dkw->SetWskd(450, 1);
+  dkw->SetWskdFromJc(1);
+  Append(dkw);
+  std::string text;
+  ASSERT_TRUE(dxf::WriteDrawing(&db, text).ok);
+  const size_t marker = text.find("100\nCQzAcDkw\n");
+  ASSERT_NE(marker, std::string::npos);
+  const size_t version = text.find(" 70\n2\n", marker);
+  const size_t flag = text.find("291\n1\n", marker);
+  ASSERT_NE(version, std::string::npos);
+  ASSERT_NE(flag, std::string::npos);
+  text.erase(flag, std::string("291\n1\n").size());
+  text.replace(version, std::string(" 70\n2\n").size(), " 70\n1\n");
+  std::unique_ptr<AcDbDatabase> back;
+  const dxf::Status st = dxf::ReadDrawing(text, back);
+  ASSERT_TRUE(st.ok) << st.error;
+  AcDbObjectIdArray all;
+  back->modelSpaceIds(all);
+  ASSERT_EQ(all.length(), 1);
+  CQzAcDkw* read = nullptr;
+  ASSERT_EQ(acdbOpenObject(read, all[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(read->IsUseWskd(), 1);
+  EXPECT_DOUBLE_EQ(read->GetWskd(), 450.0);
+  EXPECT_EQ(read->IsWskdFromJc(), 0);
+  read->close();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "arx/gi/worldDraw.h"
 #include "ent_fixture.h"
+#include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/geom_bridge.h"
 
 namespace {
@@ -53,6 +55,8 @@ TEST(EntityClassTree, EachClassDerivesFromItsBasesAndFilesUnderItsName) {
       {CQzAcTiBan::desc(), L"QZACTIBAN", {dot}},
       {CQzAcWjx::desc(), L"QZACWJX", {dot}},
       {CQzAcPole::desc(), L"QZACPOLE", {dot}},
+      {CQzAcDljc::desc(), L"QZACDLJC", {dot}},
+      {CQzAcTxjc::desc(), L"QZACTXJC", {trim}},
       {CQzAcJiaYe_LB::desc(), L"QZACJIAYE_LB", {CQzAcMultiLineEnt::desc(), line, ent}},
       {CQzAcWall::desc(), L"QZACWALL", {trim, CQzAcOneLineEnt::desc(), line}},
       {CQzAcLiang::desc(), L"QZACLIANG", {trim}},
@@ -62,6 +66,9 @@ TEST(EntityClassTree, EachClassDerivesFromItsBasesAndFilesUnderItsName) {
       {CQzAcQuanLiang::desc(), L"QZACQUANLIANG", {CQzAcLiang::desc()}},
       {CQzAcWQWBX::desc(), L"QZACWQWBX", {line}},
       {CQzAcBanJin::desc(), L"QZACBANJIN", {line}},
+      {CQzAcLouDiMian::desc(), L"QZACLOUDIMIAN", {area}},
+      {CQzAcTianPeng::desc(), L"QZACTIANPENG", {area}},
+      {CQzAcWuMian::desc(), L"QZACWUMIAN", {area}},
   };
   for (const Row& r : rows) {
     ASSERT_NE(r.cls, nullptr);
@@ -152,6 +159,40 @@ TEST_F(EntTest, HoleListsHoldEachHoleOnce) {
   ban.RemoveAllHole();
   ban.GetHole(holes);
   EXPECT_TRUE(holes.isEmpty());
+}
+
+// A piece of a split is a copy of its source given a new outline: everything but the label
+// (which belongs to the old outline) carries over.
+TEST_F(EntTest, AResetCopyTakesANewOutlineAndKeepsEverythingElse) {
+  auto* slab = new CQzAcBan();
+  ASSERT_EQ(slab->SetBound(Outline({{0, 0, 0}, {6000, 0, 0}, {6000, 4000, 0}, {0, 4000, 0}})), 1);
+  ASSERT_EQ(slab->SetComId(kBan), 1);
+  ASSERT_TRUE(QzLayer::SetLayer(slab, L"QZ_板-B", AcCmColor()));
+  slab->SetLean(1);
+  slab->SetPtOn(AcGePoint3d(0, 0, 3000), AcGePoint3d(6000, 0, 3300), AcGePoint3d(0, 4000, 3000));
+  slab->SetTextPos(AcGePoint3d(100, 100, 0));
+  const AcDbObjectId hole = AcDbObjectId::fromSlot(db.serial(), 9);
+  slab->AppendHole(hole);
+  const AcDbObjectId id = Append(slab);
+
+  CQzAcBan* source = nullptr;
+  ASSERT_EQ(acdbOpenObject(source, id, AcDb::kForRead), Acad::eOk);
+  std::unique_ptr<CQzAcBan> piece(CQzAcBan::cast(source->clone()));
+  source->close();
+  ASSERT_TRUE(piece);
+  piece->reset();
+  EXPECT_EQ(piece->numVerts(), 4u) << "the outline stays until a new one is given";
+  ASSERT_EQ(piece->SetBound(Outline({{0, 0, 0}, {2000, 0, 0}, {2000, 4000, 0}, {0, 4000, 0}})), 1);
+  EXPECT_TRUE(piece->GetTextPos().isEqualTo(piece->CalTextPos())) << "the label goes where the new outline puts it";
+  EXPECT_NEAR(piece->GetTextPos().x, 1000.0, 1e-6);
+  EXPECT_EQ(piece->isA(), CQzAcBan::desc());
+  EXPECT_EQ(piece->GetComId(), kBan);
+  EXPECT_EQ(piece->layerName(), CString(L"QZ_板-B"));
+  EXPECT_EQ(piece->IsXBan(), 1);
+  EXPECT_TRUE(piece->GetPtOn2().isEqualTo(AcGePoint3d(6000, 0, 3300)));
+  AcDbObjectIdArray holes;
+  piece->GetHole(holes);
+  EXPECT_EQ(holes, (AcDbObjectIdArray{hole}));
 }
 
 TEST_F(EntTest, ARaftKeepsOneRecordPerEdgeAndKind) {
@@ -349,6 +390,21 @@ TEST_F(EntTest, RidgeLinesTouchAtEndPointsAndJoinWithoutRepeats) {
   EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1000, 1000, 3500)));
 }
 
+TEST_F(EntTest, AShortRidgeLineTakesInALongOneOnlyItsSegmentsThatAreNew) {
+  // The held segment and its copy lie within the same-point tolerance of each other on both
+  // sides of a grid line of that size.
+  CQzAcWjx shortOne, longOne;
+  shortOne.AddBorder(AcGePoint3d(0.0004, 0, 3000), AcGePoint3d(1000, 0, 3000));
+  for (int i = 0; i < 2000; ++i)
+    longOne.AddBorder(AcGePoint3d(1000.0 * i, 5000, 3000), AcGePoint3d(1000.0 * (i + 1), 5000, 3000));
+  longOne.AddBorder(AcGePoint3d(1000, 0.0006, 3000), AcGePoint3d(-0.0005, 0, 3000.0002));
+  shortOne.Join(&longOne);
+  EXPECT_EQ(shortOne.GetBorderNum(), 2001);
+  AcGePoint3d a, b;
+  ASSERT_EQ(shortOne.GetBorder(2000, a, b), 1);
+  EXPECT_TRUE(a.isEqualTo(AcGePoint3d(1999000, 5000, 3000)));
+}
+
 TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
   // An L whose centroid lies outside it.
   CQzAcBan ban;
@@ -366,8 +422,10 @@ TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
 // Counts what an entity draws, by kind of primitive.
 class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGiSubEntityTraits {
  public:
-  int lines = 0, arcs = 0, texts = 0;
+  int lines = 0, arcs = 0, texts = 0, filled = 0;
   double sweep = 0.0;
+  // The points of the last filled polygon.
+  std::vector<AcGePoint3d> region;
 
   AcGiWorldGeometry& geometry() const override { return const_cast<CountingDraw&>(*this); }
   AcGiSubEntityTraits& subEntityTraits() const override { return const_cast<CountingDraw&>(*this); }
@@ -377,7 +435,13 @@ class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGi
     ++lines;
     return false;
   }
-  Adesk::Boolean polygon(Adesk::UInt32, const AcGePoint3d*) override { return false; }
+  Adesk::Boolean polygon(Adesk::UInt32 n, const AcGePoint3d* pts) override {
+    if (fill_ == kAcGiFillAlways) {
+      ++filled;
+      region.assign(pts, pts + n);
+    }
+    return false;
+  }
   Adesk::Boolean circle(const AcGePoint3d&, double, const AcGeVector3d&) override { return false; }
   Adesk::Boolean circularArc(const AcGePoint3d&, double, const AcGeVector3d&, const AcGeVector3d&, double s,
                              AcGiArcType) override {
@@ -394,11 +458,14 @@ class CountingDraw : public AcGiWorldDraw, public AcGiWorldGeometry, public AcGi
   void setTrueColor(const AcCmEntityColor&) override {}
   void setLayer(AcDbObjectId) override {}
   void setLineType(AcDbObjectId) override {}
-  void setFillType(AcGiFillType) override {}
+  void setFillType(AcGiFillType fill) override { fill_ = fill; }
   Adesk::UInt16 color() const override { return 256; }
   AcDbObjectId layerId() const override { return AcDbObjectId::kNull; }
   AcDbObjectId lineTypeId() const override { return AcDbObjectId::kNull; }
-  AcGiFillType fillType() const override { return kAcGiFillNever; }
+  AcGiFillType fillType() const override { return fill_; }
+
+ private:
+  AcGiFillType fill_ = kAcGiFillNever;
 };
 
 TEST_F(EntTest, AnOutlineIsDrawnWithItsArcsAndItsLabel) {
@@ -414,6 +481,11 @@ TEST_F(EntTest, AnOutlineIsDrawnWithItsArcsAndItsLabel) {
   EXPECT_NEAR(draw.sweep, kPi, 1e-12) << "a bulge of 1 is a half circle";
   EXPECT_EQ(draw.texts, 1) << "the component's name";
   EXPECT_EQ(ban.GetName(), CString(L"B-120"));
+  // The region is shown filled, its arc as chords that stay on the arc.
+  EXPECT_EQ(draw.filled, 1);
+  ASSERT_GT(draw.region.size(), 8u);
+  for (const AcGePoint3d& p : draw.region)
+    if (p.x > 4000.0) EXPECT_NEAR(std::hypot(p.x - 4000.0, p.y - 1500.0), 1500.0, 1e-6);
 
   CQzAcWjx ridge;
   ridge.AddBorder(AcGePoint3d(0, 0, 1), AcGePoint3d(5, 0, 1));
@@ -440,3 +512,24 @@ TEST_F(EntTest, SelectionFiltersNameTheClassAndItsKinds) {
 }
 
 }  // namespace
+
+TEST_F(EntTest, AnArchedSlabMadeFromASlabTakesItsOutlineAndHolesButNotItsSlope) {
+  CQzAcBan flat;
+  flat.SetBound(Outline({{0, 0, 0}, {6000, 0, 0}, {6000, 3000, 0}, {0, 3000, 0}}));
+  flat.SetComId(kBan);
+  flat.SetXBan(1);
+  flat.SetPtOn(AcGePoint3d(0, 0, 100), AcGePoint3d(6000, 0, 700), AcGePoint3d(0, 3000, 100));
+  flat.SetLx(1);
+  const AcDbObjectId hole = Append(new CQzAcBanHole());
+  flat.AppendHole(hole);
+  CQzAcGBan arched(flat);
+  EXPECT_EQ(arched.IsRegular(), 0);
+  EXPECT_EQ(arched.IsXBan(), 0);
+  EXPECT_FALSE(arched.IsLx());
+  EXPECT_DOUBLE_EQ(arched.GetAreaValue(), 6000.0 * 3000.0);
+  AcDbObjectIdArray holes;
+  arched.GetHole(holes);
+  EXPECT_EQ(holes, AcDbObjectIdArray{hole});
+  EXPECT_EQ(arched.GetComId(), kBan);
+  EXPECT_EQ(flat.IsXBan(), 1) << "the slab it was made from keeps its own";
+}

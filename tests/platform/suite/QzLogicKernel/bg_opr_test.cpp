@@ -14,9 +14,11 @@ namespace {
 const wchar_t* kProject =
     L"INSERT INTO floors VALUES (1, 'F1', 0.0), (2, 'F2', 3.6);"
     L"INSERT INTO components VALUES (1, 401, 'B', 2, NULL), (2, 501, 'DJ', 1, NULL), (3, 1301, 'DKW', 1, 'QZ_基坑'),"
-    L" (4, 407, 'BD', 1, NULL), (5, 1301, 'DKW-2', 1, NULL);"
+    L" (4, 407, 'BD', 1, NULL), (5, 1301, 'DKW-2', 1, NULL), (6, 507, 'MJ', 1, NULL), (7, 701, 'LDM', 1, NULL),"
+    L" (8, 901, 'WM', 1, NULL);"
     L"INSERT INTO component_attributes VALUES (1, 'dbg', '3000'), (1, 'hd', '120'), (2, 'jdbg', '-1800'),"
-    L" (2, 'hd', '600'), (3, 'jdbg', '-2500'), (3, 'jcdbg', '-300'), (5, 'jdbg', '-3000'), (5, 'jcdbg', '-300');"
+    L" (2, 'hd', '600'), (3, 'jdbg', '-2500'), (3, 'jcdbg', '-300'), (5, 'jdbg', '-3000'), (5, 'jcdbg', '-300'),"
+    L" (6, 'jdbg', '-1500'), (6, 'hd', '500'), (7, 'dbg', '50'), (8, 'dbg', '9000');"
     L"INSERT INTO type_settings VALUES (401, NULL, 1), (1301, 1, 0);"
     L"INSERT INTO settings VALUES ('current_floor', '2');";
 
@@ -88,6 +90,47 @@ TEST_F(BGOprTest, BottomAndTopOfAnEntityWithItsThickness) {
   ban->close();
   ASSERT_EQ(BGOpr::GetDingBGAtPoint(slab, AcGePoint3d(500, 500, 0), v, 0), 1);
   EXPECT_NEAR(v, 1250, 1e-9);
+}
+
+TEST_F(BGOprTest, ASlopedEntitysPlaneCarriesTheElevationItsModeGivesIt) {
+  // The plane rises 1 in 2 to the east from 1000 at x = 0; (500, 500) lies at 1250.
+  const auto slope = [](CQzAcAreaEnt* e, int mode) {
+    e->SetLean(1);
+    e->SetPtOn(AcGePoint3d(0, 0, 1000), AcGePoint3d(1000, 0, 1500), AcGePoint3d(0, 1000, 1000));
+    e->SetBGMode(mode);
+  };
+  struct Case {
+    const char* name;
+    AcDbObjectId id;
+    double top, bottom;
+  };
+  const AcDbObjectId raftOwn = Add<CQzAcMtjc>(6), raftFollowing = Add<CQzAcMtjc>(6), roof = Add<CQzAcWuMian>(8);
+  for (auto [id, mode] : {std::pair{raftOwn, 2}, {raftFollowing, 0}, {roof, 0}}) {
+    CQzAcAreaEnt* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+    slope(e, mode);
+    e->close();
+  }
+  const Case cases[] = {
+      {"raft holding its plane", raftOwn, 1250, 750},
+      {"raft by the project's mode", raftFollowing, 1250, 750},
+      {"roof", roof, 1250, 1250},
+      {"flat floor finish", Add<CQzAcLouDiMian>(7), 50, 50},
+  };
+  for (const Case& c : cases) {
+    double top = 0, bottom = 0;
+    ASSERT_EQ(BGOpr::GetDingBGAtPoint(c.id, AcGePoint3d(500, 500, 0), top, 0), 1) << c.name;
+    ASSERT_EQ(BGOpr::GetDiBGAtPoint(c.id, AcGePoint3d(500, 500, 0), bottom, 0), 1) << c.name;
+    EXPECT_NEAR(top, c.top, 1e-9) << c.name;
+    EXPECT_NEAR(bottom, c.bottom, 1e-9) << c.name;
+  }
+  // A region has elevations over itself and its outline, none beside it.
+  double v = -7;
+  EXPECT_EQ(BGOpr::GetDingBGAtPoint(roof, AcGePoint3d(1000.5, 500, 0), v, 0), 1);
+  v = -7;
+  EXPECT_EQ(BGOpr::GetDingBGAtPoint(roof, AcGePoint3d(1002, 500, 0), v, 0), 0);
+  EXPECT_EQ(BGOpr::GetDiBGAtPoint(roof, AcGePoint3d(-5, -5, 0), v, 0), 0);
+  EXPECT_EQ(v, -7);
 }
 
 TEST_F(BGOprTest, FollowBGRefusesABottomAboveTheTop) {

@@ -6,6 +6,7 @@
 #include "platform/suite/QzCadCore/region_db.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "suite/QzLogicKernel/region_move_poly.h"
@@ -102,6 +103,19 @@ TEST_F(Kernel, SplitByCurvesKeepsTheCutsObject) {
   EXPECT_FALSE(opr.LastError().IsEmpty());
 }
 
+TEST_F(Kernel, SplitByAClosedCurveInsideSaysThePieceAroundItLostItsHole) {
+  AcDbObjectId slab = AddPoly(Rect(0, 0, 4000, 3000));
+  AcDbObjectIdArray inner, crossing;
+  inner.append(AddPoly(Rect(1000, 1000, 2000, 2000)));
+  crossing.append(AddPoly(Rect(3000, 1000, 5000, 2000)));
+  CAreaOprFast opr;
+  CGeAreaArray pieces;
+  EXPECT_EQ(opr.SplitArea(slab, inner, pieces), 2) << "the ring's outline alone would cover the inner piece";
+  EXPECT_EQ(opr.SplitArea(slab, crossing, pieces), 1);
+  ASSERT_EQ(pieces.GetSize(), 2);
+  EXPECT_NEAR(Sum(pieces), 12e6, 1e-3);
+}
+
 TEST_F(Kernel, BoundAreaRoundAPoint) {
   DrawPlan();
   CGeBorderArray borders;
@@ -181,6 +195,24 @@ TEST_F(Kernel, RepairAndSharpCorners) {
   EXPECT_NEAR(Sum(parts), 5000, 1e-9);
 }
 
+TEST_F(Kernel, CleaningTheOutlineOfAnOutlineEntity) {
+  auto* slab = new CQzAcBan();
+  slab->SetBound(Poly({{0, 0}, {1000, 0}, {2000, 0.5}, {2000, 1000}, {0, 1000}}));
+  auto* thin = new CQzAcBan();
+  thin->SetBound(Poly({{0, 0}, {1000, 0}, {1000, 0.5}, {0, 0.5}}));
+  const AcDbObjectId a = Add(slab), b = Add(thin);
+  EXPECT_EQ(CGeLineOpr::RemoveVertexNotNeed(a, 1.0, 3), 2);
+  EXPECT_EQ(CGeLineOpr::RemoveVertexNotNeed(b, 1.0, 3), 0);
+  CQzAcAreaEnt* ent = nullptr;
+  ASSERT_EQ(acdbOpenObject(ent, a, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(ent->numVerts(), 4u) << "the joint on the straight bottom edge goes";
+  ent->close();
+  ASSERT_EQ(acdbOpenObject(ent, b, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(ent->numVerts(), 4u) << "an outline that would enclose nothing is kept as it was";
+  ent->close();
+  EXPECT_EQ(CGeLineOpr::RemoveVertexNotNeed(AddLine(0, 0, 10, 0), 1.0, 3), 0);
+}
+
 TEST_F(Kernel, MoveSignConventions) {
   AcGeDoubleArray d;
   for (int i = 0; i < 4; ++i) d.append(100);
@@ -226,6 +258,18 @@ TEST_F(Kernel, PointInBoundOfEntities) {
   EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(70, 70, 0), ids), 1);
   EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(80, 80, 0), ids), 0) << "outside the circle, inside its box";
   EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(550, 50, 0), ids), 1);
+}
+
+// On an outline's edge counts as inside, and so does a point off it by less than the tolerance,
+// though it lies outside the entity's extents.
+TEST_F(Kernel, PointInBoundOnTheEdgeOfAnOutline) {
+  const AcDbObjectIdArray ids{AddPoly(Rect(500, 0, 600, 100))};
+  const struct {
+    double x, y;
+    int in;
+  } cases[] = {{600, 50, 1}, {550, 100, 1}, {600 + 9e-7, 50, 1}, {550, -9e-7, 1}, {600.001, 50, 0}, {550, 100.001, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TKPubFun::IsPtInBound(AcGePoint3d(c.x, c.y, 0), ids), c.in) << c.x << "," << c.y;
 }
 
 TEST_F(Kernel, RegisteredGeometryIsUsed) {

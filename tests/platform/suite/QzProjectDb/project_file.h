@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
 inline std::string WriteProjectFile(const char* name, const char* sql) {
-  std::string path = ::testing::TempDir() + name;
+  // The process id keeps checkouts that test at the same time apart.
+  std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-" + name;
   std::remove(path.c_str());
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "project_file.h"
 #include "suite/QzEntBase/bg_data.h"
@@ -14,6 +15,7 @@
 #include "suite/QzProjectDb/cal_item_info.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzProjectDb/floor_opr.h"
+#include "suite/QzProjectDb/project_components_opr.h"
 
 namespace {
 
@@ -35,6 +37,18 @@ class ServicesTest : public ::testing::Test {
   void TearDown() override { pm->CloseProject(); }
   CTKComponentManager* pm = CTKComponentManager::Instance();
 };
+
+TEST_F(ServicesTest, ComponentsOfAFloorByType) {
+  CUIntArray ids;
+  ids.Add(99);
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(1, 1301, ids), 1);
+  ASSERT_EQ(ids.GetSize(), 1);
+  EXPECT_EQ(ids[0], 12u);
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(2, 1301, ids), 0);
+  EXPECT_EQ(ids.GetSize(), 0);
+  // No type is no component, not every type.
+  EXPECT_EQ(CProjectComponentsOpr::GetComponent_ComIDArr(1, 0, ids), 0);
+}
 
 TEST_F(ServicesTest, SectionDrawingParametersComeInDrawingOrder) {
   CParms parms;
@@ -129,6 +143,28 @@ TEST_F(ServicesTest, ProjectTextValuesAreCheckedByTheSchema) {
     EXPECT_FALSE(pm->LoadProjectSql(bad, error)) << CString(bad).ToUtf8();
     EXPECT_EQ(pm->GetComVectorId(10), 41001);
   }
+}
+
+TEST_F(ServicesTest, LayerInformationOfAComponentType) {
+  CString error;
+  ASSERT_TRUE(pm->LoadProjectSql(L"INSERT INTO layer_info VALUES (401, 'QZ_现浇板', 3, 6, 'QZ_板名称|QZ_板厚度', 9);",
+                                 error))
+      << error.ToUtf8();
+  CString layer = L"-", aux = L"-";
+  int num1 = -1, flags = -1, num2 = -1;
+  ASSERT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(401, layer, num1, flags, aux, num2), 1);
+  EXPECT_EQ(layer, CString(L"QZ_现浇板"));
+  EXPECT_EQ(aux, CString(L"QZ_板名称|QZ_板厚度"));
+  EXPECT_EQ(std::make_tuple(num1, flags, num2), std::make_tuple(3, 6, 9));
+  layer = L"-";
+  EXPECT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(507, layer, num1, flags, aux, num2), 0);
+  EXPECT_EQ(layer, CString(L"-"));
+  EXPECT_FALSE(pm->LoadProjectSql(L"INSERT INTO layer_info VALUES (402, 'QZ_预制板', 0, 'x', '', 0);", error));
+
+  // A project file from before the table has no layer information.
+  const std::string older = WriteProjectFile("vornik-older-layers.db", kCoreTables);
+  ASSERT_TRUE(pm->OpenProjectFile(CString(older.c_str()), error)) << error.ToUtf8();
+  EXPECT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(401, layer, num1, flags, aux, num2), 0);
 }
 
 }  // namespace

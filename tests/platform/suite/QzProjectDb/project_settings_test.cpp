@@ -10,6 +10,7 @@
 #include "suite/QzCommonUi/bg_limit.h"
 #include "suite/QzProjectDb/access_tables.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzLogicKernel/project_var.h"
 
 namespace {
 
@@ -62,6 +63,17 @@ TEST_F(SettingsTest, LimitsAndOutdoorGroundAreTheProjectsOrTheDefaults) {
   EXPECT_EQ(CBgLimitOpr::GetInstance().GetHintMsg(), L"标高超出范围,应在-5000mm至5000mm之间!");
 }
 
+TEST_F(SettingsTest, ThreeDShowAndRebarModeAreTheProjectsOrZero) {
+  EXPECT_EQ(CProjectVar::Instance()->Get3DShow(), 0);
+  Load(L"INSERT INTO settings VALUES ('show_3d', '2'), ('rebar_mode', '1');");
+  EXPECT_EQ(CProjectVar::Instance()->Get3DShow(), 2);
+  EXPECT_EQ(CTKComponentManager::GetProjectGangJinMode(), 1);
+  pm->CloseProject();
+  Load(L"");
+  EXPECT_EQ(CProjectVar::Instance()->Get3DShow(), 0);
+  EXPECT_EQ(CTKComponentManager::GetProjectGangJinMode(), 0);
+}
+
 TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays) {
   Load(L"INSERT INTO settings VALUES ('outdoor_ground', '-0.3');");
   struct Case {
@@ -77,6 +89,9 @@ TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays)
        L"INSERT INTO settings VALUES ('elevation_lowest', '10'), ('elevation_highest', '5');", L"elevation_highest"},
       {"lowest above the highest's default", L"INSERT INTO settings VALUES ('elevation_lowest', '600');",
        L"elevation_lowest"},
+      {"a 3D show mode the view has not", L"INSERT INTO settings VALUES ('show_3d', '3');", L"show_3d"},
+      {"a 3D show mode between two", L"INSERT INTO settings VALUES ('show_3d', '1.5');", L"show_3d"},
+      {"a rebar mode below 0", L"INSERT INTO settings VALUES ('rebar_mode', '-1');", L"rebar_mode"},
   };
   for (const Case& c : cases) {
     CString error;

@@ -1,0 +1,149 @@
+// Shared by the tests of the suite's generic editing over the module's entities: the slab-hole
+// tests' drawing and builders, a project whose components carry widths, elevations and a display
+// offset, the module's operations registered as the module registers them, and operations of
+// other modules under keys 18 (outlines, taken in by sloped slabs) and 61 (insertion-point
+// entities) that a test can give entities to.
+#pragma once
+
+#include <memory>
+
+#include "integration/BanOpBase.h"
+#include "integration/QZBanEnt.h"
+#include "module/logic/hole_fixture.h"
+#include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzEntBase/foreign.h"
+#include "suite/QzEntBase/stjsj.h"
+#include "suite/QzLogicKernel/gj_op.h"
+#include "suite/QzLogicKernel/op_registry.h"
+
+namespace editing_test {
+
+using logic_test::Rect;
+
+enum Com {
+  kBan = 1, kYzBan = 2, kGBan = 3, kQBan = 4, kLxBan = 5, kHole = 6, kMtjc = 7, kLouTi = 8, kTiBan = 9,
+  kDkw = 10, kSTJSJ = 14, kBanUpper = 16, kBanUpperOther = 17, kMtjcNoBottom = 18, kBanNoTop = 19,
+};
+
+// Floor 2 stands 10 mm up and shows the elevations of slabs (type 401) above its level.
+inline const wchar_t* ProjectSql() {
+  return L"INSERT INTO floors VALUES (1, '首层', 0.0), (2, '第2层', 0.01);"
+         L"INSERT INTO components VALUES"
+         L" (1, 401, 'B-120', 1, NULL), (2, 402, 'YB-1', 1, NULL), (3, 404, 'GB-1', 1, NULL),"
+         L" (4, 405, 'QB-1', 1, NULL), (5, 406, 'LXB-1', 1, NULL), (6, 407, 'BD-1', 1, NULL),"
+         L" (7, 507, 'MJ-1', 1, NULL), (8, 403, 'LT-1', 1, NULL), (9, 408, 'TB-1', 1, NULL),"
+         L" (10, 1301, 'DKW-1', 1, NULL), (14, 511, 'JSJ-1', 1, NULL), (16, 401, 'B-120', 2, NULL),"
+         L" (17, 401, 'B-200', 2, NULL), (18, 507, 'MJ-2', 1, NULL), (19, 401, 'B-0', 1, NULL);"
+         L"INSERT INTO component_attributes VALUES"
+         L" (1, 'dbg', '3600'), (1, 'Width', '120.0'), (2, 'dbg', '3500'), (2, 'kd', '600'), (2, 'cd', '3900'),"
+         L" (2, 'Width', '60'), (3, 'dibg', '3000'), (3, 'gc', '6000'), (3, 'Width', '200'),"
+         L" (4, 'dibg', '2800'), (4, 'zj', '8000'), (4, 'gg', '2000'), (4, 'Width', '150'),"
+         L" (5, 'dbg', '3600'), (5, 'dibg', '3000'), (7, 'jdbg', '-1500'), (7, 'jdibg', '-2000'),"
+         L" (8, 'dibg', '100'), (9, 'dibg', '200'), (10, 'jdbg', '-2000'), (10, 'jcdbg', '-300'),"
+         L" (16, 'dbg', '3600'), (16, 'Width', '120'), (17, 'dbg', '2900'), (17, 'Width', '200'),"
+         L" (18, 'jdbg', '-1200'), (19, 'Width', '90');"
+         L"INSERT INTO component_graph_params VALUES (3, 'gc', '6000'), (3, 'gg', '1100'), (4, 'zj', '8000');"
+         L"INSERT INTO type_settings VALUES (401, NULL, 1);"
+         L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '1');";
+}
+
+// An operation of another module: it claims the entities of one class.
+class CClassOp : public CGjOp {
+ public:
+  explicit CClassOp(AcRxClass* cls) : cls_(cls) {}
+  int IsMyEntity(AcDbObjectId id) override { return QzFun::ent::IsKindOf(id, cls_) ? 1 : 0; }
+
+ private:
+  AcRxClass* cls_;
+};
+
+class EditingTest : public hole_test::HoleTest {
+ public:
+  void SetUp() override {
+    HoleTest::SetUp();
+    CString error;
+    ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
+    // As the module registers them at initialisation.
+    CPTBanOpBase::Instance();
+    CYZBanOpBase::Instance();
+    CGBanOpBase::Instance();
+    CQBanOpBase::Instance();
+    CLXBanOpBase::Instance();
+    CBanHoleOpBase::Instance();
+    CMTJCOpBase::Instance();
+    CLTOpBase::Instance();
+    CTBOpBase::Instance();
+    CSTJSJOpBase::Instance();
+    ASSERT_EQ(CRegistOpSingle::RegistMe(18, &inSloped), 1);
+    ASSERT_EQ(CRegistOpSingle::RegistMe(61, &standing), 1);
+    QzFun::ent::ClearEraseCalls();
+  }
+  void TearDown() override {
+    CRegistOpSingle::UnRegistMe(18, &inSloped);
+    CRegistOpSingle::UnRegistMe(61, &standing);
+    CPTBanOpBase::ReleaseInstance();
+    CYZBanOpBase::ReleaseInstance();
+    CGBanOpBase::ReleaseInstance();
+    CQBanOpBase::ReleaseInstance();
+    CLXBanOpBase::ReleaseInstance();
+    CBanHoleOpBase::ReleaseInstance();
+    CMTJCOpBase::ReleaseInstance();
+    CLTOpBase::ReleaseInstance();
+    CTBOpBase::ReleaseInstance();
+    CSTJSJOpBase::ReleaseInstance();
+    HoleTest::TearDown();
+  }
+
+  // An entity of another module, with no component.
+  AcDbObjectId Foreign(AcDbEntity* ent) {
+    AcDbObjectId id;
+    EXPECT_EQ(db.appendToModelSpace(id, ent), Acad::eOk);
+    ent->close();
+    return id;
+  }
+  AcDbObjectId Pit(const AcDbPolyline& outline) {
+    auto* pit = new CQzAcPitOfWell();
+    EXPECT_TRUE(pit->SetBound(outline));
+    return Foreign(pit);
+  }
+  AcDbObjectId Column(double x, double y) { return Foreign(new CQzAcPole(AcGePoint3d(x, y, 0), 400, 400)); }
+  AcDbObjectId Sloped(const AcDbPolyline& outline, double z1, double z2, double z3) {
+    const AcDbObjectId id = Slab(outline);
+    Write<CQzAcBan>(id, [&](CQzAcBan* b) {
+      AcGePoint3d p0, p1, p3;
+      b->getPointAt(0, p0);
+      b->getPointAt(1, p1);
+      b->getPointAt(3, p3);
+      b->SetXBan(1);
+      b->SetPtOn(AcGePoint3d(p0.x, p0.y, z1), AcGePoint3d(p1.x, p1.y, z2), AcGePoint3d(p3.x, p3.y, z3));
+    });
+    return id;
+  }
+  // The entity keeps an elevation of its own.
+  void OwnElevation(AcDbObjectId id, double bg) {
+    CQZBanEnt r;
+    r.ReadFromEnt(id);
+    r.useDefault = 0;
+    r.bg = bg;
+    r.WriteToEnt(id);
+  }
+  // How often each id was erased (and changed by it) since the test began.
+  int TimesErased(AcDbObjectId id) const {
+    int n = 0;
+    for (const auto& call : QzFun::ent::EraseCalls())
+      if (call.id == id && call.erase && call.changed) ++n;
+    return n;
+  }
+  int TimesAsked(AcDbObjectId id) const {
+    int n = 0;
+    for (const auto& call : QzFun::ent::EraseCalls())
+      if (call.id == id && call.erase) ++n;
+    return n;
+  }
+
+  CClassOp inSloped{CQzAcPitOfWell::desc()};
+  CClassOp standing{CQzAcPole::desc()};
+};
+
+}  // namespace editing_test
