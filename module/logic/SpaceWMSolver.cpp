@@ -15,7 +15,6 @@
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzClassCore/points.h"
 #include "suite/QzLogicKernel/roof_planes.h"
-#include "suite/QzLogicKernel/tk_pub_color.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
 namespace {
