@@ -8,12 +8,16 @@
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
 //   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
+//   gen_plans haunches OUT.dxf         flat slabs with beams under and above them, a sloped slab and a
+//                                      slab of the floor above (the haunch cases)
 //   gen_plans slope OUT.dxf            rafts (one with a sump pit), a floor finish, a roof and a ceiling
 //                                      (the sloped-slab and raft cases)
 //   gen_plans transport OUT.dxf        an "LX" slab and a self-crossing slab (the data-transport case)
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
+//   gen_plans sump-pits OUT.dxf        rafts of two bottoms and a sloped raft, with well pits on them
+//                                      (the sump-pit cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +35,7 @@
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzRebarProject/geo_opr.h"
 
 namespace {
 
@@ -41,6 +46,10 @@ constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
 constexpr int kRaft = 7;        // 507 raft foundation
+constexpr int kUpBeam = 36;     // 101 upturned frame beam, 300 x 600
+constexpr int kSecondary = 37;  // 102 secondary beam, 250 x 1000
+constexpr int kSlab = 1;        // 401 cast-in-place slab
+constexpr int kUpperSlab = 2;   // 401 cast-in-place slab of the floor above
 constexpr int kSumpPit = 8;     // 511 sump pit
 constexpr int kFloorFinish = 20, kCeiling = 21, kRoof = 22;  // 701, 801, 901 of the other modules
 // The foundations of the excavation cases.
@@ -52,11 +61,10 @@ constexpr int kJcl104 = 46;     // foundation beams, 400 x 700
 constexpr int kJcl107 = 47;
 constexpr int kJcl113 = 48;
 const wchar_t* const kOuterOutlineLayer = L"QZ_外墙外边线";
-constexpr int kSlab = 1;        // 401 cast-in-place slab
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
-INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0), (2, '第2层', 3.6);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
@@ -64,7 +72,9 @@ INSERT INTO components (id, type, name, floor, layer) VALUES
   (20, 701, 'LDM-1', 1, NULL), (21, 801, 'TP-1', 1, NULL), (22, 901, 'WM-1', 1, NULL),
   (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
-  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁'), (1, 401, 'B-120', 1, NULL);
+  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁'),
+  (36, 101, 'SKL-300', 1, 'QZ_框架梁'), (37, 102, 'CL-250', 1, 'QZ_次梁'),
+  (1, 401, 'B-120', 1, NULL), (2, 401, 'B-2F', 2, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -77,6 +87,13 @@ struct WallSpec {
 struct BeamSpec {
   double x1, y1, x2, y2;
   int com;
+  double height = 600.0;
+};
+// A rectangular slab; sloped ones rise along x by `rise` over their width.
+struct SlabSpec {
+  double x1, y1, x2, y2;
+  int com;
+  double rise = 0.0;
 };
 
 double WidthOf(int com) {
@@ -84,7 +101,9 @@ double WidthOf(int com) {
     case kOuterWall: return 250.0;
     case kInnerWall: return 200.0;
     case kBrickWall: return 120.0;
-    case kFrameBeam: return 300.0;
+    case kFrameBeam:
+    case kUpBeam: return 300.0;
+    case kSecondary: return 250.0;
     default: return 500.0;
   }
 }
@@ -94,9 +113,12 @@ const wchar_t* LayerOf(int com) {
     case kOuterWall: return L"QZ_砼外墙";
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
-    case kFrameBeam: return L"QZ_框架梁";
+    case kFrameBeam:
+    case kUpBeam: return L"QZ_框架梁";
+    case kSecondary: return L"QZ_次梁";
+    case kSlab:
+    case kUpperSlab: return L"QZ_现浇板";
     case kRaft: return L"QZ_满堂基础";
-    case kSlab: return L"QZ_现浇板";
     case kSumpPit: return L"QZ_集水井";
     case kFloorFinish: return L"QZ_楼地面";
     case kCeiling: return L"QZ_天棚";
@@ -122,6 +144,7 @@ class Plan {
   std::vector<std::vector<double>> cadLines;
   // Rectangular rafts (x1, y1, x2, y2).
   std::vector<std::vector<double>> rafts;
+  std::vector<SlabSpec> slabs;
   // Rectangular sump pits, each with its four side slopes (radians) and bottom: x1, y1, x2, y2.
   std::vector<std::vector<double>> sumpPits;
   // Regions of the other modules' floor finishes, ceilings and roofs: component, x1, y1, x2, y2.
@@ -135,7 +158,7 @@ class Plan {
   // Rectangular outer-wall outlines (x1, y1, x2, y2) of the outer walls' component.
   std::vector<std::vector<double>> outerOutlines;
   // Slabs as drawn, with the four corner points of an "LX" slab (none for a flat one).
-  std::vector<std::pair<AcDbPolyline, std::vector<AcGePoint3d>>> slabs;
+  std::vector<std::pair<AcDbPolyline, std::vector<AcGePoint3d>>> drawnSlabs;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -154,6 +177,8 @@ class Plan {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
     for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
+    for (const BeamSpec& b : beams) MakeLayer(&db, LayerOf(b.com), 7);
+    for (const SlabSpec& sl : slabs) MakeLayer(&db, LayerOf(sl.com), 7);
     if (!sumpPits.empty()) MakeLayer(&db, LayerOf(kSumpPit), 7);
     for (const auto& f : finishes) MakeLayer(&db, LayerOf(f.first), 7);
     for (const auto& f : isolated) MakeLayer(&db, LayerOf(static_cast<int>(f[3])), 7);
@@ -171,7 +196,7 @@ class Plan {
     ok = CQzAcWall::JoinWalls(made) && ok;
     for (size_t i = 0; i < walls.size(); ++i) ok = Add(&db, made[i], walls[i].com) && ok;
     for (const BeamSpec& b : beams)
-      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), 600.0),
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), b.height),
                b.com) && ok;
     for (const auto& c : columns)
       ok = Add(&db, new CQzAcPole(AcGePoint3d(c.first, c.second, 0), 500.0, 500.0), kColumn) && ok;
@@ -201,8 +226,8 @@ class Plan {
       ok = Add(&db, new CQzAcLiang(AcGePoint3d(l[0], l[1], 0), AcGePoint3d(l[2], l[3], 0), 400.0, 700.0), com) && ok;
     for (const auto& r : outerOutlines)
       ok = Add(&db, new CQzAcWQWBX(RectOutline(r)), kOuterWall, kOuterOutlineLayer) && ok;
-    if (!slabs.empty()) MakeLayer(&db, LayerOf(kSlab), 7);
-    for (const auto& [outline, lx] : slabs) {
+    if (!drawnSlabs.empty()) MakeLayer(&db, LayerOf(kSlab), 7);
+    for (const auto& [outline, lx] : drawnSlabs) {
       auto* slab = new CQzAcBan();
       ok = slab->SetBound(outline) && ok;
       if (lx.size() == 4) {
@@ -211,6 +236,7 @@ class Plan {
       }
       ok = Add(&db, slab, kSlab) && ok;
     }
+    for (const SlabSpec& sl : slabs) ok = Add(&db, NewSlab(sl), sl.com) && ok;
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -248,6 +274,21 @@ class Plan {
     }
     ent->close();
     return true;
+  }
+  static CQzAcBan* NewSlab(const SlabSpec& sl) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(sl.x1, sl.y1));
+    outline.addVertexAt(1, AcGePoint2d(sl.x2, sl.y1));
+    outline.addVertexAt(2, AcGePoint2d(sl.x2, sl.y2));
+    outline.addVertexAt(3, AcGePoint2d(sl.x1, sl.y2));
+    outline.setClosed(true);
+    auto* slab = new CQzAcBan();
+    slab->SetBound(outline);
+    if (sl.rise != 0.0) {
+      slab->SetXBan(1);
+      slab->SetPtOn(AcGePoint3d(sl.x1, sl.y1, 0), AcGePoint3d(sl.x2, sl.y1, sl.rise), AcGePoint3d(sl.x1, sl.y2, 0));
+    }
+    return slab;
   }
   static bool AddLine(AcDbDatabase* db, double x1, double y1, double x2, double y2, const wchar_t* layer) {
     auto* line = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
@@ -422,7 +463,7 @@ Plan Transport() {
   lx.addVertexAt(2, AcGePoint2d(6000, 24000));
   lx.addVertexAt(3, AcGePoint2d(0, 24000), 0.2);
   lx.setClosed(true);
-  p.slabs.emplace_back(lx, std::vector<AcGePoint3d>{{0, 20000, 3000}, {6000, 20000, 3200}, {6000, 24000, 3400},
+  p.drawnSlabs.emplace_back(lx, std::vector<AcGePoint3d>{{0, 20000, 3000}, {6000, 20000, 3200}, {6000, 24000, 3400},
                                                     {0, 24000, 3600}});
   AcDbPolyline bowtie;
   bowtie.addVertexAt(0, AcGePoint2d(7000, 20000));
@@ -430,7 +471,7 @@ Plan Transport() {
   bowtie.addVertexAt(2, AcGePoint2d(8000, 20000));
   bowtie.addVertexAt(3, AcGePoint2d(7000, 21000));
   bowtie.setClosed(true);
-  p.slabs.emplace_back(bowtie, std::vector<AcGePoint3d>{});
+  p.drawnSlabs.emplace_back(bowtie, std::vector<AcGePoint3d>{});
   return p;
 }
 
@@ -439,6 +480,104 @@ Plan Rafts() {
   Plan p;
   p.rafts = {{0, 0, 6000, 4000}, {6000, 0, 12000, 4000}, {14000, 0, 20000, 4000}};
   return p;
+}
+
+// Slabs of 6 m by 4 m, 2 m apart, with the beams the haunch cases build on. A: frame beams on its
+// four edges and across its middle, hanging below it, crossed by a secondary beam that reaches
+// below and above it. B: an upturned beam across it and a frame beam along its south edge. C: a
+// sloped slab with a frame beam across it. D: a slab of the floor above with a frame beam across.
+Plan Haunches() {
+  Plan p;
+  p.slabs = {{0, 0, 6000, 4000, kSlab},
+             {8000, 0, 14000, 4000, kSlab},
+             {16000, 0, 22000, 4000, kSlab, 600.0},
+             {24000, 0, 30000, 4000, kUpperSlab}};
+  p.beams = {{0, 0, 6000, 0, kFrameBeam},      {6000, 0, 6000, 4000, kFrameBeam},
+             {6000, 4000, 0, 4000, kFrameBeam}, {0, 4000, 0, 0, kFrameBeam},
+             {3000, 0, 3000, 4000, kFrameBeam}, {0, 2000, 6000, 2000, kSecondary, 1000.0},
+             {11000, 0, 11000, 4000, kUpBeam},  {8000, 0, 14000, 0, kFrameBeam},
+             {19000, 0, 19000, 4000, kFrameBeam}, {27000, 0, 27000, 4000, kFrameBeam}};
+  return p;
+}
+
+// The sump-pit cases' components, as tests/scripts/sump-plans/project.sql holds them: rafts with
+// bottoms at -1000, -1500 and -999.8 (which rounds as -1000 does), and the well pit.
+const wchar_t* const kSumpProject = LR"(
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO components (id, type, name, floor, layer) VALUES
+  (7, 507, 'MJ-A', 1, NULL), (8, 507, 'MJ-B', 1, NULL), (9, 507, 'MJ-C', 1, NULL), (20, 510, 'JK-1', 1, NULL);
+INSERT INTO component_attributes (component, name, value) VALUES
+  (7, 'jdbg', '-1000'), (7, 'hd', '500'), (8, 'jdbg', '-1500'), (8, 'hd', '500'),
+  (9, 'jdbg', '-999.8'), (9, 'hd', '500'), (20, 'KS', '1200');
+)";
+
+AcDbPolyline OutlineOf(std::initializer_list<std::pair<double, double>> points) {
+  AcDbPolyline pl;
+  unsigned int i = 0;
+  for (const auto& p : points) pl.addVertexAt(i++, AcGePoint2d(p.first, p.second));
+  pl.setClosed(true);
+  return pl;
+}
+
+// Rafts of 6 m by 4 m: A (bottom -1000) and B (-1500) side by side, C (-999.8) north of A, and
+// S, a sloped raft, 2 m east of B. Well pits: one on A linked to it (a rectangle with a vertex
+// halfway along its south edge), one on B without a link and one on S linked to S.
+bool WriteSumpPits(const std::string& path) {
+  CString error;
+  if (!CTKComponentManager::Instance()->LoadProjectSql(kSumpProject, error)) {
+    std::fprintf(stderr, "gen_plans: the sump-pit project: %s\n", WideToUtf8(error.GetString()).c_str());
+    return false;
+  }
+  AcDbDatabase db(true, true);
+  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  QzCls::cad::LayerParam_T look;
+  QzLayer::CreateNewLayer(L"QZ_满堂基础", look, &db);
+  QzLayer::CreateNewLayer(L"QZ_井坑", look, &db);
+  bool ok = true;
+  auto add = [&](CQzAcEntity* ent, int com, const wchar_t* layer) {
+    AcDbObjectId id;
+    if (!ent->SetComId(com)) {
+      delete ent;
+      ok = false;
+      return id;
+    }
+    ent->setLayer(layer);
+    if (db.appendToModelSpace(id, ent) != Acad::eOk) {
+      delete ent;
+      ok = false;
+      return AcDbObjectId();
+    }
+    ent->close();
+    return id;
+  };
+  auto raft = [&](const AcDbPolyline& outline, int com, bool sloped) {
+    auto* r = new CQzAcMtjc(outline);
+    if (sloped) {
+      r->SetPtOn(AcGePoint3d(14000, 0, -1000), AcGePoint3d(20000, 0, -400), AcGePoint3d(14000, 4000, -1000));
+      r->SetXMTJC(1);
+    }
+    return add(r, com, L"QZ_满堂基础");
+  };
+  auto well = [&](const AcDbPolyline& outline, const AcDbObjectId& host) {
+    auto* w = new CQzAcPitOfWell();
+    if (!w->SetBound(outline)) ok = false;
+    const AcDbObjectId id = add(w, 20, L"QZ_井坑");
+    if (!host.isNull() && !id.isNull())
+      ok = CQZGeoOpr::Instance()->AppendAppName(id, L"WELL", 1, -1, host.handle().text()) && ok;
+  };
+  const AcDbObjectId a = raft(OutlineOf({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}), 7, false);
+  raft(OutlineOf({{6000, 0}, {12000, 0}, {12000, 4000}, {6000, 4000}}), 8, false);
+  raft(OutlineOf({{0, 4000}, {6000, 4000}, {6000, 8000}, {0, 8000}}), 9, false);
+  const AcDbObjectId s = raft(OutlineOf({{14000, 0}, {20000, 0}, {20000, 4000}, {14000, 4000}}), 7, true);
+  well(OutlineOf({{1000, 1000}, {2000, 1000}, {3000, 1000}, {3000, 2500}, {1000, 2500}}), a);
+  well(OutlineOf({{8000, 1000}, {9000, 1000}, {9000, 2000}, {8000, 2000}}), AcDbObjectId());
+  well(OutlineOf({{15000, 1000}, {16000, 1000}, {16000, 2000}, {15000, 2000}}), s);
+
+  const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
+  acdbHostApplicationServices()->setWorkingDatabase(previous);
+  if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
+  return static_cast<bool>(st);
 }
 
 }  // namespace
@@ -453,9 +592,11 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "haunches") return Haunches().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "sump-pits") return WriteSumpPits(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -466,6 +607,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
-               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n");
+               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n"
+               "       | haunches OUT.dxf | sump-pits OUT.dxf\n");
   return 2;
 }

@@ -111,7 +111,10 @@ class CGeBorder {
   // Pieces of the border cut at the given points (points off the border, or at its ends, are
   // ignored). Returns the number of pieces.
   int Split(const AcGePoint3dArray& points, CArray<CGeBorder, CGeBorder&>& pieces, double tol = 1e-6) const;
-  // Moves the border by dist along the direction of v.
+  // Moves the border by dist along the direction of v: a line is shifted; an arc keeps its
+  // centre and sweep and its radius grows by the part of the shift that points from the centre
+  // to its middle (so a move along its left vector gives the offset arc). An arc that would
+  // shrink to nothing is left as it is.
   void MoveByZoom(const AcGeVector3d& v, double dist);
   // n points evenly inside the border (its ends left out). Returns n.
   int GetSamplePoints(int n, AcGePoint3dArray& points) const;

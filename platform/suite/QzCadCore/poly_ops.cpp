@@ -344,11 +344,18 @@ int QzPoly::IsPtIn(const AcDbPolyline& pl, const AcGePoint3d& pt) {
 int QzPoly::IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& pl) { return IsPtIn(pl, pt); }
 
 int QzPoly::IsSelfIntersect(const AcDbPolyline& pl) {
+  if (!pl.isClosed()) return qzgeo::SelfIntersects(SegsOf(pl), false, 1e-6) ? 1 : 0;
   qzgeo::Loop l = LoopOf(pl);
   return qzgeo::SelfIntersects(l, 1e-6) ? 1 : 0;
 }
 
 int QzPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
+  // Outlines whose boxes stay more than tol apart can neither cross nor hold one another.
+  AcDbExtents ea, eb;
+  if (a.getGeomExtents(ea) == Acad::eOk && b.getGeomExtents(eb) == Acad::eOk &&
+      (ea.minPoint().x > eb.maxPoint().x + tol || eb.minPoint().x > ea.maxPoint().x + tol ||
+       ea.minPoint().y > eb.maxPoint().y + tol || eb.minPoint().y > ea.maxPoint().y + tol))
+    return 0;
   CGeArea aa, bb;
   if (!aa.ResignFrom(a) || !bb.ResignFrom(b)) return 0;
   if (aa.IntersectWith(bb, tol) || bb.IntersectWith(aa, tol)) return 1;

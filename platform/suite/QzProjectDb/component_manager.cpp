@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cwchar>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "arx/db/tables.h"
@@ -121,13 +123,59 @@ CString FromUtf8(const unsigned char* text) {
 
 CString SqliteMessage(sqlite3* db) { return CString(sqlite3_errmsg(db)); }
 
-// A prepared statement that finalises itself.
+// Prepared statements kept per connection: the suite asks the same few queries for every entity
+// of a drawing, and preparing one costs far more than running it. A statement is reset between
+// uses; one still in use (its rows being read while the same query is asked again) is not
+// shared, the second use prepares its own.
+struct CachedStatement {
+  sqlite3_stmt* stmt = nullptr;
+  bool busy = false;
+};
+std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>& StatementCache() {
+  // Never destroyed: the project manager, a static itself, closes its project at exit after
+  // statics made later than it are gone.
+  static auto* cache = new std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>();
+  return *cache;
+}
+
+// Before a connection closes.
+void ForgetStatements(sqlite3* db) {
+  auto it = StatementCache().find(db);
+  if (it == StatementCache().end()) return;
+  for (auto& entry : it->second) sqlite3_finalize(entry.second.stmt);
+  StatementCache().erase(it);
+}
+
+// A prepared statement for the span of one query, from the connection's cache when it is free.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+    CachedStatement& cached = StatementCache()[db][sql];
+    if (cached.stmt && !cached.busy) {
+      stmt_ = cached.stmt;
+      cached_ = &cached;
+      cached.busy = true;
+      return;
+    }
+    if (sqlite3_prepare_v3(db, sql, -1, cached.stmt ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+      stmt_ = nullptr;
+      return;
+    }
+    if (!cached.stmt) {
+      cached.stmt = stmt_;
+      cached.busy = true;
+      cached_ = &cached;
+    }
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() {
+    if (!cached_) {
+      sqlite3_finalize(stmt_);
+      return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    cached_->busy = false;
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -160,6 +208,7 @@ class Statement {
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  CachedStatement* cached_ = nullptr;
 };
 
 // Holds a project text to data statements: the schema is ours, and a text must not reach files
@@ -260,7 +309,10 @@ struct CTKComponentManager::Project {
   int curCom = -1;
   bool has[kOptionalCount] = {};
 
-  ~Project() { sqlite3_close(db); }
+  ~Project() {
+    ForgetStatements(db);
+    sqlite3_close(db);
+  }
 };
 
 CTKComponentManager* CTKComponentManager::Instance() {
