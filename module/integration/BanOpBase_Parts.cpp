@@ -14,6 +14,8 @@ namespace BanOp {
 const CString kSource(L"BanOpBase");
 
 bool CTipText::Begin(int comId) {
+  // An entity of no component has no parameters to show.
+  if (comId < 0) return false;
   comType_ = CTKComponentManager::Instance()->GetComType(comId);
   CComsService::Instance()->GetGJDisAttParm(comId, parms_);
   floorBG_ = 0;

@@ -38,7 +38,7 @@ bool Open(AcDbObjectId id, AcDb::OpenMode mode, F&& use, const CString& source =
 class CTipText {
  public:
   // Reads the component's shown parameters and how the current floor shows the elevations of
-  // its type: false when the latter cannot be read.
+  // its type: false for no component (-1) or when the latter cannot be read.
   bool Begin(int comId);
   int ComType() const { return comType_; }
   // When the component shows the parameter, it gets the elevation (asked only then), raised by
