@@ -28,20 +28,22 @@ class Module {
   int appId_ = 0;
 };
 
-// A rectangular slab of the component, closed.
-inline void AppendSlab(AcDbDatabase* db, double x0, double y0, double x1, double y1, int comId) {
+// A rectangular outline entity (a slab unless told) of the component, closed; its id.
+template <class T = CQzAcBan>
+inline AcDbObjectId AppendSlab(AcDbDatabase* db, double x0, double y0, double x1, double y1, int comId) {
   AcDbPolyline pl;
   pl.addVertexAt(0, AcGePoint2d(x0, y0));
   pl.addVertexAt(1, AcGePoint2d(x1, y0));
   pl.addVertexAt(2, AcGePoint2d(x1, y1));
   pl.addVertexAt(3, AcGePoint2d(x0, y1));
   pl.setClosed(true);
-  auto* ban = new CQzAcBan();
+  auto* ban = new T();
   ban->SetBound(pl);
   ban->SetComId(comId);
   AcDbObjectId id;
   db->appendToModelSpace(id, ban);
   ban->close();
+  return id;
 }
 
 }  // namespace bench

@@ -30,6 +30,7 @@
 #include "suite/QzLogicKernel/interact_foreign_commands.h"
 #include "suite/QzLogicKernel/interact_foreign_ops.h"
 #include "suite/QzLogicKernel/suite_commands.h"
+#include "suite/QzLogicKernel/transport_commands.h"
 #include "suite/QzProjectDb/component_manager.h"
 
 namespace fs = std::filesystem;
@@ -384,6 +385,7 @@ void Host::teardown() {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db_.reset();
   module_.unload();
+  QzTransportCommands::Unregister();
   QzSuiteCommands::Unregister();
   QzForeignCommands::Unregister();
   QzForeignOps::Unregister();
@@ -467,6 +469,7 @@ int Host::run() {
   QzForeignOps::Register();
   QzForeignCommands::Register();
   QzSuiteCommands::Register();
+  QzTransportCommands::Register();
   // The suite's main window selects components for the modules that ask it to.
   SubCallBack::SubUIControl::SetReSetUI_SelComponent(&SubCallBack::SubUIControl::SelComponentInProject);
 

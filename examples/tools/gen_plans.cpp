@@ -8,8 +8,11 @@
 //                                      one above the other (the reflex-corner slab cases)
 //   gen_plans grid N OUT.dxf           an N x N grid of rooms (benchmarks)
 //   gen_plans rafts OUT.dxf            two touching rafts and one apart (the raft split and join cases)
+//   gen_plans haunches OUT.dxf         flat slabs with beams under and above them, a sloped slab and a
+//                                      slab of the floor above (the haunch cases)
 //   gen_plans slope OUT.dxf            rafts (one with a sump pit), a floor finish, a roof and a ceiling
 //                                      (the sloped-slab and raft cases)
+//   gen_plans transport OUT.dxf        an "LX" slab and a self-crossing slab (the data-transport case)
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
@@ -24,6 +27,7 @@
 #include "arx/db/polyline.h"
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
 #include "suite/QzEntBase/mtjc.h"
@@ -39,6 +43,10 @@ constexpr int kBrickWall = 33;  // 305 brick inner wall, 120
 constexpr int kFrameBeam = 34;  // 101 frame beam, 300 x 600
 constexpr int kColumn = 35;     // 201 concrete column, 500 x 500
 constexpr int kRaft = 7;        // 507 raft foundation
+constexpr int kUpBeam = 36;     // 101 upturned frame beam, 300 x 600
+constexpr int kSecondary = 37;  // 102 secondary beam, 250 x 1000
+constexpr int kSlab = 1;        // 401 cast-in-place slab
+constexpr int kUpperSlab = 2;   // 401 cast-in-place slab of the floor above
 constexpr int kSumpPit = 8;     // 511 sump pit
 constexpr int kFloorFinish = 20, kCeiling = 21, kRoof = 22;  // 701, 801, 901 of the other modules
 // The foundations of the excavation cases.
@@ -53,7 +61,7 @@ const wchar_t* const kOuterOutlineLayer = L"QZ_外墙外边线";
 
 // The members' components, as the projects that open these plans hold them.
 const wchar_t* const kMemberProject = LR"(
-INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0), (2, '第2层', 3.6);
 INSERT INTO components (id, type, name, floor, layer) VALUES
   (31, 302, 'WQ-250', 1, 'QZ_砼外墙'), (32, 303, 'NQ-200', 1, 'QZ_砼内墙'),
   (33, 305, 'ZQ-120', 1, 'QZ_砖内墙'), (34, 101, 'KL-300', 1, 'QZ_框架梁'),
@@ -61,7 +69,9 @@ INSERT INTO components (id, type, name, floor, layer) VALUES
   (20, 701, 'LDM-1', 1, NULL), (21, 801, 'TP-1', 1, NULL), (22, 901, 'WM-1', 1, NULL),
   (42, 503, 'DJ-1', 1, 'QZ_独立基础'), (43, 504, 'DJ-2', 1, 'QZ_独立基础'),
   (44, 509, 'CT-1', 1, 'QZ_承台'), (45, 502, 'TJ-1', 1, 'QZ_条形基础'), (46, 104, 'JCL-1', 1, 'QZ_基础梁'),
-  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁');
+  (47, 107, 'JCL-2', 1, 'QZ_基础梁'), (48, 113, 'JCL-3', 1, 'QZ_基础梁'),
+  (36, 101, 'SKL-300', 1, 'QZ_框架梁'), (37, 102, 'CL-250', 1, 'QZ_次梁'),
+  (1, 401, 'B-120', 1, NULL), (2, 401, 'B-2F', 2, NULL);
 INSERT INTO component_attributes (component, name, value) VALUES
   (31, 'Width', '250'), (32, 'Width', '200'), (33, 'Width', '120'), (34, 'Width', '300'), (35, 'Width', '500');
 )";
@@ -74,6 +84,13 @@ struct WallSpec {
 struct BeamSpec {
   double x1, y1, x2, y2;
   int com;
+  double height = 600.0;
+};
+// A rectangular slab; sloped ones rise along x by `rise` over their width.
+struct SlabSpec {
+  double x1, y1, x2, y2;
+  int com;
+  double rise = 0.0;
 };
 
 double WidthOf(int com) {
@@ -81,7 +98,9 @@ double WidthOf(int com) {
     case kOuterWall: return 250.0;
     case kInnerWall: return 200.0;
     case kBrickWall: return 120.0;
-    case kFrameBeam: return 300.0;
+    case kFrameBeam:
+    case kUpBeam: return 300.0;
+    case kSecondary: return 250.0;
     default: return 500.0;
   }
 }
@@ -91,7 +110,11 @@ const wchar_t* LayerOf(int com) {
     case kOuterWall: return L"QZ_砼外墙";
     case kInnerWall: return L"QZ_砼内墙";
     case kBrickWall: return L"QZ_砖内墙";
-    case kFrameBeam: return L"QZ_框架梁";
+    case kFrameBeam:
+    case kUpBeam: return L"QZ_框架梁";
+    case kSecondary: return L"QZ_次梁";
+    case kSlab:
+    case kUpperSlab: return L"QZ_现浇板";
     case kRaft: return L"QZ_满堂基础";
     case kSumpPit: return L"QZ_集水井";
     case kFloorFinish: return L"QZ_楼地面";
@@ -118,6 +141,7 @@ class Plan {
   std::vector<std::vector<double>> cadLines;
   // Rectangular rafts (x1, y1, x2, y2).
   std::vector<std::vector<double>> rafts;
+  std::vector<SlabSpec> slabs;
   // Rectangular sump pits, each with its four side slopes (radians) and bottom: x1, y1, x2, y2.
   std::vector<std::vector<double>> sumpPits;
   // Regions of the other modules' floor finishes, ceilings and roofs: component, x1, y1, x2, y2.
@@ -130,6 +154,8 @@ class Plan {
   std::vector<std::pair<int, std::vector<double>>> footBeams;
   // Rectangular outer-wall outlines (x1, y1, x2, y2) of the outer walls' component.
   std::vector<std::vector<double>> outerOutlines;
+  // Slabs as drawn, with the four corner points of an "LX" slab (none for a flat one).
+  std::vector<std::pair<AcDbPolyline, std::vector<AcGePoint3d>>> drawnSlabs;
 
   void Wall(double x1, double y1, double x2, double y2, int com, double bulge = 0.0) {
     walls.push_back({x1, y1, x2, y2, com, bulge});
@@ -148,6 +174,8 @@ class Plan {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     bool ok = true;
     for (int com : {kOuterWall, kInnerWall, kBrickWall, kFrameBeam, kColumn, kRaft}) MakeLayer(&db, LayerOf(com), 7);
+    for (const BeamSpec& b : beams) MakeLayer(&db, LayerOf(b.com), 7);
+    for (const SlabSpec& sl : slabs) MakeLayer(&db, LayerOf(sl.com), 7);
     if (!sumpPits.empty()) MakeLayer(&db, LayerOf(kSumpPit), 7);
     for (const auto& f : finishes) MakeLayer(&db, LayerOf(f.first), 7);
     for (const auto& f : isolated) MakeLayer(&db, LayerOf(static_cast<int>(f[3])), 7);
@@ -165,7 +193,7 @@ class Plan {
     ok = CQzAcWall::JoinWalls(made) && ok;
     for (size_t i = 0; i < walls.size(); ++i) ok = Add(&db, made[i], walls[i].com) && ok;
     for (const BeamSpec& b : beams)
-      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), 600.0),
+      ok = Add(&db, new CQzAcLiang(AcGePoint3d(b.x1, b.y1, 0), AcGePoint3d(b.x2, b.y2, 0), WidthOf(b.com), b.height),
                b.com) && ok;
     for (const auto& c : columns)
       ok = Add(&db, new CQzAcPole(AcGePoint3d(c.first, c.second, 0), 500.0, 500.0), kColumn) && ok;
@@ -195,6 +223,17 @@ class Plan {
       ok = Add(&db, new CQzAcLiang(AcGePoint3d(l[0], l[1], 0), AcGePoint3d(l[2], l[3], 0), 400.0, 700.0), com) && ok;
     for (const auto& r : outerOutlines)
       ok = Add(&db, new CQzAcWQWBX(RectOutline(r)), kOuterWall, kOuterOutlineLayer) && ok;
+    if (!drawnSlabs.empty()) MakeLayer(&db, LayerOf(kSlab), 7);
+    for (const auto& [outline, lx] : drawnSlabs) {
+      auto* slab = new CQzAcBan();
+      ok = slab->SetBound(outline) && ok;
+      if (lx.size() == 4) {
+        slab->SetLx(1);
+        slab->SetLxPt(lx[0], lx[1], lx[2], lx[3]);
+      }
+      ok = Add(&db, slab, kSlab) && ok;
+    }
+    for (const SlabSpec& sl : slabs) ok = Add(&db, NewSlab(sl), sl.com) && ok;
 
     const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
     acdbHostApplicationServices()->setWorkingDatabase(previous);
@@ -232,6 +271,21 @@ class Plan {
     }
     ent->close();
     return true;
+  }
+  static CQzAcBan* NewSlab(const SlabSpec& sl) {
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(sl.x1, sl.y1));
+    outline.addVertexAt(1, AcGePoint2d(sl.x2, sl.y1));
+    outline.addVertexAt(2, AcGePoint2d(sl.x2, sl.y2));
+    outline.addVertexAt(3, AcGePoint2d(sl.x1, sl.y2));
+    outline.setClosed(true);
+    auto* slab = new CQzAcBan();
+    slab->SetBound(outline);
+    if (sl.rise != 0.0) {
+      slab->SetXBan(1);
+      slab->SetPtOn(AcGePoint3d(sl.x1, sl.y1, 0), AcGePoint3d(sl.x2, sl.y1, sl.rise), AcGePoint3d(sl.x1, sl.y2, 0));
+    }
+    return slab;
   }
   static bool AddLine(AcDbDatabase* db, double x1, double y1, double x2, double y2, const wchar_t* layer) {
     auto* line = new AcDbLine(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0));
@@ -396,10 +450,50 @@ Plan Slope() {
   return p;
 }
 
+// An "LX" slab of 6 m by 4 m at (0, 20000) whose east and west edges are arcs, its corners rising
+// from 3000 to 3600, and a slab whose outline crosses itself at (7500, 20500).
+Plan Transport() {
+  Plan p;
+  AcDbPolyline lx;
+  lx.addVertexAt(0, AcGePoint2d(0, 20000));
+  lx.addVertexAt(1, AcGePoint2d(6000, 20000), 0.2);
+  lx.addVertexAt(2, AcGePoint2d(6000, 24000));
+  lx.addVertexAt(3, AcGePoint2d(0, 24000), 0.2);
+  lx.setClosed(true);
+  p.drawnSlabs.emplace_back(lx, std::vector<AcGePoint3d>{{0, 20000, 3000}, {6000, 20000, 3200}, {6000, 24000, 3400},
+                                                    {0, 24000, 3600}});
+  AcDbPolyline bowtie;
+  bowtie.addVertexAt(0, AcGePoint2d(7000, 20000));
+  bowtie.addVertexAt(1, AcGePoint2d(8000, 21000));
+  bowtie.addVertexAt(2, AcGePoint2d(8000, 20000));
+  bowtie.addVertexAt(3, AcGePoint2d(7000, 21000));
+  bowtie.setClosed(true);
+  p.drawnSlabs.emplace_back(bowtie, std::vector<AcGePoint3d>{});
+  return p;
+}
+
 // Rafts of 6 m by 4 m: two side by side, touching along a short edge, and one 2 m apart.
 Plan Rafts() {
   Plan p;
   p.rafts = {{0, 0, 6000, 4000}, {6000, 0, 12000, 4000}, {14000, 0, 20000, 4000}};
+  return p;
+}
+
+// Slabs of 6 m by 4 m, 2 m apart, with the beams the haunch cases build on. A: frame beams on its
+// four edges and across its middle, hanging below it, crossed by a secondary beam that reaches
+// below and above it. B: an upturned beam across it and a frame beam along its south edge. C: a
+// sloped slab with a frame beam across it. D: a slab of the floor above with a frame beam across.
+Plan Haunches() {
+  Plan p;
+  p.slabs = {{0, 0, 6000, 4000, kSlab},
+             {8000, 0, 14000, 4000, kSlab},
+             {16000, 0, 22000, 4000, kSlab, 600.0},
+             {24000, 0, 30000, 4000, kUpperSlab}};
+  p.beams = {{0, 0, 6000, 0, kFrameBeam},      {6000, 0, 6000, 4000, kFrameBeam},
+             {6000, 4000, 0, 4000, kFrameBeam}, {0, 4000, 0, 0, kFrameBeam},
+             {3000, 0, 3000, 4000, kFrameBeam}, {0, 2000, 6000, 2000, kSecondary, 1000.0},
+             {11000, 0, 11000, 4000, kUpBeam},  {8000, 0, 14000, 0, kFrameBeam},
+             {19000, 0, 19000, 4000, kFrameBeam}, {27000, 0, 27000, 4000, kFrameBeam}};
   return p;
 }
 
@@ -415,8 +509,10 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "three-rooms") return ThreeRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "reflex-rooms") return ReflexRooms(1).Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "rafts") return Rafts().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "haunches") return Haunches().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -427,6 +523,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
-               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf\n");
+               "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n"
+               "       | haunches OUT.dxf\n");
   return 2;
 }

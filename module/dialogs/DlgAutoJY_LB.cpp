@@ -149,7 +149,17 @@ void CDlgAutoJY_LB::OnBnClickedModify() {
   if (row < 0) return;
   int chosen = -1;
   CQZUI_Context::Instance()->GetSelectVectorDlg(comId, CComponentsContainer::GetComParms_VectorID(comId), chosen, 1);
-  // The chooser may have given the component another drawing, and so another haunch type.
+  // The chooser may have given the component another drawing, and so another haunch type: one
+  // that another listed component has is refused as adding it would be, since the haunches of a
+  // type are all made with one width.
+  const CString type = GetJiaYeTypeText(comId);
+  for (int i = 0; i < m_arrJiaYeComIds.length(); ++i) {
+    if (i == row || GetJiaYeTypeText(m_arrJiaYeComIds[i]) != type) continue;
+    UIFunction::QZMessageBox(type + L"已存在,同形式加腋不能重复选", L"", 0);
+    m_arrJiaYeComIds.removeAt(row);
+    RefreshList();
+    return;
+  }
   RefreshList();
   m_listComs.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }

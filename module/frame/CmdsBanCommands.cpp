@@ -22,18 +22,8 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawWmEdgeAuto() {}
-int CCmdsBanCommands::DrawWmEdgeFree() { return RTERROR; }
-void CCmdsBanCommands::DrawWmSingleSlope() {}
-void CCmdsBanCommands::DrawWmTwoSlope() {}
-void CCmdsBanCommands::DrawWmMultiSlope() {}
 void CCmdsBanCommands::DrawStjsjFree() {}
 void CCmdsBanCommands::GenerateStjsj() {}
 void CCmdsBanCommands::SplitStjsj() {}
 void CCmdsBanCommands::MergeStjsj() {}
 void CCmdsBanCommands::SetStjsj() {}
-void CCmdsBanCommands::WjxGenAuto() {}
-void CCmdsBanCommands::WjxGenByBanEdge() {}
-int CCmdsBanCommands::DrawWmEdgeRect() { return RTERROR; }
-void CCmdsBanCommands::DrawBanJiaYeFree() {}
-void CCmdsBanCommands::DrawBanJiaYeAuto() {}

@@ -29,3 +29,4 @@ template class TQzAcDbOpenAcTion<CQzAcTiBan>;
 template class TQzAcDbOpenAcTion<CQzAcWjx>;
 template class TQzAcDbOpenAcTion<CQzAcJiaYe_LB>;
 template class TQzAcDbOpenAcTion<CQzAcWall>;
+template class TQzAcDbOpenAcTion<CQzAcLiang>;

@@ -13,7 +13,9 @@
 #include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
+class CGeBorder;
 class CHighLightManager;
+struct PDInfo;
 class CCADInterCmnBan;
 extern CCADInterCmnBan* g_pCADInterCmnBan;
 
@@ -84,6 +86,15 @@ class CCADInterCmnBan {
   int InputBanSplit(AcDbObjectId& slab, AcArray<AcDbObjectId>& cuts, int type);
   // One raft and a drawn line (its id appended): 5100, else -5001.
   int InputMtjcSplitLine(AcDbObjectId& raft, AcArray<AcDbObjectId>& lines);
+
+  // ==== Haunch input (CADInterCmnBan_JiaYe.cpp). ====
+  // Frame and secondary beams (appended), then one flat slab and whether it is sloped: 5100,
+  // -5001 when the slab's elevations cannot be read, else the status of the failed selection.
+  int SelectLiangAndBanForJiaYe(AcArray<AcDbObjectId>& beams, AcDbObjectId& slab, int& sloped);
+  // The haunch generation dialog: on OK 1 with its haunch components and its slabs (those picked
+  // in it, else every flat slab of the drawing), less those on floors not shown; 0 otherwise,
+  // with nothing filled.
+  int GetBansForJiaYeAuto(AcArray<AcDbObjectId>& slabs, AcArray<int>& haunchComponents);
 
   // The layer temporary outlines and lines are drawn on while an input runs.
   static TKPubCls::GjLayerParam_T TempLayer();
@@ -173,6 +184,33 @@ class CCADInterCmnBan {
   // The user picks edges among the excavation's edge pieces and edits their slope set in the
   // dialog; OK stores it on every picked edge. 1 when Enter ended the pick at once, else 0.
   int InputDkwFp(AcDbObjectId dkw, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices);
+
+  // ==== Roof edges, roof slopes and ridge lines (CADInterCmnBan_Roof.cpp). Each returns the
+  // status of the prompt, selection or dialog that ended it; the exploded edges of an outline
+  // are erased, the layers, the outline and the view shown as before, on every exit. ====
+  // Temporary outlines of the areas the picked walls enclose (their wall faces moved by mode 7)
+  // and the offset (Enter: 500). Whatever it appended is erased when it does not end in 5100.
+  int InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& offset);
+  // A closed polyline drawn (or a rectangle) on the roof edge layer: 5100, else -5001.
+  int InputWmEdgeFree();
+  int InputWmEdgeRect();
+  // A picked roof edge and the plane of the straight eave edge it was picked at.
+  int InputWmSingleSlope(AcDbObjectId& outline, AcGePoint3dArray& points);
+  // The eave's height and slope (angle or coefficient; an angle of 90 degrees or more either way
+  // is asked again): the edge's ends at the height and the point 100 inside at height + 100 x
+  // slope appended. 5100; 0 when the edge is no line.
+  int InputWmEdgeSlope(const AcDbObjectId& outline, const AcDbObjectId& edge, AcGePoint3dArray& points);
+  // The roof edge and the planes of two straight eave edges; the second is another edge of the
+  // outline that is not next to the first (else asked again).
+  int InputWmTwoSlope(AcDbObjectId& outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2);
+  // The roof edge and one slope record per edge from the roof-edge slope dialog (Cancel: -5002).
+  int InputWmMultiSlope(AcDbObjectId& outline, CArray<PDInfo, PDInfo&>& slopes);
+  // Yes to replacing every ridge line of the drawing.
+  bool ConfirmWjxGenAuto();
+  // A slab and the lines and arcs picked on its laid-out outline, each a border attached to the
+  // slab: 1 (no border for Enter at the pick), 0 when the slab or the pick was cancelled or the
+  // slab has no outline.
+  int SelectBanEdgesForWjx(AcDbObjectId& slab, CArray<CGeBorder, CGeBorder&>& borders);
 };
 
 // A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices

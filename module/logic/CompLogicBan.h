@@ -16,7 +16,9 @@ class AcDbPolyline;
 class CBjsz;
 class CGeArea;
 class CGeBorder;
+class CPlaneWM;
 class CQzAcWjx;
+struct PDInfo;
 
 class CCompLogicBan;
 extern CCompLogicBan* g_pCompLogicBan;
@@ -309,7 +311,67 @@ class CCompLogicBan {
   // reason in the summary printed at the end. 1, or 0 (nothing printed) without a current
   // component. `out` is emptied first.
   int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
+
+  // ==== Roof edges and roofs (CompLogicBan_Roof.cpp), ridge lines (CompLogicBan_Wjx.cpp). None
+  // of the roof builds erases the roof edge outline; the command does on 5100. ====
+  // Each closed outline offset by `offset` (outward for a positive one) into a roof edge on the
+  // layer of type 1003; every given outline is erased at the end. Always 1.
+  int DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset);
+  // One slab of the current component from the outline, in the plane of the eave points.
+  // 5100, or the factory's code.
+  int DrawWmSingleSlope(AcDbObjectId outline, AcGePoint3dArray& points);
+  // The outline split along the ridge of two eave planes into two slabs, each in its plane (the
+  // piece whose outline holds the first eave's start point in plan takes the first plane); a
+  // concave outline's further pieces stay flat. 5100; -5001 with "\n不能形成板" and nothing left
+  // made; or the factory's code.
+  int DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2);
+  // One eave plane per outline edge from its record, the faces from the kernel's multi-slope
+  // service, one inclined slab of the current component per face. 5100 when a slab was made;
+  // -5001 (records not matching the edges, no slab, a failure); 0 when neighbouring eave planes
+  // do not meet.
+  int DrawWmMultiSlope(AcDbObjectId outline, CArray<PDInfo, PDInfo&>& records);
+
+  // Ridge lines where neighbouring cast-in-place slabs meet at one height: ridges on the current
+  // component, valleys on the ridge-line component named next to it. `ids` gets the new ones. 1.
+  int GenWjxAuto(AcArray<AcDbObjectId>& ids);
+  // One ridge line of the current component from the edges, on the slab's plane, joined with the
+  // touching ridge lines of its component. 1 made, 0 not.
+  int GenWjxByBanEdge(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The straight common edges at whose ends both planes stand within 10.0 of each other.
+  void FilterWjxEdges(AcGePlane a, AcGePlane b, const CArray<CGeBorder, CGeBorder&>& common,
+                      CArray<CGeBorder, CGeBorder&>& kept);
+  // 0 when both slab surfaces fall away from the edge (a ridge), 1 otherwise (a valley).
+  int GetEdgeConvexity(const CGeArea& a, const AcGeVector3d& normalA, const CGeArea& b, const AcGeVector3d& normalB,
+                       const CGeBorder& edge);
+  // A new ridge line (not in a database) of the edges lifted onto the slab's plane; null for no edge.
+  CQzAcWjx* BuildWjx(AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges);
+  // 1 when the ridge line was appended on the component (id set), else 0.
+  int CreateWjx(int comId, AcDbObjectId slab, const CArray<CGeBorder, CGeBorder&>& edges, AcDbObjectId& id);
+  // The new ridge line takes in every ridge line of `ids` of its component that touches it (they
+  // are erased); `out` gets the new one followed by the rest of those of its component.
+  void JoinWjx(const AcArray<AcDbObjectId>& ids, AcDbObjectId newId, AcArray<AcDbObjectId>& out);
+  int IsWjxTouching(AcDbObjectId newId, AcDbObjectId other);
+  int JoinWjxInto(AcDbObjectId newId, AcDbObjectId other);
+  // The ridge-line component named next to c1 on the current floor, inserted when missing; -1
+  // when c1 is none of the floor's ridge-line components or the insert fails.
+  int GetOrAddWjxCom(int c1);
+
+  // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
+  // beam on its left and its width on the slab, and records the slab's handle. ====
+  // The haunches of the components along the drawing's beams (types 101 and 102, on shown
+  // floors) for each flat slab of the list; each slab's new haunches go through the duplicate
+  // check. 1.
+  int DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const AcArray<int>& comIds);
+  // The haunches of the current component along the beams for one flat slab, new ids appended;
+  // the generator's answer for the slab (1 processed, 0 refused).
+  int DrawBanJiaYeFree(AcDbObjectId slab, AcArray<AcDbObjectId> beams, AcArray<AcDbObjectId>& out);
+  // Each haunch keeps its slab while that one is still among the slabs found for it, else takes
+  // the first candidate it meets, else none. 0 for an empty haunch list, else 1.
+  int UpdateJiaYeBanHandle(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& slabs);
 };
+
+// The plane list the other way round.
+void ReversePlaneArray(CArray<CPlaneWM*>& planes);
 
 // ---- Slab queries (CompLogicBan_Queries.cpp). Nothing is printed or thrown; an entity that
 // cannot be opened gives the failure value or an empty list. ----

@@ -3,6 +3,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/tables.h"
+#include "arx/ed/view.h"
 
 #include <cwctype>
 #include <map>
@@ -45,7 +46,7 @@ std::map<std::wstring, Var> Defaults() {
       {L"HIGHLIGHT", Short(1)},     {L"ORTHOMODE", Short(0)},     {L"SNAPMODE", Short(0)},
       {L"FILEDIA", Short(0)},       {L"EXPERT", Short(0)},        {L"ANGDIR", Short(0)},
       {L"LUPREC", Short(4)},        {L"AUPREC", Short(0)},        {L"INSUNITS", Short(4)},
-      {L"TILEMODE", Short(1, true)}, {L"CVPORT", Short(2, true)},
+      {L"TILEMODE", Short(1)},      {L"CVPORT", Short(2, true)},
       {L"ANGBASE", Real(0.0)},      {L"ELEVATION", Real(0.0)},    {L"THICKNESS", Real(0.0)},
       {L"LENSLENGTH", Real(50.0, true)}, {L"VIEWTWIST", Real(0.0, true)},
       {L"FRONTZ", Real(0.0, true)}, {L"BACKZ", Real(0.0, true)},
@@ -122,6 +123,12 @@ int acedGetVar(const ACHAR* name, resbuf* result) {
   if (it == Table().end()) return RTERROR;
   Var v = it->second;
   if (key == L"CLAYER") CurrentLayerName(v.s);
+  // The view variables describe the current view.
+  const AcEdView::Window& view = AcEdView::current();
+  if (key == L"LENSLENGTH") v.r = view.lensLength;
+  if (key == L"VIEWTWIST") v.r = view.twist;
+  if (key == L"FRONTZ") v.r = view.frontZ;
+  if (key == L"BACKZ") v.r = view.backZ;
   Fill(result, v);
   return RTNORM;
 }
@@ -139,6 +146,11 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
       else if (value->restype == RTLONG) n = value->resval.rlong;
       else return RTERROR;
       if (n < -32768 || n > 32767) return RTERROR;
+      // TILEMODE 0 is a layout with its paper space current (viewport 1); 1 model space.
+      if (key == L"TILEMODE") {
+        if (n != 0 && n != 1) return RTERROR;
+        Table()[L"CVPORT"].i = n == 1 ? 2 : 1;
+      }
       v.i = static_cast<short>(n);
       return RTNORM;
     }

@@ -1,6 +1,7 @@
 // System variables the module reads and sets (OSMODE, CMDECHO, CLAYER, the view variables ...).
 // REAL: values are kept and read back; CLAYER is the working database's current layer; the view
-// variables describe the host's plan view and are read-only.
+// variables describe the host's current plan view (arx/ed/view.h) and are read-only; TILEMODE
+// switches between model space (1, viewport 2 current) and a layout's paper space (0, CVPORT 1).
 #pragma once
 
 #include "arx/acad.h"

@@ -1,6 +1,7 @@
 // Class test of the object behind an id.
 #include "suite/QzArxCore/ent_kind.h"
 
+#include "arx/db/curves.h"
 #include "arx/rx/runtime.h"
 
 namespace QzFun::ent {
@@ -10,5 +11,7 @@ bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
   const AcRxClass* of = id.objectClass();
   return of != nullptr && of->isDerivedFrom(cls);
 }
+
+bool IsArc(const AcDbObjectId& id) { return IsKindOf(id, AcDbArc::desc()); }
 
 }  // namespace QzFun::ent

@@ -134,6 +134,22 @@ CString GetCurLayer(AcDbDatabase* db) {
   return name;
 }
 
+AcDbObjectIdArray GetObjectsOnLayer(const CString& name, AcDbDatabase* db) {
+  AcDbObjectIdArray found;
+  db = Db(db);
+  AcDbLayerTableRecord* record = OpenLayer(db, name, AcDb::kForRead);
+  if (!record) return found;
+  const AcDbObjectId layer = record->objectId();
+  record->close();
+  AcDbObjectIdArray ids;
+  db->modelSpaceIds(ids);
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectId on;
+    if (acdbEntityLayerId(id, on) == Acad::eOk && on == layer) found.append(id);
+  }
+  return found;
+}
+
 int ShowLayers(const CStringArray& names, int show) {
   int changed = 0;
   for (INT_PTR i = 0; i < names.GetSize(); ++i) {

@@ -73,5 +73,7 @@ void GetLayersAll(AcDbDatabase* db, CStringArray& names);
 void GetLayersHide(AcDbDatabase* db, CStringArray& names);
 // The current layer's name.
 CString GetCurLayer(AcDbDatabase* db = nullptr);
+// The live model-space entities on the layer, in model-space order; none for an unknown layer.
+AcDbObjectIdArray GetObjectsOnLayer(const CString& name, AcDbDatabase* db = nullptr);
 
 }  // namespace QzLayer

@@ -104,6 +104,12 @@ AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& pt) const {
 }
 AcGeVector3d CGeBorder::GetVectorBegin() const { return null_ ? AcGeVector3d() : V3(qzgeo::TangentAt(ToSeg(*this), 0)); }
 AcGeVector3d CGeBorder::GetVectorEnd() const { return null_ ? AcGeVector3d() : V3(qzgeo::TangentAt(ToSeg(*this), 1)); }
+AcGeVector3d CGeBorder::GetDirectVct() const {
+  const AcGeVector3d v = end_ - begin_;
+  const double len = v.length();
+  return len > 0.0 ? v / len : AcGeVector3d(0, 0, 0);
+}
+
 AcGeVector3d CGeBorder::GetLeftVector() const {
   if (null_) return AcGeVector3d(0, 0, 0);
   return V3(qzgeo::Perp(qzgeo::TangentAt(ToSeg(*this), 0.5)));
@@ -318,8 +324,22 @@ void CGeBorder::MoveByZoom(const AcGeVector3d& v, double dist) {
   double l = std::hypot(v.x, v.y);
   if (l <= 0) return;
   AcGeVector3d d(v.x / l * dist, v.y / l * dist, 0.0);
-  begin_ += d;
-  end_ += d;
+  if (!IsArc()) {
+    begin_ += d;
+    end_ += d;
+    return;
+  }
+  // An arc keeps its centre and sweep: its radius grows by what the move carries its middle
+  // away from the centre, so that it stays at one distance from where it was.
+  const AcGePoint3d c = GetCenter();
+  const double r = GetRadius();
+  const AcGePoint3d mid = GetPointLCent();
+  const AcGeVector3d out(mid.x - c.x, mid.y - c.y, 0.0);
+  const double grow = (out.x * d.x + out.y * d.y) / r;
+  if (r + grow <= 0) return;
+  const double k = (r + grow) / r;
+  begin_ = AcGePoint3d(c.x + (begin_.x - c.x) * k, c.y + (begin_.y - c.y) * k, begin_.z);
+  end_ = AcGePoint3d(c.x + (end_.x - c.x) * k, c.y + (end_.y - c.y) * k, end_.z);
 }
 
 int CGeBorder::GetSamplePoints(int n, AcGePoint3dArray& points) const {

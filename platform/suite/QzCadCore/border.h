@@ -45,6 +45,8 @@ class CGeBorder {
 
   // Unit direction of travel at the point of the border nearest pt.
   AcGeVector3d GetTanVct(const AcGePoint3d& pt) const;
+  // Unit vector from the begin point to the end point (zero when they coincide).
+  AcGeVector3d GetDirectVct() const;
   AcGeVector3d GetVectorBegin() const;
   AcGeVector3d GetVectorEnd() const;
   // Unit vector to the left of the direction of travel (at the middle, or at the point nearest pt).
@@ -109,7 +111,10 @@ class CGeBorder {
   // Pieces of the border cut at the given points (points off the border, or at its ends, are
   // ignored). Returns the number of pieces.
   int Split(const AcGePoint3dArray& points, CArray<CGeBorder, CGeBorder&>& pieces, double tol = 1e-6) const;
-  // Moves the border by dist along the direction of v.
+  // Moves the border by dist along the direction of v: a line is shifted; an arc keeps its
+  // centre and sweep and its radius grows by the part of the shift that points from the centre
+  // to its middle (so a move along its left vector gives the offset arc). An arc that would
+  // shrink to nothing is left as it is.
   void MoveByZoom(const AcGeVector3d& v, double dist);
   // n points evenly inside the border (its ends left out). Returns n.
   int GetSamplePoints(int n, AcGePoint3dArray& points) const;

@@ -310,6 +310,11 @@ void IntersectCarriers(const Seg& p, const Seg& q, std::vector<Pt>& out) {
 }
 
 void Intersect(const Seg& p, const Seg& q, double tol, std::vector<Pt>& out, int extendP, int extendQ) {
+  if (extendP == 0 && extendQ == 0) {
+    // Edges whose boxes stay more than tol apart have no point within tol of both.
+    const Box bp = BoxOf(p), bq = BoxOf(q);
+    if (bp.x0 > bq.x1 + tol || bq.x0 > bp.x1 + tol || bp.y0 > bq.y1 + tol || bq.y0 > bp.y1 + tol) return;
+  }
   std::vector<Pt> cand;
   bool pa = p.IsArc(), qa = q.IsArc();
   bool overlapCase = false;

@@ -306,7 +306,8 @@ int QzPoly::SetClose(const AcDbObjectId& id, int close) {
 int QzPoly::GetPolyDirc(const AcDbPolyline& pl, AcGeVector3d& dir) {
   double a = qzgeo::SignedArea(LoopOf(pl));
   if (a == 0) return 0;
-  dir = a > 0 ? AcGeVector3d(0, 0, 1) : AcGeVector3d(0, 0, -1);
+  // The loop's own sense about the polyline's normal, seen in the world.
+  dir = a > 0 ? pl.normal() : -pl.normal();
   return 1;
 }
 
@@ -348,6 +349,12 @@ int QzPoly::IsSelfIntersect(const AcDbPolyline& pl) {
 }
 
 int QzPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
+  // Outlines whose boxes stay more than tol apart can neither cross nor hold one another.
+  AcDbExtents ea, eb;
+  if (a.getGeomExtents(ea) == Acad::eOk && b.getGeomExtents(eb) == Acad::eOk &&
+      (ea.minPoint().x > eb.maxPoint().x + tol || eb.minPoint().x > ea.maxPoint().x + tol ||
+       ea.minPoint().y > eb.maxPoint().y + tol || eb.minPoint().y > ea.maxPoint().y + tol))
+    return 0;
   CGeArea aa, bb;
   if (!aa.ResignFrom(a) || !bb.ResignFrom(b)) return 0;
   if (aa.IntersectWith(bb, tol) || bb.IntersectWith(aa, tol)) return 1;

@@ -65,9 +65,11 @@ int GenByBorderMove(const CGeBorder& border, double left, double right, AcDbPoly
 bool IsClose(const AcDbPolyline& pl);
 bool IsClose(const AcDbObjectId& id);
 int SetClose(const AcDbObjectId& id, int close);
-// (0, 0, 1) for a counter-clockwise outline, (0, 0, -1) for a clockwise one. Returns 1, 0 for
-// an outline without area (dir untouched).
+// The normal about which the outline runs counter-clockwise: for a plan polyline (normal +Z)
+// (0, 0, 1) when it runs counter-clockwise and (0, 0, -1) when clockwise; one seen from below
+// (normal -Z) the other way round. Returns 1, 0 for an outline without area (dir untouched).
 int GetPolyDirc(const AcDbPolyline& pl, AcGeVector3d& dir);
+// Whether the vertices run counter-clockwise in the polyline's own plane (its normal up).
 bool IsConterClock(const AcDbPolyline& pl);
 // Runs the outline the other way, keeping its start vertex.
 int ReservePlStartPt(AcDbPolyline& pl);

@@ -260,8 +260,33 @@ int QzFun::GetArea(const AcDbObjectId& id, CGeArea& area) {
 
 int QzFun::GetArea(const AcDbObjectId& id, CGeArea* area) { return area ? GetArea(id, *area) : 0; }
 
+int QzFun::GetPoly(const AcDbObjectId& id, AcDbPolyline& pl) {
+  CGeArea area;
+  return GetArea(id, area) ? area.GetPoly(pl) : 0;
+}
+
 int QzFun::GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders) {
   return qzcad::EntityOutline(id, borders) ? 1 : 0;
+}
+
+int QzFun::GetBorderFrom(const AcDbPolyline& pl, CGeBorderArray& borders) {
+  const unsigned n = pl.numVerts();
+  const unsigned segs = pl.isClosed() ? n : (n > 0 ? n - 1 : 0);
+  const double turn = pl.normal().z < 0.0 ? -1.0 : 1.0;
+  int made = 0;
+  for (unsigned i = 0; i < segs; ++i) {
+    AcGePoint3d a, b;
+    double bulge = 0.0;
+    pl.getPointAt(i, a);
+    pl.getPointAt((i + 1) % n, b);
+    pl.getBulgeAt(i, bulge);
+    if (a.isEqualTo(b)) continue;
+    CGeBorder border(a, b, bulge * turn);
+    border.SetAttachObj(pl.objectId());
+    borders.Add(border);
+    ++made;
+  }
+  return made;
 }
 
 int QzFun::ent::MovePoly(const AcDbPolyline& pl, const AcGeDoubleArray& dists, AcDbPolyline& moved) {

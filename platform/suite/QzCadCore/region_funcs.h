@@ -53,8 +53,15 @@ namespace QzFun {
 // The outline of an entity as an area (see qzcad::EntityOutline). Returns 1, 0 when it has none.
 int GetArea(const AcDbObjectId& id, CGeArea& area);
 int GetArea(const AcDbObjectId& id, CGeArea* area);
+// The same outline as a closed polyline. Returns 1, 0 (pl untouched) when it has none.
+int GetPoly(const AcDbObjectId& id, AcDbPolyline& pl);
 // The outline's borders of an entity, in order.
 int GetBorderFrom(const AcDbObjectId& id, CGeBorderArray& borders);
+// The segments of a polyline as borders in world plan coordinates (z the plane's height), in
+// segment order, the closing one when it is closed, each attached to the polyline's object. A
+// polyline seen from below (normal -Z) gives its mirrored plan, its arcs turning the other way.
+// Returns their number.
+int GetBorderFrom(const AcDbPolyline& pl, CGeBorderArray& borders);
 namespace ent {
 // The closed outline with every segment moved by its own distance, positive towards the inside
 // (either winding). Returns 1, 0 when the outline collapses or the counts differ.

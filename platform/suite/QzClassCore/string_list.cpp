@@ -1,6 +1,9 @@
 // Splitting texts, looking them up in lists, and the project's list texts.
 #include "suite/QzClassCore/string_list.h"
 
+#include <cwctype>
+#include <string>
+
 namespace qzcommon {
 
 int Split(const CString& text, const CString& separator, CStringArray& pieces) {
@@ -75,6 +78,26 @@ CString EscapeListField(const CString& field) {
     }
   }
   return out;
+}
+
+CString IncreaseName(const CString& name) {
+  int digits = 0;
+  while (digits < name.GetLength() && iswdigit(name[name.GetLength() - 1 - digits])) ++digits;
+  if (digits == 0) return name + L"1";
+  const CString stem = name.Left(name.GetLength() - digits);
+  const CString number = name.Right(digits);
+  // Decimal addition on the text, so a long number cannot overflow.
+  std::wstring next(number.GetString());
+  int i = static_cast<int>(next.size()) - 1;
+  for (; i >= 0; --i) {
+    if (next[static_cast<size_t>(i)] != L'9') {
+      ++next[static_cast<size_t>(i)];
+      break;
+    }
+    next[static_cast<size_t>(i)] = L'0';
+  }
+  if (i < 0) next.insert(next.begin(), L'1');
+  return stem + CString(next.c_str());
 }
 
 std::vector<NameValueItem> ParseNameValueList(const CString& text) {

@@ -24,6 +24,19 @@ int Split(const CString& text, const CString& separator, CStringArray& pieces);
 // The index of the first entry equal to text (exact), -1 when there is none.
 int LookUpStringArray(const CStringArray& list, const CString& text);
 
+// The name that follows `name` in a numbered series: its trailing number plus one, keeping the
+// number's width ("WJX-1" -> "WJX-2", "A09" -> "A10", "B99" -> "B100"); a name without a trailing
+// number gets "1" ("屋脊线" -> "屋脊线1").
+CString IncreaseName(const CString& name);
+
+// The index of the first element equal to value, -1 when there is none.
+template <class List, class T>
+int Find(const List& list, const T& value) {
+  for (int i = 0; i < static_cast<int>(list.length()); ++i)
+    if (list[i] == value) return i;
+  return -1;
+}
+
 // One item of a "name\value;" list text; a component list gives the component id as the value.
 struct NameValueItem {
   CString name;

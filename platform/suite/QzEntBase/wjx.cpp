@@ -2,6 +2,8 @@
 #include "suite/QzEntBase/wjx.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "arx/gi/worldDraw.h"
 
@@ -14,6 +16,41 @@ constexpr int kVersion = 1;
 bool Same(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <= CQzAcWjx::kSamePoint; }
 
 bool Finite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// End points by grid cell of the same-point size, so that a point is looked for only among those
+// in its own and the neighbouring cells: joining stays linear when ridge lines grow long.
+class EndIndex {
+ public:
+  using Segs = std::vector<std::pair<AcGePoint3d, AcGePoint3d>>;
+  explicit EndIndex(const Segs& segs) {
+    for (size_t i = 0; i < segs.size(); ++i) Add(segs[i].first, i);
+  }
+  void Add(const AcGePoint3d& p, size_t seg) { cells_[Key(Cell(p.x), Cell(p.y), Cell(p.z))].push_back(seg); }
+  // Calls f with every segment whose first end lies near p, until f returns true.
+  template <class F>
+  bool Near(const AcGePoint3d& p, F&& f) const {
+    const std::int64_t cx = Cell(p.x), cy = Cell(p.y), cz = Cell(p.z);
+    for (std::int64_t dx = -1; dx <= 1; ++dx)
+      for (std::int64_t dy = -1; dy <= 1; ++dy)
+        for (std::int64_t dz = -1; dz <= 1; ++dz) {
+          auto it = cells_.find(Key(cx + dx, cy + dy, cz + dz));
+          if (it == cells_.end()) continue;
+          for (size_t seg : it->second)
+            if (f(seg)) return true;
+        }
+    return false;
+  }
+
+ private:
+  static std::int64_t Cell(double v) { return static_cast<std::int64_t>(std::floor(v / CQzAcWjx::kSamePoint)); }
+  static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
+    std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull;
+    h ^= static_cast<std::uint64_t>(y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h ^= static_cast<std::uint64_t>(z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+    return h;
+  }
+  std::unordered_map<std::uint64_t, std::vector<size_t>> cells_;
+};
 }  // namespace
 
 CQzAcWjx::~CQzAcWjx() = default;
@@ -43,12 +80,28 @@ int CQzAcWjx::HasSamePtWith(const CQzAcWjx* other) const {
 int CQzAcWjx::Join(const CQzAcWjx* other) {
   if (!other || !assertWriteEnabled()) return 0;
   const auto theirs = other->segs_;
+  const size_t held = segs_.size();
+  EndIndex index(segs_);
+  // Only a segment near this one's own can be one of them: the box spares the look-ups for the
+  // rest when a short ridge line takes in a long one.
+  AcDbExtents box;
+  for (const auto& m : segs_) {
+    box.addPoint(m.first);
+    box.addPoint(m.second);
+  }
+  const AcGeVector3d slack(kSamePoint, kSamePoint, kSamePoint);
+  auto near = [&](const AcGePoint3d& p) {
+    return held > 0 && p.x >= box.minPoint().x - slack.x && p.x <= box.maxPoint().x + slack.x &&
+           p.y >= box.minPoint().y - slack.y && p.y <= box.maxPoint().y + slack.y &&
+           p.z >= box.minPoint().z - slack.z && p.z <= box.maxPoint().z + slack.z;
+  };
   for (const auto& s : theirs) {
-    bool held = false;
-    for (const auto& m : segs_)
-      if ((Same(m.first, s.first) && Same(m.second, s.second)) || (Same(m.first, s.second) && Same(m.second, s.first)))
-        held = true;
-    if (!held) segs_.push_back(s);
+    auto sameSeg = [&](size_t i) {
+      const auto& m = segs_[i];
+      return (Same(m.first, s.first) && Same(m.second, s.second)) || (Same(m.first, s.second) && Same(m.second, s.first));
+    };
+    if (near(s.first) && (index.Near(s.first, sameSeg) || index.Near(s.second, sameSeg))) continue;
+    segs_.push_back(s);
   }
   return 1;
 }

@@ -26,7 +26,7 @@ class CQzAcWjx : public CQzAcDotEnt {
   // 1 when an end point of this ridge line is an end point of the other.
   int HasSamePtWith(const CQzAcWjx* other) const;
   int HasSamePtWith(const CQzAcWjx& other) const { return HasSamePtWith(&other); }
-  // Appends the other's segments (those this one does not hold already).
+  // Appends the other's segments, but for those this one held already.
   int Join(const CQzAcWjx* other);
   int Join(const CQzAcWjx& other) { return Join(&other); }
   // The distinct end points in the order the segments give them.

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "suite/QzClassCore/prop_exception.h"
+#include "suite/QzLogicKernel/ent_exdata.h"
+#include "suite/QzProjectDb/component_manager.h"
+
 IMPLEMENT_DYNAMIC(CSelect, CObject)
 IMPLEMENT_DYNAMIC(CTransportProp, CObject)
 
@@ -78,4 +82,57 @@ void CDataTransportManager::Clear() {
   props_.clear();
   for (auto& e : selects) delete e.second;
   for (auto& e : props) delete e.second;
+}
+
+namespace {
+
+// The text a CPropException carries; the exception is freed.
+CString TakeMessage(CPropException* e) {
+  CString text = e ? e->GetMessage() : CString();
+  if (e) e->Delete();
+  return text;
+}
+
+}  // namespace
+
+int CDataTransportManager::Transport(std::vector<CTransportedEnt>& out) {
+  int listed = 0;
+  // Nothing changes the drawing while the calculation gathers it.
+  CEntExDataManager::CRelationScope relations;
+  // The list may change while a module's selector runs (a module loads another); take a copy.
+  const auto selects = selects_;
+  for (const auto& [module, registered] : selects) {
+    std::unique_ptr<CObject> made(registered->GetRuntimeClass()->CreateObject());
+    auto* fresh = dynamic_cast<CSelect*>(made.get());
+    CSelect* select = fresh ? fresh : registered;
+    AcArray<AcDbObjectId> ids;
+    AcArray<int> comIds;
+    select->GetAllGjIds(ids, comIds);
+    for (int i = 0; i < ids.length(); ++i) {
+      CTransportedEnt& ent = out.emplace_back();
+      ++listed;
+      ent.module = module;
+      ent.id = ids[i];
+      ent.comId = i < comIds.length() ? comIds[i] : -1;
+      ent.comType = CTKComponentManager::Instance()->GetComType(ent.comId);
+      ent.prop = GetTreePropsOfComtype(ent.comType);
+      if (!ent.prop) continue;
+      try {
+        ent.propResult = ent.prop->GetComProp(ent.id, ent.props);
+      } catch (CPropException* e) {
+        ent.propError = TakeMessage(e);
+      }
+      try {
+        ent.parm.reset(ent.prop->CreateEntParm(0, ent.id));
+      } catch (CPropException* e) {
+        ent.parmError = TakeMessage(e);
+      }
+    }
+  }
+  return listed;
+}
+
+int CDataTransportManager::ApplyShowInfo(int comType) {
+  CTransportProp* prop = GetTreePropsOfComtype(comType);
+  return prop ? prop->ApplyShowInfo(comType, 0) : 0;
 }

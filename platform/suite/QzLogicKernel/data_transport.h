@@ -1,18 +1,20 @@
 // The kernel's data-transport framework: each module registers one selector (its entities with
 // their component ids) and one property transporter (its component types' property lists) under
-// its module number. REAL registry, inspectable by tests; the manager owns what it holds and
-// deletes an object when its registration is withdrawn.
+// its module number, and the calculation gathers every module's entities through them. REAL
+// registry, inspectable by tests; the manager owns what it holds and deletes an object when its
+// registration is withdrawn.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
+#include "mfc/cstring.h"
 #include "mfc/object.h"
-
-class CPropVariants;
-class CQzEntParm;
+#include "suite/QzCalcParm/ent_parm.h"
+#include "suite/QzLogicKernel/prop_variants.h"
 
 // Lists a module's component entities.
 class CSelect : public CObject {
@@ -43,13 +45,30 @@ class CTransportProp : public CObject {
   const std::vector<int>& GetComtypes() const { return comTypes_; }
   bool HasComtype(int comType) const;
 
-  // Base answers: 0 / null (not handled).
+  // Base answers: 0 / null (not handled). GetComProp and CreateEntParm may throw CPropException*;
+  // the parameter object belongs to the caller.
   virtual int GetComProp(AcDbObjectId id, CPropVariants& props);
-  virtual CQzEntParm* CreateEntParm(int kind, AcDbObjectId id);
-  virtual int ApplyShowInfo(int comType, int flags);
+  virtual CQzEntParm* CreateEntParm(int reserved, AcDbObjectId id);
+  virtual int ApplyShowInfo(int comType, int reserved);
 
  private:
   std::vector<int> comTypes_;
+};
+
+// One entity as the calculation gathers it: what the selector listed, which transporter answers
+// for its component type, its property list and parameter object, or the text of the
+// CPropException either of them threw.
+struct CTransportedEnt {
+  int module = 0;
+  AcDbObjectId id;
+  int comId = -1;
+  int comType = 0;
+  CTransportProp* prop = nullptr;  // null: no transporter answers for the type
+  int propResult = 0;
+  CPropVariants props;
+  CString propError;
+  std::unique_ptr<CQzEntParm> parm;
+  CString parmError;
 };
 
 class CDataTransportManager {
@@ -72,6 +91,16 @@ class CDataTransportManager {
   // Registrations in the order they were made: (module, object).
   std::vector<std::pair<int, CSelect*>> Selects() const { return selects_; }
   std::vector<std::pair<int, CTransportProp*>> TreeProps() const { return props_; }
+
+  // The calculation's gathering: each module's selector in the order they were registered (a
+  // fresh one made from its class where the class can be made), then per entity the transporter
+  // of its component type: GetComProp into a fresh list, then CreateEntParm. A CPropException
+  // either throws is kept as text and freed; other exceptions pass on. Returns how many entities
+  // were listed.
+  int Transport(std::vector<CTransportedEnt>& out);
+  // The layer display of a component type, by the transporter that answers for it; 0 when none
+  // does or it has no layer information.
+  int ApplyShowInfo(int comType);
 
   // Deletes every registered object (for tests and the end of a session).
   void Clear();

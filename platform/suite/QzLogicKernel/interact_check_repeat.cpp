@@ -8,18 +8,26 @@
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
+#include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/area_ent.h"
+#include "suite/QzEntBase/jiaye.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+#include "suite/QzProjectDb/component_manager.h"
 
 namespace {
 
 // Elevations closer than this are the same.
 constexpr double kSameBG = 10.0;
+// Centre lines within this of each other lie on each other, over a stretch longer than this.
+constexpr double kLineTol = 1.0;
+constexpr int kBottomHaunchGraph = 41001;
+constexpr int kTopHaunchGraph = 41002;
 
 }  // namespace
 
@@ -31,11 +39,51 @@ struct CCheckRepeat::Facts {
   bool hasBG = false;
   bool lean = false;
   double bottom = 0.0, top = 0.0;
+  // A line component's centre line.
+  bool line = false;
+  AcDbPolyline centre;
 };
 
 namespace {
 
 using Facts = CCheckRepeat::Facts;
+
+// A haunch stands at its slab's face: the underside for a bottom-haunch drawing, the top for a
+// top-haunch drawing; two of one face beside one beam fill the same corner. Other haunches keep
+// what their own elevation data say.
+void HaunchElevations(int comId, AcDbDatabase* db, const AcDbHandle& slabHandle, Facts& f) {
+  const int graph = CComponentsContainer::GetComParms_VectorID(comId);
+  if (graph != kBottomHaunchGraph && graph != kTopHaunchGraph) return;
+  AcDbObjectId slab;
+  if (!db || !QzFun::cad::Handle2Id(db, slabHandle, slab)) return;
+  double face = 0.0;
+  if (!(graph == kBottomHaunchGraph ? BGOpr::GetDiBG(slab, face, 0) : BGOpr::GetDingBG(slab, face, 0))) return;
+  f.bottom = f.top = face;
+  f.lean = false;
+}
+
+// How long a stretch of a's centre line lies within kLineTol of b's, running along it.
+double SharedLength(const AcDbPolyline& a, const AcDbPolyline& b) {
+  CGeBorderArray as, bs;
+  AreaOpr::GetBorderFrom(a, as);
+  AreaOpr::GetBorderFrom(b, bs);
+  double shared = 0.0;
+  for (INT_PTR i = 0; i < as.GetSize(); ++i)
+    for (INT_PTR j = 0; j < bs.GetSize(); ++j) {
+      const CGeBorder& x = as[i];
+      const CGeBorder& y = bs[j];
+      if (x.IsArc() != y.IsArc() || !x.IsParallelTo(y, 0.001, kLineTol)) continue;
+      // x cut where y's ends fall on it: the pieces whose middles lie on y are shared.
+      CGeBorderArray pieces;
+      AcGePoint3dArray cuts;
+      cuts.append(x.GetClosestPoint(y.GetPointBegin()));
+      cuts.append(x.GetClosestPoint(y.GetPointEnd()));
+      x.Split(cuts, pieces);
+      for (INT_PTR k = 0; k < pieces.GetSize(); ++k)
+        if (y.GetClosestDist(pieces[k].GetPointLCent()) <= kLineTol) shared += pieces[k].GetLength();
+    }
+  return shared;
+}
 
 Facts Read(const AcDbObjectId& id) {
   Facts f;
@@ -65,7 +113,17 @@ Facts Read(const AcDbObjectId& id) {
     f.top = (bg->GetBGMode() & OdBGData::kBGDing) ? bg->GetDingBG() : top;
     f.lean = bg->IsLean();
     f.hasBG = true;
+    if (const CQzAcLineEnt* line = CQzAcLineEnt::cast(e)) f.line = line->GetPolyCent(f.centre) != 0;
+    AcDbHandle slabHandle;
+    AcDbDatabase* db = nullptr;
+    const CQzAcJiaYe_LB* haunch = CQzAcJiaYe_LB::cast(e);
+    if (haunch) {
+      slabHandle = haunch->GetBanHandle();
+      db = haunch->database();
+    }
+    const int comId = e->GetComId();
     e->close();
+    if (haunch) HaunchElevations(comId, db, slabHandle, f);
   }
   return f;
 }
@@ -102,13 +160,14 @@ bool MayMeet(const Facts& a, const DrawnBox& box) {
 
 }  // namespace
 
-bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg) const {
+bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg, bool lines) const {
   if (!a.ok || !b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
   if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
     // A sloped entity is given by its plane; two of them only duplicate in plan and slope alike.
     if (a.lean != b.lean) return false;
     if (!a.lean && (std::fabs(a.bottom - b.bottom) >= kSameBG || std::fabs(a.top - b.top) >= kSameBG)) return false;
   }
+  if (lines && a.line && b.line && SharedLength(a.centre, b.centre) <= kLineTol) return false;
   if (boundStyle_ == 1) return a.area.IsCover(b.area, 1.0) && b.area.IsCover(a.area, 1.0);
   CAreaOprFast opr;
   CGeAreaArray pieces;
@@ -123,10 +182,11 @@ bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& o
   if (id == other) return false;
   const Facts a = Read(id);
   if (!a.ok || !MayMeet(a, DrawnBoxOf(other))) return false;
-  return Duplicates(a, Read(other), sameBg);
+  return Duplicates(a, Read(other), sameBg, false);
 }
 
-int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle) {
+int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
+                        bool lines) {
   // Each other entity's box and outline are read once for the whole check: a new entity meets
   // few of them, and most pairs are told apart by their boxes alone.
   std::vector<DrawnBox> boxes;
@@ -143,7 +203,7 @@ int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& o
       if (other == id || !MayMeet(a, boxes[static_cast<size_t>(j)]) || !QzFun::ent::IsObjectValid(other)) continue;
       std::unique_ptr<Facts>& b = facts[static_cast<size_t>(j)];
       if (!b) b = std::make_unique<Facts>(Read(other));
-      if (!Duplicates(a, *b, sameBg)) continue;
+      if (!Duplicates(a, *b, sameBg, lines)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);
@@ -169,5 +229,12 @@ int CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArra
 }
 
 int CCheckRepeat::CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
-  return CheckAreaRepeat(key, ids, sameBg, eraseStyle);
+  AcDbObjectIdArray others;
+  TKPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), key, others);
+  return Check(ids, others, sameBg, eraseStyle, true);
+}
+
+int CCheckRepeat::CheckMLineRepeat(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg,
+                                   int eraseStyle) {
+  return Check(ids, others, sameBg, eraseStyle, true);
 }

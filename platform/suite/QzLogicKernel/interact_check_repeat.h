@@ -1,7 +1,9 @@
 // CCheckRepeat: the suite's duplicate check of new components. An entity duplicates another
 // when their plan outlines overlap by more than the area tolerance (and, where asked, they stand
-// at the same elevations, or have the same outline). Under erase style 1 the entity checked is
-// erased when it duplicates one that stays. REAL over the drawing and the region kernel.
+// at the same elevations, or have the same outline); a line component (a haunch) duplicates one
+// that it lies on: their centre lines share a stretch and their strips overlap. Under erase
+// style 1 the entity checked is erased when it duplicates one that stays. REAL over the drawing
+// and the region kernel.
 #pragma once
 
 #include <utility>
@@ -22,7 +24,8 @@ class CCheckRepeat {
   void SetAreaBoundStyle(int style) { boundStyle_ = style; }
   // 1: the elevations are always compared (as the check's elevation flag 1 asks).
   void SetAreaBgStyle(int style) { bgStyle_ = style; }
-  // Line components are compared by the outline strips they cover; kept for the callers' set-up.
+  // How line components are compared; the suite's one style (1, lying on each other) is the
+  // only one, whatever is set.
   void SetLineBoundStyle(int style) { lineStyle_ = style; }
 
   // Each entity against every other live entity that the operation registered under `key`
@@ -34,8 +37,15 @@ class CCheckRepeat {
   int CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
   // Whether `other` duplicates `id`; nothing is erased.
   bool CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg);
-  // Line components (haunches and the like) of `key`, compared by their outline strips.
+  // Line components (haunches and the like) against the live entities of `key`: a line
+  // component duplicates one whose centre line it runs along for more than 1.0 (within 1.0 of it)
+  // with their strips overlapping by more than the area tolerance. Lines that only cross, or lie
+  // side by side, are no duplicates. sameBg 1: they must also stand at the same elevations; a
+  // haunch stands at the face of its slab, the underside for a bottom-haunch drawing (41001), the
+  // top for a top-haunch drawing (41002).
   int CheckMLineRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle);
+  // The same against the given others only.
+  int CheckMLineRepeat(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
 
   // What a check reads of an entity: its outline, extents and elevations.
   struct Facts;
@@ -44,8 +54,9 @@ class CCheckRepeat {
   const std::vector<std::pair<AcDbObjectId, AcDbObjectId>>& GetRepeated() const { return repeated_; }
 
  private:
-  int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle);
-  bool Duplicates(const Facts& checked, const Facts& other, int sameBg) const;
+  int Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
+            bool lines = false);
+  bool Duplicates(const Facts& checked, const Facts& other, int sameBg, bool lines) const;
   int tolStyle_ = 0;
   double tol_ = 100.0;
   int boundStyle_ = 0;

@@ -1,11 +1,15 @@
 // CGeLineOpr on the region kernel and the entity-geometry registry.
 #include "suite/QzLogicKernel/region_line_opr.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/geom_bridge.h"
 #include "suite/QzCadCore/geom_engine.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
+#include "suite/QzClassCore/ranges.h"
 #include "suite/QzEntBase/area_ent.h"
 
 using namespace qzcad;
@@ -127,35 +131,70 @@ int CGeLineOpr::GetPtOnArea(const AcDbPolyline& pl, AcGePoint3d& pt) {
 }
 
 bool CGeLineOpr::IsRangeInsect(double a1, double a2, double b1, double b2, int mode, double tol) {
-  double lo = std::max(std::min(a1, a2), std::min(b1, b2));
-  double hi = std::min(std::max(a1, a2), std::max(b1, b2));
-  return mode == 0 ? hi - lo > tol : hi - lo >= -tol;
+  return qzcommon::IsRangeInsect(a1, a2, b1, b2, mode, tol);
 }
+
+namespace {
+
+constexpr double kJoinTol = 1e-6;
+
+bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <= kJoinTol; }
+
+// The borders from `first` on that follow each other end to end, each turned to start where the
+// one before it ends; the first is turned when `turnFirst`. `next` gets the index after them.
+std::vector<CGeBorder> FollowOn(const CGeBorderArray& chain, INT_PTR first, bool turnFirst, INT_PTR& next) {
+  std::vector<CGeBorder> run{chain[first]};
+  if (turnFirst) run.back().Reverse();
+  next = first + 1;
+  while (next < chain.GetSize()) {
+    CGeBorder b = chain[next];
+    const AcGePoint3d end = run.back().GetPointEnd();
+    if (!SamePoint(b.GetPointBegin(), end)) {
+      if (!SamePoint(b.GetPointEnd(), end)) break;
+      b.Reverse();
+    }
+    run.push_back(b);
+    ++next;
+  }
+  return run;
+}
+
+}  // namespace
 
 int CGeLineOpr::JoinToPolyline(const CGeBorderArray& chain, AcArray<AcDbPolyline*>& outlines) {
   int made = 0;
-  INT_PTR n = chain.GetSize();
   INT_PTR i = 0;
-  while (i < n) {
-    AcDbPolyline* pl = new AcDbPolyline();
+  while (i < chain.GetSize()) {
+    // A run goes the way its first border goes: when that border's begin, not its end, leads on
+    // to the next one, the run is followed from its begin and then turned round as a whole.
+    const CGeBorder& head = chain[i];
+    bool backward = false;
+    if (i + 1 < chain.GetSize()) {
+      const CGeBorder& second = chain[i + 1];
+      auto touches = [&](const AcGePoint3d& p) {
+        return SamePoint(p, second.GetPointBegin()) || SamePoint(p, second.GetPointEnd());
+      };
+      backward = !touches(head.GetPointEnd()) && touches(head.GetPointBegin());
+    }
+    INT_PTR next = i + 1;
+    std::vector<CGeBorder> run = FollowOn(chain, i, backward, next);
+    if (backward) {
+      std::reverse(run.begin(), run.end());
+      for (CGeBorder& b : run) b.Reverse();
+    }
+    auto* pl = new AcDbPolyline();
     unsigned k = 0;
-    const CGeBorder& first = chain[i];
-    pl->addVertexAt(k++, AcGePoint2d(first.GetPointBegin().x, first.GetPointBegin().y), first.IsArc() ? first.GetBulge() : 0.0, 0.0, 0.0);
-    AcGePoint3d end = first.GetPointEnd();
-    ++i;
-    while (i < n && chain[i].GetPointBegin().distanceTo(end) <= 1e-6) {
-      const CGeBorder& b = chain[i];
-      pl->addVertexAt(k++, AcGePoint2d(b.GetPointBegin().x, b.GetPointBegin().y), b.IsArc() ? b.GetBulge() : 0.0, 0.0, 0.0);
-      end = b.GetPointEnd();
-      ++i;
-    }
-    if (end.distanceTo(first.GetPointBegin()) <= 1e-6 && k > 1) {
+    for (const CGeBorder& b : run)
+      pl->addVertexAt(k++, AcGePoint2d(b.GetPointBegin().x, b.GetPointBegin().y), b.IsArc() ? b.GetBulge() : 0.0,
+                      0.0, 0.0);
+    const AcGePoint3d end = run.back().GetPointEnd();
+    if (run.size() > 1 && SamePoint(end, run.front().GetPointBegin()))
       pl->setClosed(true);
-    } else {
+    else
       pl->addVertexAt(k++, AcGePoint2d(end.x, end.y), 0.0, 0.0, 0.0);
-    }
     outlines.append(pl);
     ++made;
+    i = next;
   }
   return made;
 }

@@ -43,8 +43,9 @@ class CGeLineOpr {
   // Ranges [a1, a2] and [b1, b2] (either order): mode 0 overlap by more than tol, mode 1 meet
   // or come within tol.
   static bool IsRangeInsect(double a1, double a2, double b1, double b2, int mode, double tol);
-  // Consecutive borders that meet end to end (within 1e-6) joined into polylines, a new one
-  // after each gap, closed when the chain comes back to its start. The polylines are new
-  // (the caller deletes them). Returns the number made.
+  // Consecutive borders that share an end (within 1e-6) joined into polylines, a new one after
+  // each gap, closed when the chain comes back to its start. Each polyline runs the way the first
+  // border of its run runs; the others are turned to follow on. The polylines are new (the
+  // caller deletes them). Returns the number made.
   static int JoinToPolyline(const CGeBorderArray& chain, AcArray<AcDbPolyline*>& outlines);
 };

@@ -16,6 +16,7 @@
 #include "arx/ge/plane.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzEntBase/entity.h"
+#include "suite/QzLogicKernel/command_group.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
@@ -337,11 +338,7 @@ void SuiteCopyFloor() {
   Print(text);
 }
 
-struct Command {
-  const ACHAR* name;
-  AcRxFunctionPtr fn;
-};
-constexpr Command kCommands[] = {
+constexpr QzGroupCommand kCommands[] = {
     {L"SUITE_ERASE", SuiteErase},       {L"SUITE_COPYFORMAT", SuiteCopyFormat}, {L"SUITE_INFO", SuiteInfo},
     {L"SUITE_SETBG", SuiteSetBG},       {L"SUITE_SETCOM", SuiteSetCom},         {L"SUITE_MIRROR", SuiteMirror},
     {L"SUITE_COPYFLOOR", SuiteCopyFloor},
@@ -351,15 +348,8 @@ constexpr Command kCommands[] = {
 
 namespace QzSuiteCommands {
 
-void Register() {
-  if (IsRegistered()) return;
-  for (const Command& c : kCommands) acedRegCmds->addCommand(kGroup, c.name, c.name, ACRX_CMD_MODAL, c.fn);
-}
-
-void Unregister() {
-  if (IsRegistered()) acedRegCmds->removeGroup(kGroup);
-}
-
-bool IsRegistered() { return acedRegCmds->lookupGlobalCmd(kCommands[0].name) != nullptr; }
+void Register() { QzCommandGroup::Register(kGroup, kCommands); }
+void Unregister() { QzCommandGroup::Unregister(kGroup, kCommands); }
+bool IsRegistered() { return QzCommandGroup::IsRegistered(kCommands); }
 
 }  // namespace QzSuiteCommands

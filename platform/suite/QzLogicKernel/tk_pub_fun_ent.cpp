@@ -3,6 +3,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzEntBase/entity.h"
 
@@ -48,5 +49,45 @@ int GetBound(const AcDbObjectId& id, AcDbPolyline& pl) {
   QzPoly::AssignPoly(outline, pl);
   return 1;
 }
+
+int GetBound(const AcDbObjectId& id, CGeArea& area) {
+  AcDbPolyline pl;
+  if (!GetBound(id, pl)) return 0;
+  pl.setClosed(true);
+  CGeArea got;
+  if (!got.ResignFrom(pl)) return 0;
+  for (int i = 0; i < got.GetBorderCount(); ++i) got.GetBorder(i).SetAttachObj(id);
+  area = got;
+  return 1;
+}
+
+int GetObjsOfComId(const AcArray<AcDbObjectId>& in, int comId, AcArray<AcDbObjectId>& out) {
+  int n = 0;
+  for (const AcDbObjectId& id : in) {
+    int com = -1;
+    if (GetComIdFromObjId(id, com) && com == comId) {
+      out.append(id);
+      ++n;
+    }
+  }
+  return n;
+}
+
+namespace {
+int SetColor(const AcDbObjectId& id, int colorIndex) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+  const Acad::ErrorStatus es = ent->setColorIndex(static_cast<Adesk::UInt16>(colorIndex));
+  ent->close();
+  return es == Acad::eOk ? 1 : 0;
+}
+}  // namespace
+
+int SetEntColor(const AcDbObjectId& id, int colorIndex) {
+  if (colorIndex < 1 || colorIndex > 255) return 0;
+  return SetColor(id, colorIndex);
+}
+
+int SetDefaultColor(const AcDbObjectId& id) { return SetColor(id, 256); }
 
 }  // namespace TKPubFun

@@ -4,9 +4,12 @@
 
 #include "arx/db/objectid.h"
 
+#include "arx/acarray.h"
+
 class AcDbDatabase;
 class AcDbEntity;
 class AcDbPolyline;
+class CGeArea;
 
 namespace TKPubFun {
 
@@ -21,5 +24,17 @@ int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
 // The entity's plan outline: a component entity's bound, or a copy of a polyline entity.
 // 1, or 0 (pl untouched) when there is none.
 int GetBound(const AcDbObjectId& id, AcDbPolyline& pl);
+// The same as an area (one loop, its borders attached to the entity); 1, or 0 (area untouched).
+int GetBound(const AcDbObjectId& id, CGeArea& area);
+
+// Appends to `out` the ids of `in` that belong to component comId, in their order; returns how
+// many were appended.
+int GetObjsOfComId(const AcArray<AcDbObjectId>& in, int comId, AcArray<AcDbObjectId>& out);
+
+// The entity's colour index (1 to 255) for a while, as the step displays mark what they work on;
+// SetDefaultColor gives it the colour of its layer again. 1 done, 0 when it cannot be opened for
+// write or the index is out of range.
+int SetEntColor(const AcDbObjectId& id, int colorIndex);
+int SetDefaultColor(const AcDbObjectId& id);
 
 }  // namespace TKPubFun

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -14,8 +15,10 @@
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_gjsel.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzProjectDb/project_settings.h"
 
 namespace {
 
@@ -59,13 +62,14 @@ int Meeting(const CGeArea& one, const AcDbObjectIdArray& candidates, const AcDbO
   return n;
 }
 
-std::vector<int>& ShownLevels() {
-  static std::vector<int> floors;
-  return floors;
-}
-bool& AllLevelsShown() {
-  static bool all = true;
-  return all;
+// Whether the entity's floor is among the shown ones. An entity of no component, or of a
+// component of no floor, is always shown.
+bool OnShownFloor(const AcDbObjectId& id, const std::vector<int>& shown) {
+  const int com = TKPubFun::GetComIdFromObjId(id);
+  if (com < 0) return true;
+  int floor = -1000;
+  if (!CTKComponentManager::Instance()->GetFloorId(com, floor) || floor == -1000) return true;
+  return std::find(shown.begin(), shown.end(), floor) != shown.end();
 }
 
 }  // namespace
@@ -144,16 +148,21 @@ int GetObjIn(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, CIdT
 
 int GetObjIn(const AcDbObjectIdArray& ids, CIdToIdsMap& map, double tol) { return GetObjIn(ids, ids, map, tol); }
 
-int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids) {
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& comTypes, AcDbObjectIdArray& ids) {
   db = DbOr(db);
   if (!db) return 0;
   AcDbObjectIdArray all;
   db->modelSpaceIds(all);
   CTKComponentManager* project = CTKComponentManager::Instance();
+  // A drawing has many entities and few components: each component's type is asked once.
+  std::unordered_map<int, bool> wanted;
   int n = 0;
   for (const AcDbObjectId& id : all) {
     const int com = GetComIdFromObjId(id);
-    if (com >= 0 && project->GetComType(com) == comType) {
+    if (com < 0) continue;
+    auto it = wanted.find(com);
+    if (it == wanted.end()) it = wanted.emplace(com, comTypes.contains(project->GetComType(com))).first;
+    if (it->second) {
       ids.append(id);
       ++n;
     }
@@ -161,7 +170,36 @@ int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids) {
   return n;
 }
 
+int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids) {
+  return GetObjsOfComtype(db, AcArray<int>{comType}, ids);
+}
+
 int GetObjsOfComtype(int comType, AcDbObjectIdArray& ids) { return GetObjsOfComtype(nullptr, comType, ids); }
+
+int GetObjsOfComtype(const AcArray<int>& comTypes, AcDbObjectIdArray& ids) {
+  return GetObjsOfComtype(nullptr, comTypes, ids);
+}
+
+AcDbObjectId GetLargeIntersect(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates) {
+  CGeArea area;
+  if (!area.ResignFrom(outline) || area.IsEmpty()) return AcDbObjectId();
+  CAreaOprFast opr;
+  AcDbObjectId best;
+  double most = 0.0;
+  for (const AcDbObjectId& id : candidates) {
+    CGeArea other;
+    if (!OutlineOf(id, other)) continue;
+    CGeAreaArray pieces;
+    double overlap = 0.0;
+    if (opr.IntersectArea(area, other, pieces) > 0)
+      for (int i = 0; i < pieces.GetSize(); ++i) overlap += pieces[i].GetArea();
+    if (overlap > most) {
+      most = overlap;
+      best = id;
+    }
+  }
+  return best;
+}
 
 int GetObjsSuitGjOp(int key, const AcDbObjectIdArray& in, AcDbObjectIdArray& out) {
   CGjOp* op = CRegistOpSingle::GetMe(key);
@@ -212,31 +250,18 @@ int GetObjsOnLayer(AcDbDatabase* db, const CStringArray& layers, AcDbObjectIdArr
   return n;
 }
 
-void SetLevelsShowed(const std::vector<int>& floors) {
-  ShownLevels() = floors;
-  AllLevelsShown() = false;
-}
-
-void ShowAllLevels() {
-  ShownLevels().clear();
-  AllLevelsShown() = true;
-}
-
 bool IsEntOnLevelShowed(const AcDbObjectId& id) {
-  if (AllLevelsShown()) return true;
-  const int com = GetComIdFromObjId(id);
-  if (com < 0) return true;
-  int floor = -1000;
-  if (!CTKComponentManager::Instance()->GetFloorId(com, floor) || floor == -1000) return true;
-  const auto& shown = ShownLevels();
-  return std::find(shown.begin(), shown.end(), floor) != shown.end();
+  std::vector<int> shown;
+  return !CQzProjectSettings::GetShownFloors(shown) || OnShownFloor(id, shown);
 }
 
 int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids) {
+  std::vector<int> shown;
+  if (!CQzProjectSettings::GetShownFloors(shown)) return 0;
   AcDbObjectIdArray kept;
   int dropped = 0;
   for (const AcDbObjectId& id : ids) {
-    if (IsEntOnLevelShowed(id))
+    if (OnShownFloor(id, shown))
       kept.append(id);
     else
       ++dropped;

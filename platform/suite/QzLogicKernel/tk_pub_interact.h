@@ -45,16 +45,21 @@ int GetObjIn(const AcDbObjectIdArray& ids, CIdToIdsMap& map, double tol = -1.0);
 // Model-space component entities whose component is of `comType`, appended in database order.
 int GetObjsOfComtype(AcDbDatabase* db, int comType, AcDbObjectIdArray& ids);
 int GetObjsOfComtype(int comType, AcDbObjectIdArray& ids);
+// The same for components of any of the types.
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& comTypes, AcDbObjectIdArray& ids);
+int GetObjsOfComtype(const AcArray<int>& comTypes, AcDbObjectIdArray& ids);
+// The candidate whose outline overlaps the outline by the largest area (the first of equals);
+// a null id when none overlaps it by any area.
+AcDbObjectId GetLargeIntersect(const AcDbPolyline& outline, const AcDbObjectIdArray& candidates);
 // The entities of `in` that the operation registered under `key` claims, appended to `out`;
 // 0 (out untouched) when no operation holds the key.
 int GetObjsSuitGjOp(int key, const AcDbObjectIdArray& in, AcDbObjectIdArray& out);
 // Model-space entities on any of the layers (names compared ignoring case), appended.
 int GetObjsOnLayer(AcDbDatabase* db, const CStringArray& layers, AcDbObjectIdArray& ids);
 
-// Floor levels shown: every floor unless a list was set. An entity that belongs to no component,
-// or to a component of no floor, is always shown.
-void SetLevelsShowed(const std::vector<int>& floors);
-void ShowAllLevels();
+// Floor levels shown: the project's shown floors (CQzProjectSettings::GetShownFloors), every
+// floor when it names none. An entity that belongs to no component, or to a component of no
+// floor, is always shown.
 bool IsEntOnLevelShowed(const AcDbObjectId& id);
 // Drops the entities whose floor level is not shown; returns how many were dropped.
 int RemoveEntNotLevelShowed(AcDbObjectIdArray& ids);

@@ -37,6 +37,32 @@ BOOL CAccessProject_ComponentsTable::GetComsListData(CString& text, int floor, i
   return TRUE;
 }
 
+BOOL CAccessProject_ComponentsTable::GetComsListData(int floor, int type, AcArray<int>& ids, CStringArray& names) {
+  ids.setLogicalLength(0);
+  names.RemoveAll();
+  CTKComponentManager* project = CTKComponentManager::Instance();
+  if (!project->HasProject()) return FALSE;
+  for (int id : project->GetComponentIds(floor, type)) {
+    ids.append(id);
+    names.Add(project->GetComName(id));
+  }
+  return TRUE;
+}
+
+BOOL CAccessProject_ComponentsTable::InsertGJ(int type, int floor, const CString& name, int& id) {
+  if (name.IsEmpty()) return FALSE;
+  int made = -1;
+  CString error;
+  if (!CTKComponentManager::Instance()->AddComponent(type, name, floor, made, error)) return FALSE;
+  id = made;
+  return TRUE;
+}
+
 CString CAccessProject_ProjectInfoTable::GetProjectSWSJDPBG() {
   return CQzProjectSettings::GetText(CQzProjectSettings::kOutdoorGround);
+}
+
+int CAccessProject_LayerInfoTable::GetLayerInfo(int comType, CString& layerName, int& num1, int& flags,
+                                                CString& auxLayers, int& num2, int) {
+  return CTKComponentManager::Instance()->GetTypeLayerInfo(comType, layerName, num1, flags, auxLayers, num2) ? 1 : 0;
 }

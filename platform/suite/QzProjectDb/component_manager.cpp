@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cwchar>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "arx/db/tables.h"
@@ -61,6 +63,14 @@ CREATE TABLE IF NOT EXISTS type_settings (
   bg_mode INTEGER CHECK (bg_mode IS NULL OR bg_mode BETWEEN 0 AND 3),
   display_mode INTEGER NOT NULL DEFAULT 0 CHECK (display_mode IN (0, 1))
 );
+CREATE TABLE IF NOT EXISTS layer_info (
+  type INTEGER PRIMARY KEY,
+  layer TEXT NOT NULL,
+  num1 INTEGER NOT NULL DEFAULT 0 CHECK (typeof(num1) = 'integer'),
+  flags INTEGER NOT NULL DEFAULT 0 CHECK (typeof(flags) = 'integer'),
+  aux_layers TEXT NOT NULL DEFAULT '',
+  num2 INTEGER NOT NULL DEFAULT 0 CHECK (typeof(num2) = 'integer')
+);
 )sql";
 
 // Also made in an older project file when a component is first given a drawing.
@@ -93,8 +103,11 @@ constexpr OptionalTable kOptionalTables[] = {
      "WHERE c.id IS NULL ORDER BY t.component LIMIT 1"},
     {"type_settings", "SELECT type, bg_mode, display_mode FROM type_settings LIMIT 0", nullptr},
     {"settings", "SELECT name, value FROM settings LIMIT 0", nullptr},
+    {"layer_info", "SELECT type, layer, num1, flags, aux_layers, num2 FROM layer_info LIMIT 0", nullptr},
 };
-enum OptionalIndex { kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kSettings, kOptionalCount };
+enum OptionalIndex {
+  kGraphs, kGraphParams, kBillRows, kCalcItems, kTypeSettings, kSettings, kLayerInfo, kOptionalCount
+};
 
 // Each query the service makes, prepared against a candidate before it is adopted, so a project
 // whose tables lack a column is refused at open instead of failing later.
@@ -110,13 +123,59 @@ CString FromUtf8(const unsigned char* text) {
 
 CString SqliteMessage(sqlite3* db) { return CString(sqlite3_errmsg(db)); }
 
-// A prepared statement that finalises itself.
+// Prepared statements kept per connection: the suite asks the same few queries for every entity
+// of a drawing, and preparing one costs far more than running it. A statement is reset between
+// uses; one still in use (its rows being read while the same query is asked again) is not
+// shared, the second use prepares its own.
+struct CachedStatement {
+  sqlite3_stmt* stmt = nullptr;
+  bool busy = false;
+};
+std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>& StatementCache() {
+  // Never destroyed: the project manager, a static itself, closes its project at exit after
+  // statics made later than it are gone.
+  static auto* cache = new std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>();
+  return *cache;
+}
+
+// Before a connection closes.
+void ForgetStatements(sqlite3* db) {
+  auto it = StatementCache().find(db);
+  if (it == StatementCache().end()) return;
+  for (auto& entry : it->second) sqlite3_finalize(entry.second.stmt);
+  StatementCache().erase(it);
+}
+
+// A prepared statement for the span of one query, from the connection's cache when it is free.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
+    CachedStatement& cached = StatementCache()[db][sql];
+    if (cached.stmt && !cached.busy) {
+      stmt_ = cached.stmt;
+      cached_ = &cached;
+      cached.busy = true;
+      return;
+    }
+    if (sqlite3_prepare_v3(db, sql, -1, cached.stmt ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+      stmt_ = nullptr;
+      return;
+    }
+    if (!cached.stmt) {
+      cached.stmt = stmt_;
+      cached.busy = true;
+      cached_ = &cached;
+    }
   }
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() {
+    if (!cached_) {
+      sqlite3_finalize(stmt_);
+      return;
+    }
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    cached_->busy = false;
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -149,6 +208,7 @@ class Statement {
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  CachedStatement* cached_ = nullptr;
 };
 
 // Holds a project text to data statements: the schema is ours, and a text must not reach files
@@ -249,7 +309,10 @@ struct CTKComponentManager::Project {
   int curCom = -1;
   bool has[kOptionalCount] = {};
 
-  ~Project() { sqlite3_close(db); }
+  ~Project() {
+    ForgetStatements(db);
+    sqlite3_close(db);
+  }
 };
 
 CTKComponentManager* CTKComponentManager::Instance() {
@@ -616,6 +679,20 @@ int CTKComponentManager::GetTypeDisplayMode(int comType) const {
   Statement st(project_->db, "SELECT display_mode FROM type_settings WHERE type = ?1");
   st.Bind(1, comType);
   return st.Step() ? st.Int(0) : 0;
+}
+
+bool CTKComponentManager::GetTypeLayerInfo(int comType, CString& layer, int& num1, int& flags, CString& auxLayers,
+                                           int& num2) const {
+  if (!project_ || !project_->has[kLayerInfo]) return false;
+  Statement st(project_->db, "SELECT layer, num1, flags, aux_layers, num2 FROM layer_info WHERE type = ?1");
+  st.Bind(1, comType);
+  if (!st.Step()) return false;
+  layer = st.Text(0);
+  num1 = st.Int(1);
+  flags = st.Int(2);
+  auxLayers = st.Text(3);
+  num2 = st.Int(4);
+  return true;
 }
 
 bool CTKComponentManager::GetSetting(const CString& name, CString& value) const {

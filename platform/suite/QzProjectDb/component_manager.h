@@ -29,6 +29,10 @@
 //   type_settings(type INTEGER PRIMARY KEY, bg_mode INTEGER NULL 0..3, display_mode INTEGER 0 or 1)
 //       per component type: which elevations its components are given by (1 bottom, 2 top, 3 both;
 //       NULL: the type's own), and whether elevations are shown above the floor (1) or absolute (0).
+//   layer_info(type INTEGER PRIMARY KEY, layer TEXT NOT NULL, num1 INTEGER, flags INTEGER,
+//              aux_layers TEXT, num2 INTEGER)
+//       per component type: its layer, the display flags of its entities' labels and the layers
+//       drawn with it, "|" between names (see CAccessProject_LayerInfoTable).
 //
 // A project text (LoadProjectSql) holds data only: the schema above is created first, and the text may
 // insert, update and delete rows but not change the schema, attach other files or set pragmas.
@@ -121,6 +125,8 @@ class CTKComponentManager {
   bool GetTypeBGMode(int comType, int& mode) const;
   // 1 when elevations of the type are shown above the floor's base level, 0 (also unset) absolute.
   int GetTypeDisplayMode(int comType) const;
+  // The type's row of layer_info; false (outputs untouched) when the project has none.
+  bool GetTypeLayerInfo(int comType, CString& layer, int& num1, int& flags, CString& auxLayers, int& num2) const;
 
   // A value of the settings table by name; false (value untouched) when the project sets none.
   bool GetSetting(const CString& name, CString& value) const;

@@ -1,6 +1,7 @@
 // The project's settings table, read by key with defaults, and checked when a project opens.
 #include "suite/QzProjectDb/project_settings.h"
 
+#include <climits>
 #include <cwchar>
 
 #include "suite/QzClassCore/numbers.h"
@@ -22,6 +23,25 @@ bool IsWhole(double value) { return value == static_cast<double>(static_cast<lon
 bool ProjectNumber(const CQzProjectSettings::NumberKey& key, CString& text, double& value) {
   if (!CTKComponentManager::Instance()->GetSetting(key.name, text) || !qzcommon::IsNumeric(text)) return false;
   value = std::wcstod(text.GetString(), nullptr);
+  return true;
+}
+
+// The floor ids of a shown-floors list; false when an item is not a whole number.
+bool ParseFloors(const CString& text, std::vector<int>& floors) {
+  std::vector<int> parsed;
+  CString rest = text;
+  for (;;) {
+    const int comma = rest.Find(L',');
+    CString item = comma < 0 ? rest : rest.Left(comma);
+    item.Trim();
+    wchar_t* end = nullptr;
+    const long value = std::wcstol(item.GetString(), &end, 10);
+    if (item.IsEmpty() || *end != 0 || value < INT_MIN || value > INT_MAX) return false;
+    parsed.push_back(static_cast<int>(value));
+    if (comma < 0) break;
+    rest = rest.Mid(comma + 1);
+  }
+  floors = parsed;
   return true;
 }
 
@@ -67,5 +87,16 @@ bool CQzProjectSettings::Check(const std::function<bool(const CString&, CString&
                  qzcommon::SimpleStr(highest, 6).GetString());
     return false;
   }
+  CString floors;
+  std::vector<int> ids;
+  if (read(kShownFloors, floors) && !ParseFloors(floors, ids)) {
+    error.Format(L"the setting %s is \"%s\", not floor ids separated by commas", kShownFloors, floors.GetString());
+    return false;
+  }
   return true;
+}
+
+bool CQzProjectSettings::GetShownFloors(std::vector<int>& floors) {
+  CString text;
+  return CTKComponentManager::Instance()->GetSetting(kShownFloors, text) && ParseFloors(text, floors);
 }

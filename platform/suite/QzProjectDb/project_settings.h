@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "mfc/cstring.h"
 
@@ -34,4 +35,10 @@ class CQzProjectSettings {
   // mode a whole number not below 0. `read` looks a key up in that project
   // (false when it is not set). False with `error` naming the key.
   static bool Check(const std::function<bool(const CString& name, CString& value)>& read, CString& error);
+
+  // The floors whose entities are shown ("shown_floors": floor ids separated by commas, the
+  // floor display the session starts with). False (floors untouched) when the project sets
+  // none: every floor is shown. Check refuses a list that is not whole numbers.
+  static constexpr const wchar_t* kShownFloors = L"shown_floors";
+  static bool GetShownFloors(std::vector<int>& floors);
 };

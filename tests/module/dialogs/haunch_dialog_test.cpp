@@ -243,14 +243,14 @@ TEST_F(HaunchTest, RowButtonsWorkOnTheSelectedRowOnly) {
   script->ListSelect(D, kList, {});
   script->Click(D, IDC_BUTTON_JY_DELETE).Click(D, IDC_BUTTON_JY_MODIFY).Click(D, IDC_BUTTON_JY_PROPERTIES);
   script->Inspect(D, [] { EXPECT_EQ(Probe(D, kList).rows.size(), 2u); });
-  // The drawing chooser starts from the component's drawing and gives it a top-haunch drawing.
+  // The drawing chooser starts from the component's drawing and gives it one of no haunch type.
   script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_MODIFY).Inspect(kGraphs, [] {
     EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_COM).text, L"底腋A");
     EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_LIST).items, (Texts{L"41001", L"41002", L"50701"}));
     EXPECT_EQ(Probe(kGraphs, IDC_QZUI_VECTOR_LIST).selected, std::vector<int>{0});
   });
-  script->ListClick(kGraphs, IDC_QZUI_VECTOR_LIST, 1).Click(kGraphs, IDOK).Inspect(D, [] {
-    EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"底腋A", L"梁板面加腋"}, {L"面腋", L"梁板面加腋"}}));
+  script->ListClick(kGraphs, IDC_QZUI_VECTOR_LIST, 2).Click(kGraphs, IDOK).Inspect(D, [] {
+    EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"底腋A", L""}, {L"面腋", L"梁板面加腋"}}));
     EXPECT_EQ(Probe(D, kList).selected, std::vector<int>{0});
   });
   // The information dialog shows the row's component among the haunch components.
@@ -267,7 +267,27 @@ TEST_F(HaunchTest, RowButtonsWorkOnTheSelectedRowOnly) {
   CDlgAutoJY_LB dlg;
   EXPECT_EQ(Run(&dlg), IDOK);
   EXPECT_EQ(Ids(&dlg), std::vector<int>{33});
-  EXPECT_EQ(CComponentsContainer::GetComParms_VectorID(31), 41002);
+  EXPECT_EQ(CComponentsContainer::GetComParms_VectorID(31), 50701);
+  ExpectCleanRun();
+}
+
+TEST_F(HaunchTest, ADrawingChangedToATypeListedAlreadyTakesTheRowOut) {
+  constexpr UINT kGraphs = IDD_QZUI_SELECT_VECTOR;
+  Add(*script, 31);
+  Add(*script, 33);
+  // The bottom haunch becomes a top haunch beside the top haunch listed: both would be made with
+  // one width, so it leaves the list as a second top haunch would not have been added.
+  script->ListClick(D, kList, 0).Click(D, IDC_BUTTON_JY_MODIFY);
+  script->ListClick(kGraphs, IDC_QZUI_VECTOR_LIST, 1).Click(kGraphs, IDOK).Box(IDOK).Inspect(D, [] {
+    EXPECT_EQ(Probe(D, kList).rows, (Rows{{L"面腋", L"梁板面加腋"}}));
+  });
+  script->Click(D, IDOK);
+  CDlgAutoJY_LB dlg;
+  EXPECT_EQ(Run(&dlg), IDOK);
+  EXPECT_EQ(Ids(&dlg), std::vector<int>{33});
+  const auto boxes = AfxMessageBoxLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"梁板面加腋已存在,同形式加腋不能重复选");
   ExpectCleanRun();
 }
 

@@ -26,7 +26,6 @@ class DkwInputTest : public DialogTest {
   }
   void TearDown() override {
     CCADInterCmnBan::ReleaseInstance();
-    TKPubFun::ShowAllLevels();
     QzForeignOps::Unregister();
     DialogTest::TearDown();
   }
@@ -248,7 +247,8 @@ TEST_F(DkwInputTest, BasementRangesAreFormedInTheOuterWallOutlinesOfTheFloorsSho
   EXPECT_TRUE(AfxMessageBoxLog().empty());
 
   // Outlines on a floor that is not shown are as good as none.
-  TKPubFun::SetLevelsShowed({2});
+  UseProject((std::wstring(ProjectSql()) + L"INSERT INTO settings VALUES ('shown_floors', '2');").c_str(), 1);
+  CTKComponentManager::Instance()->SetCurComID(kDkw);
   AcArray<AcDbObjectId> none;
   script->Box(IDOK);
   EXPECT_EQ(input.GenBaseRoomAuto(none), 1);

@@ -128,4 +128,31 @@ TEST(Border, ParallelAndJoined) {
   EXPECT_EQ(CGeBorder().IntersectWith(a, pts), 0) << "a null border meets nothing";
 }
 
+TEST(Border, MoveByZoomShiftsALineAndOffsetsAnArc) {
+  // The upper half of the circle of radius 100 about the origin, counter-clockwise: its left
+  // vector points to the centre.
+  const CGeBorder arc = CGeBorder::FromArc(P(0, 0), 100.0, 0.0, kPi);
+  struct Case {
+    const char* name;
+    CGeBorder border;
+    AcGeVector3d along;
+    double dist;
+    AcGePoint3d begin, end, middle;
+  } cases[] = {
+      {"a line across itself", CGeBorder(P(0, 0), P(100, 0)), AcGeVector3d(0, 2, 0), 30, P(0, 30), P(100, 30), P(50, 30)},
+      {"a line along itself", CGeBorder(P(0, 0), P(100, 0)), AcGeVector3d(1, 0, 0), 30, P(30, 0), P(130, 0), P(80, 0)},
+      {"an arc to its left: a smaller arc", arc, arc.GetLeftVector(), 25, P(75, 0), P(-75, 0), P(0, 75)},
+      {"an arc to its right: a larger arc", arc, -arc.GetLeftVector(), 25, P(125, 0), P(-125, 0), P(0, 125)},
+      {"an arc shrunk to nothing is left", arc, arc.GetLeftVector(), 100, P(100, 0), P(-100, 0), P(0, 100)},
+  };
+  for (const Case& c : cases) {
+    CGeBorder b = c.border;
+    b.MoveByZoom(c.along, c.dist);
+    EXPECT_TRUE(b.GetPointBegin().isEqualTo(c.begin)) << c.name;
+    EXPECT_TRUE(b.GetPointEnd().isEqualTo(c.end)) << c.name;
+    EXPECT_TRUE(b.GetPointLCent().isEqualTo(c.middle)) << c.name;
+    EXPECT_EQ(b.IsArc(), c.border.IsArc()) << c.name;
+  }
+}
+
 }  // namespace

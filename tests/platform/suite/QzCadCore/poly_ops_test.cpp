@@ -4,6 +4,7 @@
 
 #include "platform/suite/QzCadCore/region_db.h"
 #include "suite/QzCadCore/poly_ops.h"
+#include "suite/QzCadCore/region_funcs.h"
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST_F(PolyOps, DirectionAndReversal) {
   EXPECT_TRUE(p0.isEqualTo(AcGePoint2d(0, 0))) << "the start vertex stays";
   EXPECT_FALSE(QzPoly::IsConterClock(pl));
   EXPECT_NEAR(AreaOf(pl), before, 1e-9) << "the arc still bulges out";
+}
+
+TEST_F(PolyOps, AnOutlineSeenFromBelowTurnsAboutMinusZ) {
+  // Counter-clockwise in its own plane; from above, with its normal down, it runs clockwise.
+  AcDbPolyline pl = Poly({{0, 0}, {100, 0, 0.5}, {100, 100}, {0, 100}});
+  ASSERT_EQ(pl.setNormal(AcGeVector3d(0, 0, -1)), Acad::eOk);
+  pl.setElevation(-300);
+  EXPECT_TRUE(QzPoly::IsConterClock(pl));
+  AcGeVector3d dir;
+  ASSERT_EQ(QzPoly::GetPolyDirc(pl, dir), 1);
+  EXPECT_TRUE(dir.isEqualTo(AcGeVector3d(0, 0, -1)));
+
+  // Its borders in the world: the mirrored plan at the plane's height, the arc turning the
+  // other way, so the outline seen from above is clockwise and as large.
+  CGeBorderArray b;
+  ASSERT_EQ(QzFun::GetBorderFrom(pl, b), 4);
+  EXPECT_TRUE(b[0].GetPointBegin().isEqualTo(AcGePoint3d(0, 0, 300)));
+  EXPECT_TRUE(b[0].GetPointEnd().isEqualTo(AcGePoint3d(-100, 0, 300)));
+  EXPECT_DOUBLE_EQ(b[1].GetBulge(), -0.5);
+  CGeArea world(b);
+  EXPECT_LT(world.GetSignedArea(), 0.0);
+  EXPECT_NEAR(world.GetArea(), AreaOf(pl), 1e-9);
 }
 
 TEST_F(PolyOps, PointOutlinesAndFarPoints) {

@@ -76,4 +76,13 @@ TEST(SuiteServices, NameValueListsKeepFieldsThatHoldSeparators) {
   }
 }
 
+TEST(SuiteServices, IncreaseNameCountsOnTheTrailingNumber) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"WJX-1", L"WJX-2"}, {L"A09", L"A10"}, {L"B99", L"B100"}, {L"屋脊线", L"屋脊线1"},
+      {L"2层", L"2层1"},     {L"9", L"10"},     {L"", L"1"},
+      {L"X-99999999999999999999", L"X-100000000000000000000"},
+  };
+  for (const auto& [name, next] : cases) EXPECT_EQ(qzcommon::IncreaseName(name), CString(next)) << WideToUtf8(name);
+}
+
 }  // namespace

@@ -390,6 +390,21 @@ TEST_F(EntTest, RidgeLinesTouchAtEndPointsAndJoinWithoutRepeats) {
   EXPECT_TRUE(p.isEqualTo(AcGePoint3d(1000, 1000, 3500)));
 }
 
+TEST_F(EntTest, AShortRidgeLineTakesInALongOneOnlyItsSegmentsThatAreNew) {
+  // The held segment and its copy lie within the same-point tolerance of each other on both
+  // sides of a grid line of that size.
+  CQzAcWjx shortOne, longOne;
+  shortOne.AddBorder(AcGePoint3d(0.0004, 0, 3000), AcGePoint3d(1000, 0, 3000));
+  for (int i = 0; i < 2000; ++i)
+    longOne.AddBorder(AcGePoint3d(1000.0 * i, 5000, 3000), AcGePoint3d(1000.0 * (i + 1), 5000, 3000));
+  longOne.AddBorder(AcGePoint3d(1000, 0.0006, 3000), AcGePoint3d(-0.0005, 0, 3000.0002));
+  shortOne.Join(&longOne);
+  EXPECT_EQ(shortOne.GetBorderNum(), 2001);
+  AcGePoint3d a, b;
+  ASSERT_EQ(shortOne.GetBorder(2000, a, b), 1);
+  EXPECT_TRUE(a.isEqualTo(AcGePoint3d(1999000, 5000, 3000)));
+}
+
 TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
   // An L whose centroid lies outside it.
   CQzAcBan ban;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "project_file.h"
 #include "suite/QzEntBase/bg_data.h"
@@ -142,6 +143,28 @@ TEST_F(ServicesTest, ProjectTextValuesAreCheckedByTheSchema) {
     EXPECT_FALSE(pm->LoadProjectSql(bad, error)) << CString(bad).ToUtf8();
     EXPECT_EQ(pm->GetComVectorId(10), 41001);
   }
+}
+
+TEST_F(ServicesTest, LayerInformationOfAComponentType) {
+  CString error;
+  ASSERT_TRUE(pm->LoadProjectSql(L"INSERT INTO layer_info VALUES (401, 'QZ_现浇板', 3, 6, 'QZ_板名称|QZ_板厚度', 9);",
+                                 error))
+      << error.ToUtf8();
+  CString layer = L"-", aux = L"-";
+  int num1 = -1, flags = -1, num2 = -1;
+  ASSERT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(401, layer, num1, flags, aux, num2), 1);
+  EXPECT_EQ(layer, CString(L"QZ_现浇板"));
+  EXPECT_EQ(aux, CString(L"QZ_板名称|QZ_板厚度"));
+  EXPECT_EQ(std::make_tuple(num1, flags, num2), std::make_tuple(3, 6, 9));
+  layer = L"-";
+  EXPECT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(507, layer, num1, flags, aux, num2), 0);
+  EXPECT_EQ(layer, CString(L"-"));
+  EXPECT_FALSE(pm->LoadProjectSql(L"INSERT INTO layer_info VALUES (402, 'QZ_预制板', 0, 'x', '', 0);", error));
+
+  // A project file from before the table has no layer information.
+  const std::string older = WriteProjectFile("vornik-older-layers.db", kCoreTables);
+  ASSERT_TRUE(pm->OpenProjectFile(CString(older.c_str()), error)) << error.ToUtf8();
+  EXPECT_EQ(CAccessProject_LayerInfoTable::GetLayerInfo(401, layer, num1, flags, aux, num2), 0);
 }
 
 }  // namespace

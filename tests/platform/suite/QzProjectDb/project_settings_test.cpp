@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "project_file.h"
 #include "suite/QzCommonUi/bg_limit.h"
@@ -92,6 +93,9 @@ TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays)
       {"a 3D show mode the view has not", L"INSERT INTO settings VALUES ('show_3d', '3');", L"show_3d"},
       {"a 3D show mode between two", L"INSERT INTO settings VALUES ('show_3d', '1.5');", L"show_3d"},
       {"a rebar mode below 0", L"INSERT INTO settings VALUES ('rebar_mode', '-1');", L"rebar_mode"},
+      {"a floor that is a word", L"INSERT INTO settings VALUES ('shown_floors', '1,F2');", L"shown_floors"},
+      {"a floor left out between commas", L"INSERT INTO settings VALUES ('shown_floors', '1,,2');", L"shown_floors"},
+      {"no floor", L"INSERT INTO settings VALUES ('shown_floors', '');", L"shown_floors"},
   };
   for (const Case& c : cases) {
     CString error;
@@ -103,6 +107,25 @@ TEST_F(SettingsTest, AProjectWhoseSettingsDoNotReadIsRefusedAndTheOneInUseStays)
   CString error;
   EXPECT_TRUE(pm->LoadProjectSql((std::wstring(kFloors) + L"INSERT INTO settings VALUES ('owner', 'x');").c_str(), error))
       << error.ToUtf8();
+}
+
+TEST_F(SettingsTest, TheFloorsShownAreTheProjectsList) {
+  struct Case {
+    const char* name;
+    const wchar_t* sql;
+    bool set;
+    std::vector<int> floors;
+  } cases[] = {
+      {"not set: every floor", L"", false, {}},
+      {"one floor", L"INSERT INTO settings VALUES ('shown_floors', '2');", true, {2}},
+      {"a list with blanks", L"INSERT INTO settings VALUES ('shown_floors', ' 2 , 1,7');", true, {2, 1, 7}},
+  };
+  for (const Case& c : cases) {
+    Load(c.sql);
+    std::vector<int> floors{99};
+    EXPECT_EQ(CQzProjectSettings::GetShownFloors(floors), c.set) << c.name;
+    EXPECT_EQ(floors, c.set ? c.floors : std::vector<int>{99}) << c.name;
+  }
 }
 
 TEST_F(SettingsTest, AFileWithoutTheSettingsTableOpensWithTheDefaults) {

@@ -1,0 +1,58 @@
+// An entity's outline as an area, the entities of one component, and the colour marks of the
+// step displays.
+#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+
+#include "platform/suite/QzArxCore/interact_fixture.h"
+#include "suite/QzCadCore/area.h"
+#include "suite/QzEntBase/ban.h"
+
+namespace {
+
+using interact_test::InteractTest;
+
+class TkPubFunEntTest : public InteractTest {
+ protected:
+  AcDbObjectId Slab(int comId, double x0, double x1) {
+    auto* ban = new CQzAcBan();
+    EXPECT_TRUE(ban->SetBound(Rect(x0, 0, x1, 1000)));
+    return Component(ban, comId);
+  }
+};
+
+TEST_F(TkPubFunEntTest, TheOutlineAsAnAreaAttachedToTheEntity) {
+  const AcDbObjectId slab = Slab(1, 0, 2000);
+  CGeArea area;
+  ASSERT_EQ(TKPubFun::GetBound(slab, area), 1);
+  EXPECT_NEAR(area.GetArea(), 2000.0 * 1000.0, 1e-6);
+  for (int i = 0; i < area.GetBorderCount(); ++i) EXPECT_EQ(area.GetBorder(i).GetAttachObj(), slab);
+  CGeArea untouched;
+  EXPECT_EQ(TKPubFun::GetBound(Line(0, 0, 10, 0), untouched), 0);
+  EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST_F(TkPubFunEntTest, TheEntitiesOfOneComponentInTheirOrder) {
+  const AcDbObjectId a = Slab(2, 0, 100), b = Slab(1, 200, 300), c = Slab(2, 400, 500), line = Line(0, 0, 1, 1);
+  AcArray<AcDbObjectId> out;
+  EXPECT_EQ(TKPubFun::GetObjsOfComId(AcArray<AcDbObjectId>{line, c, b, a}, 2, out), 2);
+  EXPECT_EQ(out, (AcArray<AcDbObjectId>{c, a}));
+}
+
+TEST_F(TkPubFunEntTest, AColourMarkAndBackToTheLayersColour) {
+  const AcDbObjectId line = Line(0, 0, 10, 0);
+  auto colour = [&] {
+    AcDbEntity* e = nullptr;
+    EXPECT_EQ(acdbOpenObject(e, line, AcDb::kForRead), Acad::eOk);
+    const int index = e->colorIndex();
+    e->close();
+    return index;
+  };
+  EXPECT_EQ(TKPubFun::SetEntColor(line, 2), 1);
+  EXPECT_EQ(colour(), 2);
+  EXPECT_EQ(TKPubFun::SetEntColor(line, 0), 0);
+  EXPECT_EQ(TKPubFun::SetEntColor(line, 256), 0);
+  EXPECT_EQ(colour(), 2);
+  EXPECT_EQ(TKPubFun::SetDefaultColor(line), 1);
+  EXPECT_EQ(colour(), 256);
+}
+
+}  // namespace

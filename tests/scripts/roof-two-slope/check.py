@@ -1,0 +1,12 @@
+# The two-slope roof's slabs as an independent reader finds them in the saved drawing: one at
+# 30 degrees and one at 0.5, each rising from its eave at 3000.
+import os
+import sys
+
+# The shared reader is imported from the source tree, which must not get a bytecode cache.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "roof-plans"))
+from roof_slabs import sloped_slabs, tan_degrees
+
+slabs = sloped_slabs(sys.argv[1])
+assert sorted(slabs) == sorted([(0.5, 3000.0), (tan_degrees(30), 3000.0)]), slabs
