@@ -188,8 +188,31 @@ class CBaseRoomOpBase : public CDotTypeOpBase {
 
 #undef VORNIK_OP_BG_PAIR
 
-class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CWjxOpBase) };              // 409, op 86
-class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_CLASS(CJiaYe_LB_OpBase) };  // 410, op 90
+// 409, op 86 (BanOpBase_Wjx.cpp).
+class CWjxOpBase : public CDotTypeOpBase {
+  VORNIK_OP_CLASS(CWjxOpBase)
+  // The height of the ridge line's highest vertex; 0 for one without vertices.
+  int GetBG(AcDbObjectId id, double& bg) override;
+  // A ridge line follows the slabs it lies on: 0, nothing is set.
+  int SetBG(AcDbObjectId id, double bg) override;
+};
+
+// 410, op 90 (BanOpBase_JiaYe.cpp).
+class CJiaYe_LB_OpBase : public CLineTypeOpBase {
+  VORNIK_OP_CLASS(CJiaYe_LB_OpBase)
+  using CLineTypeOpBase::UpDateFromDbImp;
+  // One top elevation per vertex: the haunch's own, else by its drawing from its slab (the
+  // slab's bottom under a bottom haunch, its top plus the haunch's height above a top haunch),
+  // a numeric "dbg" of its component before either, else 3000. flag is 0. 0 (values empty)
+  // when the haunch cannot be read.
+  int GetBG(AcDbObjectId id, int& flag, AcGeDoubleArray& values) override;
+  // The values become the haunch's own tops: one per vertex, else 0 and nothing changes.
+  int SetBG(AcDbObjectId id, int flag, const AcGeDoubleArray& values) override;
+  // Each haunch is tied again to the flat cast-in-place slab it lies on. 0 for no haunch.
+  int UpDateFromDbImp(const AcArray<AcDbObjectId>& haunches, int flags) override;
+  // The same among the flat cast-in-place slabs of `others`.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& others) override;
+};
 
 #undef VORNIK_OP_COMID_CLASS
 #undef VORNIK_OP_CLASS

@@ -28,7 +28,10 @@ enum Com {
   kBan = 1, kYzBan = 2, kGBan = 3, kQBan = 4, kLxBan = 5, kHole = 6, kMtjc = 7, kLouTi = 8, kTiBan = 9,
   kDkw = 10, kSTJSJ = 14, kBanUpper = 16, kBanUpperOther = 17, kMtjcNoBottom = 18, kBanNoTop = 19,
   kDkwDeep = 20, kBaseRoom = 21, kMtjcNoTop = 22, kLouTiShown = 23, kTiBanUpper = 24, kLouTiUpper = 25,
-  kDkwUpper = 26, kMtjcUpper = 27,
+  kDkwUpper = 26, kMtjcUpper = 27, kBanThick = 28,
+  // Haunches: under a slab (41001), above one (41002, "H" 200), of no drawing, and of each drawing
+  // with a "dbg" that is a number and one that is not.
+  kJyBelow = 29, kJyAbove = 30, kJyPlain = 31, kJyBelowDbg = 32, kJyAboveDbg = 33, kJyAboveText = 34,
 };
 
 // Floor 2 stands 10 mm up and shows the elevations of slabs (type 401) above its level.
@@ -42,7 +45,9 @@ inline const wchar_t* ProjectSql() {
          L" (17, 401, 'B-200', 2, NULL), (18, 507, 'MJ-2', 1, NULL), (19, 401, 'B-0', 1, NULL),"
          L" (20, 1301, 'DKW-2', 1, NULL), (21, 1302, 'DXS-1', 1, NULL), (22, 507, 'MJ-3', 1, NULL),"
          L" (23, 403, 'LT-2', 1, NULL), (24, 408, 'TB-2', 2, NULL), (25, 403, 'LT-3', 2, NULL),"
-         L" (26, 1301, 'DKW-3', 2, NULL), (27, 507, 'MJ-4', 2, NULL);"
+         L" (26, 1301, 'DKW-3', 2, NULL), (27, 507, 'MJ-4', 2, NULL), (28, 401, 'B-150', 1, NULL),"
+         L" (29, 410, 'JY-1', 1, NULL), (30, 410, 'JY-2', 1, NULL), (31, 410, 'JY-3', 1, NULL),"
+         L" (32, 410, 'JY-4', 1, NULL), (33, 410, 'JY-5', 1, NULL), (34, 410, 'JY-6', 1, NULL);"
          L"INSERT INTO component_attributes VALUES"
          L" (1, 'dbg', '3600'), (1, 'Width', '120.0'), (2, 'dbg', '3500'), (2, 'kd', '600'), (2, 'cd', '3900'),"
          L" (2, 'Width', '60'), (3, 'dibg', '3000'), (3, 'gc', '6000'), (3, 'Width', '200'),"
@@ -54,8 +59,11 @@ inline const wchar_t* ProjectSql() {
          L" (20, 'hd', '1800'), (21, 'jdbg', '-4000'), (21, 'dbg', '-100'), (21, 'hd', '3900'),"
          L" (22, 'jdibg', '-1800'), (23, 'dibg', '150'), (23, 'dbg', '0'), (24, 'dibg', '300'),"
          L" (25, 'dibg', '250'), (26, 'jdbg', '-2000'), (26, 'jcdbg', '-300'), (27, 'jdbg', '-1500'),"
-         L" (27, 'jdibg', '-2000');"
-         L"INSERT INTO component_graph_params VALUES (3, 'gc', '6000'), (3, 'gg', '1100'), (4, 'zj', '8000');"
+         L" (27, 'jdibg', '-2000'), (28, 'dbg', '3000'), (28, 'hd', '150'), (32, 'dbg', '2700'),"
+         L" (33, 'dbg', '3333'), (34, 'dbg', 'H+50');"
+         L"INSERT INTO component_graph_params VALUES (3, 'gc', '6000'), (3, 'gg', '1100'), (4, 'zj', '8000'),"
+         L" (30, 'H', '200'), (33, 'H', '200'), (34, 'H', '200');"
+         L"INSERT INTO component_graphs VALUES (29, 41001), (30, 41002), (32, 41001), (33, 41002), (34, 41002);"
          L"INSERT INTO type_settings VALUES (401, NULL, 1);"
          L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '1');";
 }
