@@ -124,7 +124,17 @@ class CMTJCOpBase : public CAreaTypeOpBase {
   int EraseImp(const AcArray<AcDbObjectId>& ids) override;
 };
 
-class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CSTJSJOpBase) };  // 511, op 75
+// 511, op 75 (BanOpBase_Stjsj.cpp).
+class CSTJSJOpBase : public CAreaTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CSTJSJOpBase)
+  using CAreaTypeOpBase::UpDateFromDbImp;
+  using CGjOp::GetBoundary;
+  // One single pit: its outline (z 0) with its bulges; several: the rectangle round all of
+  // them. 0 for a pit without single pits or whose first outline cannot be read.
+  int GetBoundary(AcDbObjectId id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
+  // Flag bits 1 or 2: refresh from the component; bit 4: the label back inside the first pit.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+};
 
 // 403, op 26 (the editing of stairs and stair slabs in BanOpBase_Stair.cpp).
 class CLTOpBase : public CDotTypeOpBase {
