@@ -2,10 +2,10 @@
 // suite's operation registry so that its generic editing reaches the module.
 // Each is a singleton created at initialisation and released at unload. Every
 // class says which entities and component type it claims and how the suite
-// selects them; the slab, hole, raft, sump-pit, stair and stair-slab objects
-// read and set the component id; slabs and rafts give their elevation planes
-// and refresh themselves when the suite asks; slabs and holes answer the rest
-// of the suite's generic editing (erase, copy format, texts, mirror, floor copy).
+// selects them, and answers the suite's generic editing of its kind (erase, copy
+// format, size and tooltip texts, elevations, refresh, mirror, floor copy, the
+// upgrade of older records, what is attached to what); the shared pieces of the
+// kinds' files are in BanOpBase_Parts.h.
 #pragma once
 
 #include "suite/QzLogicKernel/gj_op.h"
