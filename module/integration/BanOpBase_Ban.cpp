@@ -95,11 +95,7 @@ int CBanOpBase::GetSizeInfoImp(AcDbObjectId id, CString& text) {
 int CBanOpBase::CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) {
   if (!IsMyEntity(source)) return 0;
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  AcArray<AcDbObjectId> copied;
-  for (const AcDbObjectId& target : targets)
-    if (logic->CopyFormatBan(target, source)) copied.append(target);
-  // A target that refused the component keeps its own elevations too.
-  BanOp::CopyRecord(source, copied);
+  BanOp::CopyFormatTo(targets, source, [&](AcDbObjectId target) { return logic->CopyFormatBan(target, source) != 0; });
   return 1;
 }
 

@@ -53,15 +53,13 @@ int CMTJCOpBase::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CStrin
 int CMTJCOpBase::CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) {
   if (!IsMyEntity(source)) return 0;
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  AcArray<AcDbObjectId> copied;
-  for (const AcDbObjectId& target : targets) {
-    // A target that refused the component keeps its edges, sections and elevations too.
-    if (!logic->CopyFormatMtjc(target, source)) continue;
+  BanOp::CopyFormatTo(targets, source, [&](AcDbObjectId target) {
+    // A target that refused the component keeps its edges and sections too.
+    if (!logic->CopyFormatMtjc(target, source)) return false;
     logic->CopyFormatMtjcEdge(target, source);
     logic->CopyFormatMtjcBjm(target, source);
-    copied.append(target);
-  }
-  BanOp::CopyRecord(source, copied);
+    return true;
+  });
   return 1;
 }
 

@@ -64,6 +64,15 @@ class CTipText {
 int BackToDefault(AcDbObjectId id);
 // The source's elevation record, read once, written to each target in order.
 void CopyRecord(AcDbObjectId source, const AcArray<AcDbObjectId>& targets);
+// Copy format onto each target in order (`copy` says whether the target took it); the targets
+// that took it then take the source's elevation record, those that refused keep their own.
+template <class Copy>
+void CopyFormatTo(const AcArray<AcDbObjectId>& targets, AcDbObjectId source, Copy&& copy) {
+  AcArray<AcDbObjectId> copied;
+  for (const AcDbObjectId& target : targets)
+    if (copy(target)) copied.append(target);
+  CopyRecord(source, copied);
+}
 
 // The elevation plane of a slab or raft (T): with sloped, three points (or five and more) give
 // its plane and four its "LX" points; flat, the elevations are the first two points' z. 0 for

@@ -23,11 +23,7 @@ int CLTOpBase::SetUseDefaultBG(AcDbObjectId id) {
 int CLTOpBase::CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) {
   if (!IsMyEntity(source)) return 0;
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  AcArray<AcDbObjectId> copied;
-  for (const AcDbObjectId& target : targets)
-    if (logic->CopyFormatLouTi(target, source)) copied.append(target);
-  // A target that refused the component keeps its own elevation too.
-  BanOp::CopyRecord(source, copied);
+  BanOp::CopyFormatTo(targets, source, [&](AcDbObjectId target) { return logic->CopyFormatLouTi(target, source) != 0; });
   return 1;
 }
 

@@ -108,29 +108,16 @@ TEST_F(DkwOpsTest, SettingAnElevationTheComponentDoesNotLetTheEntityHoldIsRefuse
 TEST_F(DkwOpsTest, TipTextOfALargeExcavationShowsItsTopAndBottom) {
   ReloadProject({1301});
   const AcDbObjectId own = Holding<CQzAcDkw>(kDkw, 3);
-  struct Case {
-    const char* name;
-    AcDbObjectId id;
-    int floor;
-    const wchar_t* text;  // null: no text (0)
-  };
   auto* noCom = new CQzAcDkw();
   noCom->SetBound(Rect(0, 0, 4000, 3000));
-  const std::vector<Case> cases = {
+  ExpectTips(*CDKWOpBase::Instance(), {
       {"excavation", AddArea<CQzAcDkw>(kDkw), 1, L"基础顶标高=-300;基底标高=-2000;"},
       {"current floor shown 10 above its level", AddArea<CQzAcDkw>(kDkw), 2, L"基础顶标高=-290;基底标高=-1990;"},
       {"own elevations", own, 1, L"基础顶标高=-200;基底标高=-3000;"},
       {"on a basement component: shown as the component has them", AddArea<CQzAcDkw>(kBaseRoom), 2,
        L"顶标高=-100;厚度=3900;基底标高=-4000;"},
       {"of no component", Foreign(noCom), 1, nullptr},
-  };
-  for (const Case& c : cases) {
-    CTKComponentManager::Instance()->SetCurFloorID(c.floor);
-    CString t1 = L"1", t2 = L"2", t3 = L"3", t4 = L"4";
-    EXPECT_EQ(CDKWOpBase::Instance()->GetTipInfo(c.id, t1, t2, t3, t4), c.text ? 1 : 0) << c.name;
-    EXPECT_EQ(t2, CString(c.text ? c.text : L"2")) << c.name << ": " << t2.ToUtf8();
-    EXPECT_EQ(t1 + t3 + t4, CString(L"134")) << c.name;
-  }
+  });
 }
 
 TEST_F(DkwOpsTest, RefreshIgnoresTheFlags) {

@@ -147,6 +147,55 @@ class EditingTest : public hole_test::HoleTest {
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(sql, error)) << error.ToUtf8();
   }
 
+  // Elevation planes set through an area operation: each case on a fresh entity, then the
+  // entity's sloped and "LX" flags and the heights the operation gives back.
+  struct PlaneCase {
+    const char* name;
+    int sloped;
+    std::vector<AcGePoint3d> points;
+    int result;
+    int lean;  // afterwards
+    int lx;
+    std::vector<double> z;  // GetBG afterwards
+  };
+  template <class Make>
+  void ExpectPlanesSet(CAreaTypeOpBase& op, Make make, const std::vector<PlaneCase>& cases) {
+    for (const PlaneCase& k : cases) {
+      const AcDbObjectId id = make();
+      AcGePoint3dArray points;
+      for (const AcGePoint3d& p : k.points) points.append(p);
+      EXPECT_EQ(op.SetBG(id, k.sloped, points), k.result) << k.name;
+      Read<CQzAcAreaEnt>(id, [&](CQzAcAreaEnt* e) {
+        EXPECT_EQ(e->IsLean() ? 1 : 0, k.lean) << k.name;
+        EXPECT_EQ(e->IsLx() ? 1 : 0, k.lx) << k.name;
+      });
+      AcGePoint3dArray got;
+      int sloped = -1;
+      ASSERT_EQ(op.GetBG(id, sloped, got), 1) << k.name;
+      EXPECT_EQ(sloped, k.lean) << k.name;
+      ASSERT_EQ(got.length(), static_cast<int>(k.z.size())) << k.name;
+      for (int i = 0; i < got.length(); ++i) EXPECT_DOUBLE_EQ(got[i].z, k.z[static_cast<size_t>(i)]) << k.name << " " << i;
+    }
+  }
+
+  // Tooltips through an operation, each case on its current floor: the text (written to text2
+  // alone), or none (0, nothing written).
+  struct TipCase {
+    const char* name;
+    AcDbObjectId id;
+    int floor;
+    const wchar_t* text;  // null: none
+  };
+  void ExpectTips(CGjOp& op, const std::vector<TipCase>& cases) {
+    for (const TipCase& c : cases) {
+      CTKComponentManager::Instance()->SetCurFloorID(c.floor);
+      CString t1 = L"1", t2 = L"2", t3 = L"3", t4 = L"4";
+      EXPECT_EQ(op.GetTipInfo(c.id, t1, t2, t3, t4), c.text ? 1 : 0) << c.name;
+      EXPECT_EQ(t2, CString(c.text ? c.text : L"2")) << c.name << ": " << t2.ToUtf8();
+      EXPECT_EQ(t1 + t3 + t4, CString(L"134")) << c.name;
+    }
+  }
+
   // An entity of another module, with no component.
   AcDbObjectId Foreign(AcDbEntity* ent) {
     AcDbObjectId id;

@@ -84,17 +84,8 @@ TEST_F(RaftOpsTest, EraseTakesTheObjectsStandingInTheRaftsAndTheirRebarsOnceEach
 }
 
 TEST_F(RaftOpsTest, ElevationPlanesSetByPointCount) {
-  struct Case {
-    const char* name;
-    int sloped;
-    std::vector<AcGePoint3d> points;
-    int result;
-    int xmtjc;  // afterwards
-    int lx;
-    std::vector<double> z;  // GetBG afterwards
-  };
   const AcGePoint3d a(0, 0, -1000), b(4000, 0, -1200), c(0, 3000, -900), d(4000, 3000, -1100);
-  const std::vector<Case> cases = {
+  ExpectPlanesSet(Op(), [&] { return Raft(Rect(0, 0, 4000, 3000)); }, {
       {"level", 0, {AcGePoint3d(0, 0, -800), AcGePoint3d(9, 9, -800), AcGePoint3d(1, 1, 0)}, 1, 0, 0,
        {-800, -800, -800}},
       {"plane of three", 1, {a, b, c}, 1, 1, 0, {-1000, -1200, -900}},
@@ -102,23 +93,7 @@ TEST_F(RaftOpsTest, ElevationPlanesSetByPointCount) {
       {"LX of four", 1, {a, b, d, c}, 1, 0, 1, {-1500, -1500, -1500, -900}},
       {"level of four", 0, {AcGePoint3d(0, 0, -700), AcGePoint3d(0, 0, -700), a, b}, 1, 0, 0, {-700, -700, -700}},
       {"two points", 1, {a, b}, 0, 0, 0, {-1500, -1500, -1500}},
-  };
-  for (const Case& k : cases) {
-    const AcDbObjectId raft = Raft(Rect(0, 0, 4000, 3000));
-    AcGePoint3dArray points;
-    for (const AcGePoint3d& p : k.points) points.append(p);
-    EXPECT_EQ(Op().SetBG(raft, k.sloped, points), k.result) << k.name;
-    Read<CQzAcMtjc>(raft, [&](CQzAcMtjc* m) {
-      EXPECT_EQ(m->IsXMTJC(), k.xmtjc) << k.name;
-      EXPECT_EQ(m->IsLx() ? 1 : 0, k.lx) << k.name;
-    });
-    AcGePoint3dArray got;
-    int sloped = -1;
-    ASSERT_EQ(Op().GetBG(raft, sloped, got), 1) << k.name;
-    EXPECT_EQ(sloped, k.xmtjc) << k.name;
-    ASSERT_EQ(got.length(), static_cast<int>(k.z.size())) << k.name;
-    for (int i = 0; i < got.length(); ++i) EXPECT_DOUBLE_EQ(got[i].z, k.z[static_cast<size_t>(i)]) << k.name << " " << i;
-  }
+  });
 
   // A sloped raft keeps its heights in its plane: a level has nowhere to go.
   const AcDbObjectId sloped = Raft(Rect(0, 0, 4000, 3000));
@@ -133,29 +108,16 @@ TEST_F(RaftOpsTest, TipTextShowsTheRaftsProjectElevation) {
   ReloadProject({507});
   const AcDbObjectId own = Raft(Rect(0, 0, 4000, 3000));
   OwnElevation(own, -900);
-  struct Case {
-    const char* name;
-    AcDbObjectId id;
-    int floor;
-    const wchar_t* text;  // null: no text (0)
-  };
   auto* noCom = new CQzAcMtjc();
   noCom->SetBound(Rect(0, 0, 4000, 3000));
-  const std::vector<Case> cases = {
+  ExpectTips(Op(), {
       {"raft", Raft(Rect(0, 0, 4000, 3000)), 1, L"基底标高=-1500;基底标高=-2000;"},
       {"raft, current floor shown 10 above its level", Raft(Rect(0, 0, 4000, 3000)), 2, L"基底标高=-1490;基底标高=-2000;"},
       {"own elevation", own, 1, L"基底标高=-900;基底标高=-2000;"},
       {"component without the parameter", Raft(Rect(0, 0, 4000, 3000), kMtjcNoTop), 2, L"基底标高=-1800;"},
       {"raft of no component", Foreign(noCom), 1, nullptr},
       {"a slab", Slab(Rect(0, 0, 4000, 3000)), 1, nullptr},
-  };
-  for (const Case& c : cases) {
-    CTKComponentManager::Instance()->SetCurFloorID(c.floor);
-    CString t1 = L"1", t2 = L"2", t3 = L"3", t4 = L"4";
-    EXPECT_EQ(Op().GetTipInfo(c.id, t1, t2, t3, t4), c.text ? 1 : 0) << c.name;
-    EXPECT_EQ(t2, CString(c.text ? c.text : L"2")) << c.name << ": " << t2.ToUtf8();
-    EXPECT_EQ(t1 + t3 + t4, CString(L"134")) << c.name;
-  }
+  });
 }
 
 TEST_F(RaftOpsTest, CopyFormatGoesOnlyWhereTheTargetTakesTheComponent) {

@@ -90,28 +90,15 @@ TEST_F(StairOpsTest, TipTextShowsTheStairsElevationInItsParameter) {
   ReloadProject({403});
   const AcDbObjectId own = Stair(kLouTiShown);
   ASSERT_EQ(Lt().SetBG(own, 175), 1);
-  struct Case {
-    const char* name;
-    AcDbObjectId id;
-    int floor;
-    const wchar_t* text;  // null: no text (0)
-  };
   auto* noCom = new CQzAcLouTi();
-  const std::vector<Case> cases = {
+  ExpectTips(Lt(), {
       {"stair", Stair(kLouTiShown), 1, L"顶标高=150;底标高=150;"},
       {"stair, current floor shown 10 above its level", Stair(kLouTiShown), 2, L"顶标高=160;底标高=150;"},
       {"own elevation", own, 1, L"顶标高=175;底标高=150;"},
       {"component without the parameter", Stair(), 2, L"底标高=100;"},
       {"stair of no component", Foreign(noCom), 1, nullptr},
       {"stair slab", StairSlab(), 1, nullptr},
-  };
-  for (const Case& c : cases) {
-    CTKComponentManager::Instance()->SetCurFloorID(c.floor);
-    CString t1 = L"1", t2 = L"2", t3 = L"3", t4 = L"4";
-    EXPECT_EQ(Lt().GetTipInfo(c.id, t1, t2, t3, t4), c.text ? 1 : 0) << c.name;
-    EXPECT_EQ(t2, CString(c.text ? c.text : L"2")) << c.name << ": " << t2.ToUtf8();
-    EXPECT_EQ(t1 + t3 + t4, CString(L"134")) << c.name;
-  }
+  });
 }
 
 TEST_F(StairOpsTest, CopyFormatCarriesTheComponentAndRecordToStairsThatTakeIt) {
