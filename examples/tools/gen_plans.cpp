@@ -16,6 +16,8 @@
 //   gen_plans foundations OUT.dxf      a raft, isolated foundations and pile caps, a strip
 //                                      foundation, foundation beams and two outer-wall outlines
 //                                      (the excavation and basement cases)
+//   gen_plans sump-pits OUT.dxf        rafts of two bottoms and a sloped raft, with well pits on them
+//                                      (the sump-pit cases)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzProjectDb/component_manager.h"
+#include "suite/QzRebarProject/geo_opr.h"
 
 namespace {
 
@@ -497,6 +500,86 @@ Plan Haunches() {
   return p;
 }
 
+// The sump-pit cases' components, as tests/scripts/sump-plans/project.sql holds them: rafts with
+// bottoms at -1000, -1500 and -999.8 (which rounds as -1000 does), and the well pit.
+const wchar_t* const kSumpProject = LR"(
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO components (id, type, name, floor, layer) VALUES
+  (7, 507, 'MJ-A', 1, NULL), (8, 507, 'MJ-B', 1, NULL), (9, 507, 'MJ-C', 1, NULL), (20, 510, 'JK-1', 1, NULL);
+INSERT INTO component_attributes (component, name, value) VALUES
+  (7, 'jdbg', '-1000'), (7, 'hd', '500'), (8, 'jdbg', '-1500'), (8, 'hd', '500'),
+  (9, 'jdbg', '-999.8'), (9, 'hd', '500'), (20, 'KS', '1200');
+)";
+
+AcDbPolyline OutlineOf(std::initializer_list<std::pair<double, double>> points) {
+  AcDbPolyline pl;
+  unsigned int i = 0;
+  for (const auto& p : points) pl.addVertexAt(i++, AcGePoint2d(p.first, p.second));
+  pl.setClosed(true);
+  return pl;
+}
+
+// Rafts of 6 m by 4 m: A (bottom -1000) and B (-1500) side by side, C (-999.8) north of A, and
+// S, a sloped raft, 2 m east of B. Well pits: one on A linked to it (a rectangle with a vertex
+// halfway along its south edge), one on B without a link and one on S linked to S.
+bool WriteSumpPits(const std::string& path) {
+  CString error;
+  if (!CTKComponentManager::Instance()->LoadProjectSql(kSumpProject, error)) {
+    std::fprintf(stderr, "gen_plans: the sump-pit project: %s\n", WideToUtf8(error.GetString()).c_str());
+    return false;
+  }
+  AcDbDatabase db(true, true);
+  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  QzCls::cad::LayerParam_T look;
+  QzLayer::CreateNewLayer(L"QZ_满堂基础", look, &db);
+  QzLayer::CreateNewLayer(L"QZ_井坑", look, &db);
+  bool ok = true;
+  auto add = [&](CQzAcEntity* ent, int com, const wchar_t* layer) {
+    AcDbObjectId id;
+    if (!ent->SetComId(com)) {
+      delete ent;
+      ok = false;
+      return id;
+    }
+    ent->setLayer(layer);
+    if (db.appendToModelSpace(id, ent) != Acad::eOk) {
+      delete ent;
+      ok = false;
+      return AcDbObjectId();
+    }
+    ent->close();
+    return id;
+  };
+  auto raft = [&](const AcDbPolyline& outline, int com, bool sloped) {
+    auto* r = new CQzAcMtjc(outline);
+    if (sloped) {
+      r->SetPtOn(AcGePoint3d(14000, 0, -1000), AcGePoint3d(20000, 0, -400), AcGePoint3d(14000, 4000, -1000));
+      r->SetXMTJC(1);
+    }
+    return add(r, com, L"QZ_满堂基础");
+  };
+  auto well = [&](const AcDbPolyline& outline, const AcDbObjectId& host) {
+    auto* w = new CQzAcPitOfWell();
+    if (!w->SetBound(outline)) ok = false;
+    const AcDbObjectId id = add(w, 20, L"QZ_井坑");
+    if (!host.isNull() && !id.isNull())
+      ok = CQZGeoOpr::Instance()->AppendAppName(id, L"WELL", 1, -1, host.handle().text()) && ok;
+  };
+  const AcDbObjectId a = raft(OutlineOf({{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}), 7, false);
+  raft(OutlineOf({{6000, 0}, {12000, 0}, {12000, 4000}, {6000, 4000}}), 8, false);
+  raft(OutlineOf({{0, 4000}, {6000, 4000}, {6000, 8000}, {0, 8000}}), 9, false);
+  const AcDbObjectId s = raft(OutlineOf({{14000, 0}, {20000, 0}, {20000, 4000}, {14000, 4000}}), 7, true);
+  well(OutlineOf({{1000, 1000}, {2000, 1000}, {3000, 1000}, {3000, 2500}, {1000, 2500}}), a);
+  well(OutlineOf({{8000, 1000}, {9000, 1000}, {9000, 2000}, {8000, 2000}}), AcDbObjectId());
+  well(OutlineOf({{15000, 1000}, {16000, 1000}, {16000, 2000}, {15000, 2000}}), s);
+
+  const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
+  acdbHostApplicationServices()->setWorkingDatabase(previous);
+  if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
+  return static_cast<bool>(st);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -513,6 +596,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "slope") return Slope().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "sump-pits") return WriteSumpPits(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -524,6 +608,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
                "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n"
-               "       | haunches OUT.dxf\n");
+               "       | haunches OUT.dxf | sump-pits OUT.dxf\n");
   return 2;
 }

@@ -22,8 +22,3 @@ void CCmdsBanCommands::ReleaseInstance() {
 
 int CCmdsBanCommands::HasCurComponent() { return CTKComponentManager::Instance()->GetCurComID() != -1 ? 1 : 0; }
 
-void CCmdsBanCommands::DrawStjsjFree() {}
-void CCmdsBanCommands::GenerateStjsj() {}
-void CCmdsBanCommands::SplitStjsj() {}
-void CCmdsBanCommands::MergeStjsj() {}
-void CCmdsBanCommands::SetStjsj() {}

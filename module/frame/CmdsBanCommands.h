@@ -118,4 +118,8 @@ class CCmdsBanCommands {
   // else " 请先添加构件！" and 0, and the command ends. ----
   int CheckCurComDkw();
   int CheckCurComBaseRoom();
+
+  // ---- Sump pits (CmdsBanStjsj.cpp). ----
+  // 1 for a sloped raft; 0 for a flat one and for what cannot be opened as a raft.
+  int IsXMtjc(AcDbObjectId raft);
 };

@@ -13,6 +13,8 @@
 #include "suite/QzArxCore/layer.h"
 
 class AcDbPolyline;
+class CDlgJSJPD;
+
 class CGeBorder;
 class CHighLightManager;
 struct PDInfo;
@@ -184,6 +186,30 @@ class CCADInterCmnBan {
   // The user picks edges among the excavation's edge pieces and edits their slope set in the
   // dialog; OK stores it on every picked edge. 1 when Enter ended the pick at once, else 0.
   int InputDkwFp(AcDbObjectId dkw, const AcArray<AcDbObjectId>& edges, AcArray<int>& indices);
+
+  // ==== Sump-pit input (CADInterCmnBan_Stjsj.cpp). Slopes come back in radians, one per outline
+  // edge in edge order; a bottom is a project elevation (mm), written only after the dialog's OK.
+  // No temporary outline or edge is left in the drawing when an input returns. ====
+  // A closed outline drawn in the drawing (freely, not crossing itself and enclosing at least 10,
+  // or as a rectangle or a circle): RTNORM with its id, else RTERROR with none left.
+  int InputSTJSJFreeOutline(AcDbObjectId& outline);
+  int InputSTJSJRectOutline(AcDbObjectId& outline);
+  int InputSTJSJCircleOutline(AcDbObjectId& outline);
+  // The slopes and bottom of a drawn outline, which the input takes out of the drawing; the
+  // raft's bottom under the outline is what a higher bottom is warned against. RTNORM with the
+  // outline's copy, RTCAN when the dialog was cancelled, RTERROR when the outline cannot be used.
+  int InputSTJSJPD(AcDbObjectId outline, AcDbObjectId raft, AcDbPolyline& copy, AcGeDoubleArray& angles,
+                   double& bottom);
+  // Sump pits picked among the shown sump-pit layers: the selection's status, the ids (emptied first).
+  int SelectSTJSJToSplit(AcArray<AcDbObjectId>& ids);
+  int SelectSTJSJToMerge(AcArray<AcDbObjectId>& ids);
+  // The slopes and bottom of a pit holding one single pit: RTNORM after OK, else RTERROR.
+  int InputSetSTJSJ(const AcDbObjectId& pit, AcGeDoubleArray& angles, double& bottom);
+  // The outline of a well pit moved outward edge by edge, the slopes of its edges (an edge the
+  // move put in between is vertical) and the bottom: RTNORM after OK, else RTERROR.
+  int InputGenSTJSJ(const AcDbObjectId& pitOfWell, AcDbPolyline& outline, AcGeDoubleArray& angles, double& bottom);
+  // The dialog's per-edge angles (degrees) in radians, replacing `out`.
+  static void JSJPDAnglesToRadians(const CDlgJSJPD& dialog, AcGeDoubleArray& out);
 
   // ==== Roof edges, roof slopes and ridge lines (CADInterCmnBan_Roof.cpp). Each returns the
   // status of the prompt, selection or dialog that ended it; the exploded edges of an outline

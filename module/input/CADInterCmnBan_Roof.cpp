@@ -2,6 +2,7 @@
 // two-slope roofs with their heights and slopes, the per-edge slopes of a multi-slope roof, and
 // the slab edges a ridge line is made of.
 #include <cmath>
+#include <memory>
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
@@ -134,9 +135,14 @@ int CCADInterCmnBan::InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& of
   AcArray<AcDbObjectId> picked;
   sel.GetSelIdArr(picked);
 
+  // The areas run along the walls' centre lines, which the wall-side offset moves out to the
+  // outer faces; the walls' own outlines lie on the faces already and leave out each joint's corner.
+  CGeBorderArray centres;
+  for (int i = 0; i < picked.length(); ++i)
+    if (const std::unique_ptr<CGeBorder> centre{CGeLineOpr::CreateBorder(picked[i])}) centres.Add(*centre);
   CGeAreaArray areas;
   CAreaOprFast opr;
-  if (!opr.AnalyseAreas_Large(picked, areas, 0)) return RTERROR;
+  if (!opr.AnalyseAreas_Large(centres, areas, 0)) return RTERROR;
   CCompLogicBan::Instance()->OffsetAreasByWallBase(7, areas);
   AcArray<AcDbObjectId> made;
   for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {

@@ -312,6 +312,62 @@ class CCompLogicBan {
   // component. `out` is emptied first.
   int GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArray<AcDbObjectId>& out);
 
+  // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
+  // beam on its left and its width on the slab, and records the slab's handle. ====
+  // The haunches of the components along the drawing's beams (types 101 and 102, on shown
+  // floors) for each flat slab of the list; each slab's new haunches go through the duplicate
+  // check. 1.
+  int DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const AcArray<int>& comIds);
+  // The haunches of the current component along the beams for one flat slab, new ids appended;
+  // the generator's answer for the slab (1 processed, 0 refused).
+  int DrawBanJiaYeFree(AcDbObjectId slab, AcArray<AcDbObjectId> beams, AcArray<AcDbObjectId>& out);
+  // Each haunch keeps its slab while that one is still among the slabs found for it, else takes
+  // the first candidate it meets, else none. 0 for an empty haunch list, else 1.
+  int UpdateJiaYeBanHandle(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& slabs);
+
+  // ==== Sump pits (CompLogicBan_Stjsj.cpp). A sump pit holds single pits, each with its closed
+  // outline, one slope per edge (radians; pi/2 a vertical side), its stored bottom and the handle
+  // text of its host raft. Results 5100 (RTNORM) and -5001 (RTERROR) unless said. ====
+  // A pit of the current component on its layer, every single pit on the given host raft, then
+  // cut along the rafts under it. `ids` gets what stands in the drawing for it: the pieces of the
+  // cut, else the pit itself (nothing when it was not made).
+  int DrawSTJSJ(const CString& host, AcDbPolyline& outline, const AcGeDoubleArray& slopes, double bottom,
+                AcArray<AcDbObjectId>& ids);
+  // A pit of the component on the given host raft, never cut; its id is appended.
+  int GenSTJSJ(const CString& host, int comId, AcDbPolyline& outline, const AcGeDoubleArray& slopes, double bottom,
+               AcArray<AcDbObjectId>& ids);
+  // The slopes and bottom (a project elevation) of a pit holding exactly one single pit.
+  int SetSTJSJ(AcDbObjectId pit, const AcGeDoubleArray& slopes, double bottom);
+  // Each selected pit replaced by one pit per single pit, once one of them holds several;
+  // -5001 with the drawing as it was otherwise.
+  int SplitSTJSJ(const AcArray<AcDbObjectId>& ids);
+  // The selected pits of one component replaced by one pit holding all their single pits;
+  // -5001 with the drawing as it was otherwise.
+  int MergeSTJSJ(const AcArray<AcDbObjectId>& ids);
+  // The pit cut where the rafts under it change their bottom: 1 with the pieces, which replace
+  // it, in `ids`; 0 (the pit left as it was, `ids` empty) when nothing was cut.
+  int SplitSTJSJByMtjc(AcDbObjectId pit, AcArray<AcDbObjectId>& ids);
+  // One pit of the component appended and closed: with the slopes and the bottom (a project
+  // elevation), 5100 or -5001; or with vertical sides, 1 or 0.
+  int CreateSTJSJ(int comId, AcDbPolyline& outline, const AcGeDoubleArray& slopes, double bottom,
+                  AcDbObjectId& id);
+  int CreateSTJSJFromPoly(int comId, const AcDbPolyline* outline, AcDbObjectId& id);
+  // The target's outline cleaned, its edges taking the slope of the source edge they lie on
+  // (else vertical), and the source's stored bottom.
+  void CopySTJSJSlopes(AcDbObjectId target, AcDbObjectId source);
+  // Every single pit of the pits takes the host FindSTJSJHost gives it.
+  void UpdateSTJSJHosts(const AcArray<AcDbObjectId>& pits, const AcArray<AcDbObjectId>& candidates);
+  // The host of a single pit: the current one while it still lies under an inner point of the
+  // outline, else the first candidate under it, else the first candidate; empty without an
+  // inner point or a candidate.
+  void FindSTJSJHost(AcDbDatabase* db, const AcDbPolyline& outline, CString current,
+                     const AcArray<AcDbObjectId>& candidates, CString& host);
+  // Non-zero when the host the first single pit names lies under an inner point of its outline.
+  int IsSTJSJOnHost(AcDbObjectId pit);
+  // Deletes the polylines the array holds and empties it.
+  static void DeletePolylines(AcArray<AcDbPolyline*>& polylines);
+  static void DeletePolylines(CArray<AcDbPolyline*, AcDbPolyline*>& polylines);
+
   // ==== Roof edges and roofs (CompLogicBan_Roof.cpp), ridge lines (CompLogicBan_Wjx.cpp). None
   // of the roof builds erases the roof edge outline; the command does on 5100. ====
   // Each closed outline offset by `offset` (outward for a positive one) into a roof edge on the
@@ -355,19 +411,6 @@ class CCompLogicBan {
   // The ridge-line component named next to c1 on the current floor, inserted when missing; -1
   // when c1 is none of the floor's ridge-line components or the insert fails.
   int GetOrAddWjxCom(int c1);
-
-  // ==== Beam-slab haunches (CompLogicBan_JiaYe.cpp). A haunch runs along a beam side with the
-  // beam on its left and its width on the slab, and records the slab's handle. ====
-  // The haunches of the components along the drawing's beams (types 101 and 102, on shown
-  // floors) for each flat slab of the list; each slab's new haunches go through the duplicate
-  // check. 1.
-  int DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const AcArray<int>& comIds);
-  // The haunches of the current component along the beams for one flat slab, new ids appended;
-  // the generator's answer for the slab (1 processed, 0 refused).
-  int DrawBanJiaYeFree(AcDbObjectId slab, AcArray<AcDbObjectId> beams, AcArray<AcDbObjectId>& out);
-  // Each haunch keeps its slab while that one is still among the slabs found for it, else takes
-  // the first candidate it meets, else none. 0 for an empty haunch list, else 1.
-  int UpdateJiaYeBanHandle(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& slabs);
 };
 
 // The plane list the other way round.

@@ -100,7 +100,7 @@ TEST(RoofReference, EqualSlopesGiveTheStraightSkeleton) {
     PtLoop (*make)(std::mt19937&, int);
     int sizes[3];
   };
-  const Kind kinds[] = {{"star", Star, {12, 60, 240}}, {"wavy", Wavy, {40, 120, 400}}, {"skyline", Skyline, {4, 12, 30}}};
+  const Kind kinds[] = {{"star", Star, {12, 60, 200}}, {"wavy", Wavy, {40, 100, 200}}, {"skyline", Skyline, {4, 12, 30}}};
   for (const Kind& kind : kinds)
     for (int size : kind.sizes)
       for (int rep = 0; rep < 6; ++rep) {

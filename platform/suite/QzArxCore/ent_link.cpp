@@ -26,6 +26,14 @@ int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id) {
   return 1;
 }
 
+AcDbObjectId Str2Id(const CString& text, AcDbDatabase* db) {
+  if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
+  AcDbHandle handle;
+  AcDbObjectId id;
+  if (Str2Handle(text, handle)) Handle2Id(db, handle, id);
+  return id;
+}
+
 }  // namespace QzFun::cad
 
 namespace QzFun::ent {

@@ -23,6 +23,9 @@ int Str2Handle(const CString& text, AcDbHandle& handle);
 // 1 with the id of the live object that has this handle in db; 0 (id untouched) without a
 // database, for a handle no object holds and for an erased object's handle.
 int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id);
+// The id of the live object whose handle the text names in db (the working database when null);
+// a null id when the text is no handle or no live object holds it.
+AcDbObjectId Str2Id(const CString& text, AcDbDatabase* db = nullptr);
 
 }  // namespace QzFun::cad
 

@@ -73,6 +73,16 @@ int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyli
     out = Build(v, closed);
     return RTNORM;
   };
+  // What the polyline would be with `next` (the next vertex, or none for a close) taken.
+  auto crosses = [&](const Vertex* next, bool closed) {
+    if (!options.crossesItself) return false;
+    std::vector<Vertex> would = v;
+    if (next) would.push_back(*next);
+    if (closed && would.size() > 2 && PlanDistance(would.back().pt, would.front().pt) < kSamePoint) would.pop_back();
+    if (!options.crossesItself(Build(would, closed))) return false;
+    acutPrintf(L"\n不能自相交,请重新输入");
+    return true;
+  };
   for (;;) {
     AcGePoint3d pt;
     CString kw;
@@ -99,7 +109,10 @@ int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyli
     }
     const int rc = input.AskPoint(prompt, keywords, &v.back().pt, pt, kw);
     if (rc == RTNONE) {
-      if (options.closeOnEnter ? canClose : v.size() >= 2) return finish(options.closeOnEnter);
+      if (options.closeOnEnter ? canClose : v.size() >= 2) {
+        if (options.closeOnEnter && crosses(nullptr, true)) continue;
+        return finish(options.closeOnEnter);
+      }
       acutPrintf(options.closeOnEnter ? L"\n至少需要三个点才能围成区域" : L"\n至少需要两个点");
       continue;
     }
@@ -109,7 +122,10 @@ int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyli
         if (!v.empty()) v.back().bulge = 0.0;
         input.Progress(Build(v, false));
       } else if (kw == L"C") {
-        if (canClose) return finish(true);
+        if (canClose) {
+          if (crosses(nullptr, true)) continue;
+          return finish(true);
+        }
         acutPrintf(L"\n至少需要三个点才能闭合");
       } else if (kw == L"A") {
         AcGePoint3d mid, end;
@@ -123,8 +139,14 @@ int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyli
           acutPrintf(L"\n三点不能形成圆弧");
           continue;
         }
+        const double was = v.back().bulge;
         v.back().bulge = b;
-        v.push_back(Vertex{end, 0.0});
+        const Vertex arcEnd{end, 0.0};
+        if (crosses(&arcEnd, false)) {
+          v.back().bulge = was;
+          continue;
+        }
+        v.push_back(arcEnd);
         input.Progress(Build(v, false));
       }
       continue;
@@ -134,7 +156,9 @@ int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyli
       acutPrintf(L"\n与上一点重合,请重新输入");
       continue;
     }
-    v.push_back(Vertex{pt, 0.0});
+    const Vertex next{pt, 0.0};
+    if (crosses(&next, false)) continue;
+    v.push_back(next);
     input.Progress(Build(v, false));
   }
 }

@@ -34,12 +34,16 @@ struct SketchOptions {
   CString firstPrompt = L"\n请输入第一点:";
   // Enter ends a closed outline (an area) rather than an open line.
   bool closeOnEnter = false;
+  // When set, a point, an arc or a close that would make the polyline cross itself is refused
+  // and asked again; it is given the polyline as it would stand (open, or closed by the close).
+  bool (*crossesItself)(const AcDbPolyline& pl) = nullptr;
 };
 
 // Points of a polyline, one by one: after the first, "A" draws the next edge as an arc through a
 // point to an end point, "C" closes the outline, "U" takes the last point back, Enter ends (an
 // open line of at least two points, or with closeOnEnter a closed outline of at least three
-// points, or two joined by an arc). A point within 1.0 of the previous one is refused. Returns
+// points, or two joined by an arc). A point within 1.0 of the previous one is refused, and so is
+// what makes the polyline cross itself when the options test for it. Returns
 // RTNORM with `out` (closed or open), RTNONE when Enter came before the first point, RTCAN on Esc.
 int SketchPolyline(CSketchInput& input, const SketchOptions& options, AcDbPolyline& out);
 

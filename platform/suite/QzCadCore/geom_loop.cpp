@@ -160,7 +160,14 @@ bool SelfIntersects(const Loop& l, double tol) {
     }
     return false;
   }
-  std::vector<Seg> segs = SegsOf(l);
+  return SelfIntersects(SegsOf(l), true, tol);
+}
+
+bool SelfIntersects(const std::vector<Seg>& segs, bool closed, double tol) {
+  const size_t n = segs.size();
+  if (n < 2) return false;
+  // An open chain that ends on its start joins there as a loop does.
+  const bool joined = closed || Dist(segs.front().a, segs.back().b) <= tol;
   std::vector<Box> boxes;
   boxes.reserve(n);
   for (const Seg& s : segs) {
@@ -172,7 +179,7 @@ bool SelfIntersects(const Loop& l, double tol) {
   for (size_t i = 0; i < n; ++i) {
     for (size_t j = i + 1; j < n; ++j) {
       if (!boxes[i].Overlaps(boxes[j])) continue;
-      bool next = j == i + 1, prev = (i == 0 && j == n - 1);
+      bool next = j == i + 1, prev = joined && n > 2 && i == 0 && j == n - 1;
       pts.clear();
       Intersect(segs[i], segs[j], tol, pts);
       if (!next && !prev) {

@@ -47,6 +47,9 @@ int NearestEdge(const Loop& l, Pt p, Pt* nearest = nullptr, double* dist = nullp
 
 // Two edges that are not neighbours meet, or neighbours overlap beyond their shared vertex.
 bool SelfIntersects(const Loop& l, double tol);
+// The same for a chain of segments, each starting where the one before ends; an open chain
+// (closed false) has no edge back to its start, but one that ends on its start joins there.
+bool SelfIntersects(const std::vector<Seg>& segs, bool closed, double tol);
 
 // Vertex clean-up. Bit 1 of mode: drop vertices that coincide with the next one (within tol).
 // Bit 2: drop vertices that lie within tol of the straight line through their neighbours

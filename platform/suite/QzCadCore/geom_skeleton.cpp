@@ -24,8 +24,8 @@ constexpr double kParallel = 1e-9;
 constexpr double kMinRise = 1e-9;
 
 // The points x with n . x = c + w * t at height t: n is the unit direction the front moves in, w its
-// plan speed per unit of height. A wall (w = 0, no face) stands where two parallel fronts of
-// different speeds meet: the roof steps there.
+// plan speed per unit of height. A wall (w = 0, no face) joins two eaves on one line that stand at
+// different heights: the roof steps there.
 struct Front {
   Pt n;
   double c = 0, w = 0;
@@ -244,28 +244,18 @@ class Wavefront {
   // x runs at once along its edge to the previous vertex (toPrev) or to the next one, and takes
   // that vertex's other front: its path is a level ridge.
   void Slide(int x, bool toPrev) {
-    int p = verts_[x].prev, q = verts_[x].next, comp = verts_[x].comp;
-    if (toPrev) {
-      Pt at = verts_[p].At(now_);
-      int node = AddNode(at, now_);
-      int pp = verts_[p].prev, fa = verts_[p].fa, fb = verts_[x].fb;
-      Kill(x, node);
-      Kill(p, node);
-      int y = NewVert(at, fa, fb, node, comp);
-      Link(pp, y);
-      Link(y, q);
-      work_.push_back(y);
-    } else {
-      Pt at = verts_[q].At(now_);
-      int node = AddNode(at, now_);
-      int qn = verts_[q].next, fa = verts_[x].fa, fb = verts_[q].fb;
-      Kill(x, node);
-      Kill(q, node);
-      int y = NewVert(at, fa, fb, node, comp);
-      Link(p, y);
-      Link(y, qn);
-      work_.push_back(y);
-    }
+    const int to = toPrev ? verts_[x].prev : verts_[x].next;
+    const int first = toPrev ? to : x, last = toPrev ? x : to;
+    const Pt at = verts_[to].At(now_);
+    const int node = AddNode(at, now_);
+    const int before = verts_[first].prev, after = verts_[last].next;
+    const int fa = verts_[first].fa, fb = verts_[last].fb, comp = verts_[x].comp;
+    Kill(x, node);
+    Kill(to, node);
+    const int y = NewVert(at, fa, fb, node, comp);
+    Link(before, y);
+    Link(y, after);
+    work_.push_back(y);
   }
 
   // A loop of two vertices has no area left: they meet, or a ridge joins them.
@@ -453,33 +443,26 @@ class Wavefront {
 
   // The passage r runs into the middle of the edge e -> e.next: the loop parts in two there.
   void Split(const Passage& r, int e, Pt at) {
-    int node = AddNode(at, now_);
-    int p = verts_[r.first].prev, q = verts_[r.last].next, u = verts_[e].next;
-    int fa = verts_[r.first].fa, fb = verts_[r.last].fb, f = verts_[e].fb, comp = verts_[r.first].comp;
+    const int node = AddNode(at, now_);
     KillPassage(r, node);
-    int r1 = NewVert(at, fa, f, node, comp);
-    int r2 = NewVert(at, f, fb, node, comp);
-    Link(p, r1);
-    Link(r1, u);
-    Link(e, r2);
-    Link(r2, q);
-    Relabel(r1, r2);
-    work_.push_back(r1);
-    work_.push_back(r2);
-    Settle();
+    Part(r, e, verts_[e].next, verts_[e].fb, verts_[e].fb, node, at);
   }
 
-  // Two passages through one point: the loop parts there, each incoming front going on with the
-  // other passage's outgoing one.
+  // Two passages through one point: the loop parts there.
   void Pinch(const Passage& r, const Passage& w, Pt at) {
-    int node = AddNode(at, now_);
-    int p = verts_[r.first].prev, q = verts_[r.last].next, wp = verts_[w.first].prev, wn = verts_[w.last].next;
-    int ra = verts_[r.first].fa, rb = verts_[r.last].fb, wa = verts_[w.first].fa, wb = verts_[w.last].fb;
-    int comp = verts_[r.first].comp;
+    const int node = AddNode(at, now_);
     KillPassage(r, node);
     KillPassage(w, node);
-    int y1 = NewVert(at, ra, wb, node, comp);
-    int y2 = NewVert(at, wa, rb, node, comp);
+    Part(r, verts_[w.first].prev, verts_[w.last].next, verts_[w.first].fa, verts_[w.last].fb, node, at);
+  }
+
+  // The passage r and another through its point (between wp and wn, coming in on front wa and
+  // going out on wb) part the loop: each incoming front goes on with the other's outgoing one.
+  void Part(const Passage& r, int wp, int wn, int wa, int wb, int node, Pt at) {
+    const int p = verts_[r.first].prev, q = verts_[r.last].next;
+    const int ra = verts_[r.first].fa, rb = verts_[r.last].fb, comp = verts_[r.first].comp;
+    const int y1 = NewVert(at, ra, wb, node, comp);
+    const int y2 = NewVert(at, wa, rb, node, comp);
     Link(p, y1);
     Link(y1, wn);
     Link(wp, y2);

@@ -344,6 +344,7 @@ int QzPoly::IsPtIn(const AcDbPolyline& pl, const AcGePoint3d& pt) {
 int QzPoly::IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& pl) { return IsPtIn(pl, pt); }
 
 int QzPoly::IsSelfIntersect(const AcDbPolyline& pl) {
+  if (!pl.isClosed()) return qzgeo::SelfIntersects(SegsOf(pl), false, 1e-6) ? 1 : 0;
   qzgeo::Loop l = LoopOf(pl);
   return qzgeo::SelfIntersects(l, 1e-6) ? 1 : 0;
 }

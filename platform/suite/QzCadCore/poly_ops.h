@@ -78,7 +78,8 @@ int ReservePlStartPt(const AcDbObjectId& plId);
 // 1 when pt lies inside the outline (or within 1e-6 of it).
 int IsPtIn(const AcDbPolyline& pl, const AcGePoint3d& pt);
 int IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& pl);
-// 1 when two segments of the outline cross or overlap.
+// 1 when two segments of the outline cross or overlap; an open polyline is judged by its own
+// segments (none back to its start).
 int IsSelfIntersect(const AcDbPolyline& pl);
 // 1 when the outlines cross or one holds the other (within tol).
 int IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol);

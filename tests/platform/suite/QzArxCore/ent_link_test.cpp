@@ -30,6 +30,12 @@ TEST_F(EntLinkTest, HandleTextRoundTripsToTheLiveObjectOnly) {
   EXPECT_EQ(QzFun::cad::Handle2Id(&db, db.handseed(), untouched), 0) << "a handle nothing holds";
   EXPECT_EQ(QzFun::cad::Handle2Id(nullptr, handle, untouched), 0);
   EXPECT_EQ(untouched, line);
+
+  // The same in one step, in the working drawing unless a drawing is named.
+  EXPECT_EQ(QzFun::cad::Str2Id(text), line);
+  EXPECT_EQ(QzFun::cad::Str2Id(text, &db), line);
+  EXPECT_TRUE(QzFun::cad::Str2Id(QzFun::cad::Handle2Str(gone)).isNull());
+  EXPECT_TRUE(QzFun::cad::Str2Id(L"2G").isNull());
 }
 
 TEST_F(EntLinkTest, TextThatIsNoHandleIsRefused) {

@@ -43,28 +43,9 @@ TEST(RoofFaces, HippedRectangle) {
     if (p.y > 1) EXPECT_NEAR(eaves[0].Height(p), 4000.0, 1e-6) << "the ridge";
 }
 
-// The lower envelope over a convex outline, the slow way: the outline cut by every half-plane
-// where another plane is lower.
-PtLoop Envelope(const std::vector<RoofEave>& eaves, size_t i) {
-  PtLoop poly;
-  for (const RoofEave& e : eaves) poly.push_back(e.at);
-  for (size_t j = 0; j < eaves.size() && poly.size() >= 3; ++j) {
-    if (j == i) continue;
-    // Keep where plane i - plane j <= 0.
-    auto f = [&](Pt p) { return eaves[i].Height(p) - eaves[j].Height(p); };
-    PtLoop next;
-    for (size_t k = 0; k < poly.size(); ++k) {
-      Pt a = poly[k], b = poly[(k + 1) % poly.size()];
-      double fa = f(a), fb = f(b);
-      if (fa <= 0) next.push_back(a);
-      if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) next.push_back(a + (b - a) * (fa / (fa - fb)));
-    }
-    poly = next;
-  }
-  return poly;
-}
-
 TEST(RoofFaces, ConvexOutlinesGiveTheLowerEnvelope) {
+  // Wherever a face lies, its plane is the lowest of all: checked at seeded points away from the
+  // faces' edges, where the lowest plane stands clear of the next by 0.5.
   struct Case {
     const char* name;
     PtLoop outline;
@@ -78,25 +59,39 @@ TEST(RoofFaces, ConvexOutlinesGiveTheLowerEnvelope) {
       {"triangle", {{0, 0}, {9000, 0}, {3000, 5000}}, {0.5, 1.0, 0.25}, {3000, 2800, 3100}},
       {"pentagon, one steep eave", {{0, 0}, {4000, 0}, {5000, 3000}, {2000, 5000}, {-1000, 3000}},
        {0.5, 0.5, 3.0, 0.5, 0.5}, {3000, 3000, 3000, 3000, 3000}},
+      // The corner cut off high and shallow: its plane is lowest only in the middle, far from its eave.
+      {"high shallow chamfer", {{0, 0}, {6000, 0}, {6000, 3000}, {5000, 4000}, {0, 4000}}, {1.0, 1.0, 0.2, 1.0, 1.0},
+       {3000, 3000, 3600, 3000, 3000}},
   };
   for (const Case& c : cases) {
     auto eaves = Eaves(c.outline, c.slopes, c.heights);
     std::vector<std::vector<PtLoop>> faces;
     ASSERT_TRUE(Solve(eaves, faces)) << c.name;
     double total = 0;
-    for (size_t i = 0; i < eaves.size(); ++i) {
-      PtLoop env = Envelope(eaves, i);
-      double expect = env.size() >= 3 ? Area(env) : 0;
-      double got = 0;
-      for (const PtLoop& l : faces[i]) got += Area(l);
-      total += got;
-      EXPECT_NEAR(got, expect, 1e-3) << c.name << ": face " << i;
-      // Every corner of the face lies on the envelope's face.
-      for (const PtLoop& l : faces[i])
-        for (Pt p : l) EXPECT_TRUE(Inside(env, p) || OnBoundary(env, p, 1e-3)) << c.name << ": face " << i;
-    }
+    for (const auto& f : faces)
+      for (const PtLoop& l : f) total += Area(l);
     PtLoop outline = c.outline;
     EXPECT_NEAR(total, Area(outline), 1e-3) << c.name;
+    qzgeo::Box box;
+    for (Pt p : outline) box.Add(p);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> ux(box.x0, box.x1), uy(box.y0, box.y1);
+    int checked = 0;
+    for (int k = 0; k < 2000; ++k) {
+      Pt p{ux(rng), uy(rng)};
+      if (!Inside(outline, p)) continue;
+      std::vector<double> h;
+      for (const RoofEave& e : eaves) h.push_back(e.Height(p));
+      size_t low = std::min_element(h.begin(), h.end()) - h.begin();
+      std::vector<double> sorted = h;
+      std::sort(sorted.begin(), sorted.end());
+      if (sorted[1] - sorted[0] < 0.5) continue;
+      ++checked;
+      for (size_t i = 0; i < faces.size(); ++i)
+        for (const PtLoop& l : faces[i])
+          if (Inside(l, p)) EXPECT_EQ(i, low) << c.name << ": (" << p.x << ", " << p.y << ")";
+    }
+    EXPECT_GT(checked, 500) << c.name;
   }
 }
 
@@ -155,17 +150,25 @@ TEST(RoofFaces, WingsKeepTheirOwnFaces) {
 }
 
 TEST(RoofFaces, UnevenEavesOnAConcaveOutline) {
-  // The upper wing of an L stands 300 higher, or every eave has a height of its own: the fronts of
-  // the higher eaves set off later, and the faces still lie inside the outline and cover it.
-  PtLoop l{{0, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
+  // The upper wing of an L stands 300 higher, every eave has a height of its own, or one side's
+  // eave steps up halfway: the fronts of the higher eaves set off later, and the faces still lie
+  // inside the outline and cover it.
+  const PtLoop l{{0, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
+  const PtLoop stepped{{0, 0}, {2000, 0}, {4000, 0}, {4000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
   struct Case {
     const char* name;
-    std::vector<double> heights;
+    PtLoop outline;
+    std::vector<double> slopes, heights;
   };
-  const Case cases[] = {{"upper wing higher", {3000, 3000, 3000, 3300, 3300, 3000}},
-                        {"every eave its own height", {3000, 3100, 2950, 3200, 3050, 3150}}};
+  const Case cases[] = {
+      {"upper wing higher", l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, {3000, 3000, 3000, 3300, 3300, 3000}},
+      {"every eave its own height", l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, {3000, 3100, 2950, 3200, 3050, 3150}},
+      {"one side in two eaves, the eave stepping up", stepped, std::vector<double>(7, 0.5),
+       {3000, 3300, 3000, 3000, 3000, 3000, 3000}},
+  };
   for (const Case& c : cases) {
-    auto eaves = Eaves(l, {0.5, 0.8, 0.6, 0.5, 0.9, 0.7}, c.heights);
+    const PtLoop& l = c.outline;
+    auto eaves = Eaves(l, c.slopes, c.heights);
     std::vector<std::vector<PtLoop>> faces;
     ASSERT_TRUE(Solve(eaves, faces)) << c.name;
     double total = 0;

@@ -173,4 +173,22 @@ TEST_F(PolyOps, BordersOfAPolylineAndSharedEdges) {
   EXPECT_NEAR(common[0].GetLength(), 40, 1e-9);
 }
 
+TEST_F(PolyOps, AnOpenLineCrossesItselfOnlyAlongItsOwnSegments) {
+  struct Case {
+    const char* name;
+    AcDbPolyline pl;
+    int crosses;
+  } cases[] = {
+      {"a bow tie's first three edges cross", Poly({{0, 0}, {100, 100}, {100, 0}, {0, 100}}, false), 1},
+      {"a zig-zag whose way back would cross is open", Poly({{0, 0}, {100, 0}, {0, 100}, {100, 100}}, false), 0},
+      {"the same closed crosses", Poly({{0, 0}, {100, 0}, {0, 100}, {100, 100}}), 1},
+      {"ending on its start joins there", Poly({{0, 0}, {100, 0}, {100, 100}, {0, 0}}, false), 0},
+      {"touching an earlier edge", Poly({{0, 0}, {100, 0}, {100, 100}, {50, 0}}, false), 1},
+      {"folding back along itself", Poly({{0, 0}, {100, 0}, {40, 0}}, false), 1},
+      {"after an arc, a line back across the first edge", Poly({{0, 0}, {100, 0, 1}, {100, 60}, {50, -20}}, false), 1},
+      {"one segment", Poly({{0, 0}, {100, 0}}, false), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QzPoly::IsSelfIntersect(c.pl), c.crosses) << c.name;
+}
+
 }  // namespace

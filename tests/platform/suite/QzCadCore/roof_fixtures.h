@@ -98,6 +98,26 @@ inline PtLoop Skyline(std::mt19937& rng, int columns, double width) {
   return clean;
 }
 
+// Seeded points inside the outline lie in exactly one face (points on a face's boundary, within
+// tol, are passed over).
+inline void ExpectCoveredOnce(const PtLoop& outline, const std::vector<PtLoop>& faces, double tol, const std::string& name) {
+  qzgeo::Box box;
+  for (Pt p : outline) box.Add(p);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> ux(box.x0, box.x1), uy(box.y0, box.y1);
+  for (int k = 0; k < 400; ++k) {
+    Pt p{ux(rng), uy(rng)};
+    if (!Inside(outline, p)) continue;
+    int in = 0;
+    bool edge = false;
+    for (const PtLoop& f : faces) {
+      edge = edge || OnBoundary(f, p, tol);
+      in += Inside(f, p);
+    }
+    if (!edge) EXPECT_EQ(in, 1) << name << ": point (" << p.x << ", " << p.y << ") lies in one face";
+  }
+}
+
 // What every roof must be: each face counter-clockwise, beginning with its own eave edge; the faces
 // cover the outline once (checked at seeded points); and where two faces meet their planes stand
 // at the same height.
@@ -122,19 +142,9 @@ inline void ExpectRoof(const std::vector<RoofEave>& eaves, const std::vector<std
     EXPECT_LT(qzgeo::Dist(f[1], b), 1e-6 * scale) << name << ": face " << i << " runs along its eave";
   }
   EXPECT_NEAR(total, Area(outline), 1e-6 * Area(outline)) << name;
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<double> ux(box.x0, box.x1), uy(box.y0, box.y1);
-  for (int k = 0; k < 400; ++k) {
-    Pt p{ux(rng), uy(rng)};
-    if (!Inside(outline, p)) continue;
-    int in = 0;
-    bool edge = false;
-    for (const auto& f : faces) {
-      edge = edge || OnBoundary(f[0], p, 1e-6 * scale);
-      in += Inside(f[0], p);
-    }
-    if (!edge) EXPECT_EQ(in, 1) << name << ": point (" << p.x << ", " << p.y << ") lies in one face";
-  }
+  std::vector<PtLoop> loops;
+  for (const auto& f : faces) loops.push_back(f[0]);
+  ExpectCoveredOnce(outline, loops, 1e-6 * scale, name);
   // Faces meet at shared corners, so a corner of one on another's boundary is one point of both.
   for (size_t i = 0; i < faces.size(); ++i)
     for (Pt p : faces[i][0])

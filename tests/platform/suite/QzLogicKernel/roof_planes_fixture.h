@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -108,19 +107,9 @@ inline void ExpectRoof3d(const CArray<CPlaneWM*>& planes, const CArray<AcGePoint
                 << name << ": faces " << i << " and " << j << " meet at one height at (" << p.x << ", " << p.y << ")";
   }
   EXPECT_NEAR(total, Area(outline), 1e-6 * Area(outline)) << name;
-  std::mt19937 rng(3);
-  std::uniform_real_distribution<double> ux(box.x0, box.x1), uy(box.y0, box.y1);
-  for (int k = 0; k < 300; ++k) {
-    Pt p{ux(rng), uy(rng)};
-    if (!Inside(outline, p)) continue;
-    int in = 0;
-    bool edge = false;
-    for (const AcGePoint3dArray& f : faces) {
-      edge = edge || OnBoundary(Plan(f), p, tol);
-      in += Inside(Plan(f), p);
-    }
-    if (!edge) EXPECT_EQ(in, 1) << name << ": (" << p.x << ", " << p.y << ") in one face";
-  }
+  std::vector<PtLoop> loops;
+  for (const AcGePoint3dArray& f : faces) loops.push_back(Plan(f));
+  ExpectCoveredOnce(outline, loops, tol, name);
 }
 
 }  // namespace roof
