@@ -134,6 +134,8 @@ class CSTJSJOpBase : public CAreaTypeOpBase {
   int GetBoundary(AcDbObjectId id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
   // Flag bits 1 or 2: refresh from the component; bit 4: the label back inside the first pit.
   int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  // Each single pit of the pits takes its raft again, among `others` where it left its own.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& pits, const AcArray<AcDbObjectId>& others) override;
 };
 
 // 403, op 26 (the editing of stairs and stair slabs in BanOpBase_Stair.cpp).

@@ -1,5 +1,5 @@
 // The sump-pit operation behind the suite's generic editing: the outline the suite takes of a
-// pit and the refresh after a change.
+// pit, the refresh after a change and the raft each single pit lies on.
 #include "arx/db/polyline.h"
 #include "integration/BanOpBase.h"
 #include "integration/BanOpBase_Parts.h"
@@ -60,4 +60,8 @@ int CSTJSJOpBase::UpDateFromDbImp(AcDbObjectId id, int flags) {
     result = 1;
   }
   return result;
+}
+
+void CSTJSJOpBase::UpdateAttachImp(const AcArray<AcDbObjectId>& pits, const AcArray<AcDbObjectId>& others) {
+  CCompLogicBan::Instance()->UpdateSTJSJHosts(pits, others);
 }

@@ -1,5 +1,5 @@
 // The sump-pit operation as the suite's generic editing calls it: the outline it gives of a pit
-// of one or several single pits, and the refresh after a change.
+// of one or several single pits, the refresh after a change and the rafts its single pits lie on.
 #include <vector>
 
 #include "integration/BanOpBase.h"
@@ -91,6 +91,24 @@ TEST_F(SumpOpsTest, RefreshByFlags) {
     });
   }
   EXPECT_EQ(Op().UpDateFromDbImp(Slab(Rect(0, 0, 4000, 3000)), 5), 0);
+}
+
+TEST_F(SumpOpsTest, EachSinglePitKeepsItsRaftOrTakesOneOfThoseGiven) {
+  const AcDbObjectId west = AddArea<CQzAcMtjc>(kMtjc, Rect(0, 0, 4000, 3000));
+  const AcDbObjectId east = AddArea<CQzAcMtjc>(kMtjc, Rect(6000, 0, 10000, 3000));
+  const AcDbObjectId pit = Pit({Rect(1000, 1000, 2000, 2000), Rect(7000, 1000, 8000, 2000)});
+  Write<CQzAcSTJSJ>(pit, [&](CQzAcSTJSJ* p) {
+    p->SetMjHdlAt(0, QzFun::cad::Handle2Str(west));
+    p->SetMjHdlAt(1, QzFun::cad::Handle2Str(west));  // it has left that raft
+  });
+  Op().UpdateAttach(AcArray<AcDbObjectId>{pit}, AcArray<AcDbObjectId>{east});
+  Read<CQzAcSTJSJ>(pit, [&](CQzAcSTJSJ* p) {
+    CString host;
+    p->GetMjHdlAt(0, host);
+    EXPECT_EQ(host, QzFun::cad::Handle2Str(west));
+    p->GetMjHdlAt(1, host);
+    EXPECT_EQ(host, QzFun::cad::Handle2Str(east));
+  });
 }
 
 }  // namespace
