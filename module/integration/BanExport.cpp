@@ -1,5 +1,6 @@
-// The module's exported functions: slabs made for other modules, slab and raft planes, the
-// beam-slab flag, and the duplicate checks over the components of one operation key.
+// The module's exported functions: slabs made for other modules, slab and raft planes, a raft's
+// variable sections, the beam-slab flag, and the duplicate checks over the components of one
+// operation key.
 #include "integration/BanExport.h"
 
 #include <cmath>
@@ -149,6 +150,15 @@ int CBanExport::GetBanInfo(AcDbObjectId id, AcGeVector3d& normal, int& sloped) {
 
 int CBanExport::GetMTJCInfo(AcDbObjectId id, AcGeVector3d& normal, int& sloped) {
   return PlaneInfo<CQzAcMtjc>(id, normal, sloped);
+}
+
+int CBanExport::GetMTJCBJMInfo(AcDbObjectId id, AcDbObjectIdArray& neighbours, AcArray<int>& topReaches,
+                               AcArray<int>& bottomReaches, AcArray<double>& angles) {
+  AcArray<int> degrees;
+  const int read = CCompLogicBan::Instance()->GetMtjcBjmRecord(id, neighbours, topReaches, bottomReaches, degrees);
+  constexpr double kPi = 3.141592653589793;
+  for (int degree : degrees) angles.append(degree / 180.0 * kPi);
+  return read;
 }
 
 // Read only: the flag is read, so a slab on a locked layer or held open by a reader still answers.

@@ -1,7 +1,8 @@
 // CBanExport: what the module offers the suite's other modules, which link it: a slab made from a
-// polyline, the plane of a slab or raft, a slab's beam-slab flag, and the duplicate checks of the
-// module's components (each problem found appended as a "构件重复" record naming the entity
-// scanned, then the one it duplicates; the caller's list is never cleared).
+// polyline, the plane of a slab or raft, a raft's variable sections, a slab's beam-slab flag, and
+// the duplicate checks of the module's components (each problem found appended as a "构件重复"
+// record naming the entity scanned, then the one it duplicates; the caller's list is never
+// cleared).
 #pragma once
 
 #include <vector>
@@ -29,6 +30,11 @@ class VORNIK_BANEXPORT CBanExport {
   // flag. 1, or 0 (outputs untouched) when the id is no slab (no raft).
   static int GetBanInfo(AcDbObjectId id, AcGeVector3d& normal, int& sloped);
   static int GetMTJCInfo(AcDbObjectId id, AcGeVector3d& normal, int& sloped);
+  // The raft's variable sections: per neighbour raft its id, the top and bottom reaches and the
+  // bottom step's angle (radians, appended to what `angles` holds). What the raft's section
+  // record reader answers.
+  static int GetMTJCBJMInfo(AcDbObjectId id, AcDbObjectIdArray& neighbours, AcArray<int>& topReaches,
+                            AcArray<int>& bottomReaches, AcArray<double>& angles);
   // Whether the slab counts as a beam slab; 0 also for what is no slab.
   static int IsBanLiangZS(AcDbObjectId id);
   static void SetBanLiangZS(AcDbObjectId id, int flag);

@@ -2,10 +2,10 @@
 // suite's operation registry so that its generic editing reaches the module.
 // Each is a singleton created at initialisation and released at unload. Every
 // class says which entities and component type it claims and how the suite
-// selects them; the slab, hole, raft, sump-pit, stair and stair-slab objects
-// read and set the component id; slabs and rafts give their elevation planes
-// and refresh themselves when the suite asks; slabs and holes answer the rest
-// of the suite's generic editing (erase, copy format, texts, mirror, floor copy).
+// selects them, and answers the suite's generic editing of its kind (erase, copy
+// format, size and tooltip texts, elevations, refresh, mirror, floor copy, the
+// upgrade of older records, what is attached to what); the shared pieces of the
+// kinds' files are in BanOpBase_Parts.h.
 #pragma once
 
 #include "suite/QzLogicKernel/gj_op.h"
@@ -102,7 +102,7 @@ class CBanHoleOpBase : public CAreaTypeOpBase {
   int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
 };
 
-// 507, op 4.
+// 507, op 4 (the editing in BanOpBase_Mtjc.cpp).
 class CMTJCOpBase : public CAreaTypeOpBase {
   VORNIK_OP_COMID_CLASS(CMTJCOpBase)
   using CAreaTypeOpBase::UpDateFromDbImp;
@@ -110,16 +110,121 @@ class CMTJCOpBase : public CAreaTypeOpBase {
   int UpDateFromDbImp(AcDbObjectId id, int flags) override;
   // A flat raft gives a level triangle at its elevation; an "LX" raft its fourth point too.
   int GetBG(AcDbObjectId id, int& sloped, AcGePoint3dArray& points) override;
+  // As the slab's (BanOpBase_Ban.cpp), for rafts.
+  int SetUseDefaultBG(AcDbObjectId id) override;
+  int SetBG(AcDbObjectId id, int sloped, const AcGePoint3dArray& points) override;
+  int UpdateXDataToEntImp(AcDbObjectId id) override;
+  int GetSizeInfoImp(AcDbObjectId id, CString& text) override;
+  // The component's shown parameters with "jdbg" set to the raft's project elevation.
+  int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+  // 0 unless the source is a raft. Each target takes its component and plane; those that took
+  // them also take its edge records, its variable sections and its elevation record.
+  int CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) override;
+  // The rafts go with the key-71 objects standing in them and their slab rebars; each once.
+  int EraseImp(const AcArray<AcDbObjectId>& ids) override;
 };
 
-class CSTJSJOpBase : public CAreaTypeOpBase { VORNIK_OP_COMID_CLASS(CSTJSJOpBase) };  // 511, op 75
-class CLTOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CLTOpBase) };        // 403, op 26
-class CTBOpBase : public CDotTypeOpBase { VORNIK_OP_COMID_CLASS(CTBOpBase) };        // 408, op 77
+// 511, op 75 (BanOpBase_Stjsj.cpp).
+class CSTJSJOpBase : public CAreaTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CSTJSJOpBase)
+  using CAreaTypeOpBase::UpDateFromDbImp;
+  using CGjOp::GetBoundary;
+  // One single pit: its outline (z 0) with its bulges; several: the rectangle round all of
+  // them. 0 for a pit without single pits or whose first outline cannot be read.
+  int GetBoundary(AcDbObjectId id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
+  // Flag bits 1 or 2: refresh from the component; bit 4: the label back inside the first pit.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  // Each single pit of the pits takes its raft again, among `others` where it left its own.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& pits, const AcArray<AcDbObjectId>& others) override;
+};
 
-class CDKWOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CDKWOpBase) };              // 1301, op 84
-class CBaseRoomOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CBaseRoomOpBase) };    // 1302, op 85
-class CWjxOpBase : public CDotTypeOpBase { VORNIK_OP_CLASS(CWjxOpBase) };              // 409, op 86
-class CJiaYe_LB_OpBase : public CLineTypeOpBase { VORNIK_OP_CLASS(CJiaYe_LB_OpBase) };  // 410, op 90
+// 403, op 26 (the editing of stairs and stair slabs in BanOpBase_Stair.cpp).
+class CLTOpBase : public CDotTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CLTOpBase)
+  using CDotTypeOpBase::UpDateFromDbImp;
+  // Flags are not read: the stair is refreshed from its component.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  // As the slab's (BanOpBase_Ban.cpp), for stairs; the copy carries the component only.
+  int SetUseDefaultBG(AcDbObjectId id) override;
+  int CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) override;
+  int UpdateXDataToEntImp(AcDbObjectId id) override;
+  int GetSizeInfoImp(AcDbObjectId id, CString& text) override;
+  // The component's shown parameters with "dbg" set to the stair's elevation.
+  int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+  // The stair's elevation; 0 for what is no stair.
+  int GetBG(AcDbObjectId id, double& bg) override;
+  int SetBG(AcDbObjectId id, double bg) override;
+};
+
+// 408, op 77.
+class CTBOpBase : public CDotTypeOpBase {
+  VORNIK_OP_COMID_CLASS(CTBOpBase)
+  using CDotTypeOpBase::UpDateFromDbImp;
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  int GetSizeInfoImp(AcDbObjectId id, CString& text) override;
+  // The stair slab's elevation; 0 (bg untouched) when it cannot be read.
+  int GetBG(AcDbObjectId id, double& bg) override;
+  int SetBG(AcDbObjectId id, double bg) override;
+  // The elevation as its component shows it (its display offset added), three decimals at most.
+  // 0 (text untouched) when the component or the elevation cannot be read.
+  int GetBGText(AcDbObjectId id, CString& text);
+};
+
+// The elevations of the outline kinds kept as point components: the bottom (GetBG) and the top
+// (GetBGOther), each the component's default unless the entity holds its own where the
+// component lets it. Setting one is refused (0, nothing changed) where the component does not
+// let the entity hold it.
+#define VORNIK_OP_BG_PAIR                                  \
+  int GetBG(AcDbObjectId id, double& bottom) override;     \
+  int SetBG(AcDbObjectId id, double bottom) override;      \
+  int GetBGOther(AcDbObjectId id, double& top) override;   \
+  int SetBGOther(AcDbObjectId id, double top) override;
+
+// 1301, op 84 (the editing of excavations and basement ranges in BanOpBase_Dkw.cpp).
+class CDKWOpBase : public CDotTypeOpBase {
+  VORNIK_OP_CLASS(CDKWOpBase)
+  VORNIK_OP_BG_PAIR
+  using CDotTypeOpBase::UpDateFromDbImp;
+  // Flags are not read: the excavation is refreshed from its component.
+  int UpDateFromDbImp(AcDbObjectId id, int flags) override;
+  int GetSizeInfoImp(AcDbObjectId id, CString& text) override;
+  // The component's shown parameters; of a large excavation (1301) "jcdbg" and "jdbg" set to
+  // the entity's top and bottom.
+  int GetTipInfoImp(AcDbObjectId id, CString& text1, CString& text2, CString& text3, CString& text4) override;
+};
+// 1302, op 85.
+class CBaseRoomOpBase : public CDotTypeOpBase {
+  VORNIK_OP_CLASS(CBaseRoomOpBase)
+  VORNIK_OP_BG_PAIR
+};
+
+#undef VORNIK_OP_BG_PAIR
+
+// 409, op 86 (BanOpBase_Wjx.cpp).
+class CWjxOpBase : public CDotTypeOpBase {
+  VORNIK_OP_CLASS(CWjxOpBase)
+  // The height of the ridge line's highest vertex; 0 for one without vertices.
+  int GetBG(AcDbObjectId id, double& bg) override;
+  // A ridge line follows the slabs it lies on: 0, nothing is set.
+  int SetBG(AcDbObjectId id, double bg) override;
+};
+
+// 410, op 90 (BanOpBase_JiaYe.cpp).
+class CJiaYe_LB_OpBase : public CLineTypeOpBase {
+  VORNIK_OP_CLASS(CJiaYe_LB_OpBase)
+  using CLineTypeOpBase::UpDateFromDbImp;
+  // One top elevation per vertex: the haunch's own, else by its drawing from its slab (the
+  // slab's bottom under a bottom haunch, its top plus the haunch's height above a top haunch),
+  // a numeric "dbg" of its component before either, else 3000. flag is 0. 0 (values empty)
+  // when the haunch cannot be read.
+  int GetBG(AcDbObjectId id, int& flag, AcGeDoubleArray& values) override;
+  // The values become the haunch's own tops: one per vertex, else 0 and nothing changes.
+  int SetBG(AcDbObjectId id, int flag, const AcGeDoubleArray& values) override;
+  // Each haunch is tied again to the flat cast-in-place slab it lies on. 0 for no haunch.
+  int UpDateFromDbImp(const AcArray<AcDbObjectId>& haunches, int flags) override;
+  // The same among the flat cast-in-place slabs of `others`.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& haunches, const AcArray<AcDbObjectId>& others) override;
+};
 
 #undef VORNIK_OP_COMID_CLASS
 #undef VORNIK_OP_CLASS

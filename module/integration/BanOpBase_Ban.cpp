@@ -7,6 +7,7 @@
 #include "arx/db/id_mapping.h"
 #include "frame/TypedOpenGuard.h"
 #include "integration/BanOpBase.h"
+#include "integration/BanOpBase_Parts.h"
 #include "integration/GenCommandBan.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const CString kSource(L"BanOpBase");
+using BanOp::kSource;
 
 // Objects of other modules that go with a slab: 61 stand in it by their insertion point, 18 lie
 // in a sloped slab.
@@ -50,11 +51,7 @@ int MeasureOrKeep(AcDbObjectId id, double& area, bool keepCurved) {
 int CBanOpBase::SetUseDefaultBG(AcDbObjectId id) {
   // A slab's own record only: a record read from another class would reset that entity.
   if (!CGenCommandBan::Instance()->IsBan(id)) return 0;
-  CQZBanEnt record;
-  const int read = record.ReadFromEnt(id);
-  record.useDefault = 1;
-  if (read) record.WriteToEnt(id);
-  return read;
+  return BanOp::BackToDefault(id);
 }
 
 int CBanOpBase::ValideOperateImp(const AcArray<AcDbObjectId>& in, AcArray<AcDbObjectId>& out) {
@@ -73,28 +70,21 @@ int CBanOpBase::ValideOperateImp(const AcArray<AcDbObjectId>& in, AcArray<AcDbOb
 
 int CBanOpBase::GetTipInfoImp(AcDbObjectId id, CString&, CString& text2, CString&, CString&) {
   int comId = -1;
-  if (!GetComId(id, comId)) return 0;
-  const int comType = CTKComponentManager::Instance()->GetComType(comId);
-  CParms parms;
-  CComsService::Instance()->GetGJDisAttParm(comId, parms);
-  int floorBG = 0, mode = 0;
-  if (!CComsService::Instance()->GetCurFloorBGInfo_ComType(comType, -1000, floorBG, mode)) return 0;
-
+  BanOp::CTipText tip;
+  if (!GetComId(id, comId) || !tip.Begin(comId)) return 0;
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  double value = 0.0, other = 0.0, rise = 0.0;
-  const wchar_t* key = comType == 405 || comType == 404 ? L"dibg" : L"dbg";
-  CParm* parm = parms.LookUp(key);
-  if (parm) {
+  const int comType = tip.ComType();
+  tip.Set(comType == 405 || comType == 404 ? L"dibg" : L"dbg", [&] {
+    double value = 0.0, other = 0.0, rise = 0.0;
     if (comType == 405)
       logic->GetQBanBG(id, value, other);
     else if (comType == 404)
       logic->GetGBanBG(id, value, other, rise);
     else
       logic->GetBanBG(id, value, other);
-  }
-  if (mode == 1) value += floorBG;
-  if (parm) parm->SetParmValue(qzcommon::SimpleStr(value, 3));
-  text2 = parms.GetParmsInfo(0);
+    return value;
+  });
+  text2 = tip.Text();
   return 1;
 }
 
@@ -105,13 +95,7 @@ int CBanOpBase::GetSizeInfoImp(AcDbObjectId id, CString& text) {
 int CBanOpBase::CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) {
   if (!IsMyEntity(source)) return 0;
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  AcArray<AcDbObjectId> copied;
-  for (const AcDbObjectId& target : targets)
-    if (logic->CopyFormatBan(target, source)) copied.append(target);
-  // A target that refused the component keeps its own elevations too.
-  CQZBanEnt record;
-  record.ReadFromEnt(source);
-  for (const AcDbObjectId& target : copied) record.WriteToEnt(target);
+  BanOp::CopyFormatTo(targets, source, [&](AcDbObjectId target) { return logic->CopyFormatBan(target, source) != 0; });
   return 1;
 }
 
@@ -139,32 +123,13 @@ int CBanOpBase::UpdateXDataToEntImp(AcDbObjectId id) {
 }
 
 int CBanOpBase::SetBG(AcDbObjectId id, int sloped, const AcGePoint3dArray& points) {
-  if (points.length() < 3) return 0;
-  if (!sloped) return CCompLogicBan::Instance()->SetBG(id, points[0].z, points[1].z);
-  TQzAcDbOpenAcTion<CQzAcBan> guard;
-  CQzAcBan* ban = nullptr;
-  if (guard.OpenObject(ban, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return 0;
-  if (points.length() == 4) {
-    ban->SetLx(1);
-    ban->SetLxPt(points[0], points[1], points[2], points[3]);
-  } else {
-    ban->SetXBan(sloped);
-    ban->SetPtOn(points[0], points[1], points[2]);
-  }
-  return 1;
+  return BanOp::SetPlane<CQzAcBan>(id, sloped, points);
 }
 
 int CPTBanOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   CCompLogicBan* logic = CCompLogicBan::Instance();
-  const AcArray<AcDbObjectId> standing = TKPubFun::GetObjsOfKey(kKeyStandingIn);
   // Where each key-61 object stands, read once.
-  std::vector<std::pair<AcDbObjectId, AcGePoint3d>> placed;
-  for (const AcDbObjectId& o : standing) {
-    TQzAcDbOpenAcTion<CQzAcDotEnt> guard;
-    CQzAcDotEnt* dot = nullptr;
-    if (guard.OpenObject(dot, o, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) continue;
-    placed.emplace_back(o, dot->GetInsertPt());
-  }
+  const auto placed = BanOp::InsertPoints(kKeyStandingIn);
   AcDbObjectIdArray erase;
   for (const AcDbObjectId& slab : ids) {
     AcArray<AcDbObjectId> holes;

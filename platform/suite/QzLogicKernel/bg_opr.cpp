@@ -272,4 +272,9 @@ int GetBGModeProject(const AcDbObjectId& id) {
   return mode;
 }
 
+double GetHeight(int comId) {
+  bool found = false;
+  return Attribute(comId, L"hd", found);
+}
+
 }  // namespace TKPubFun

@@ -75,5 +75,8 @@ int GetBGModeFromComId(int comId, int& mode, double& offset);
 // The elevation mode the project gives the entity (OdBGData::BGMODE bits); -1 when the id names
 // no component entity.
 int GetBGModeProject(const AcDbObjectId& id);
+// The component's height (its thickness "hd", mm): what lies between its bottom and its top
+// where only one of them is given. 0.0 for a component without one (or an unknown component).
+double GetHeight(int comId);
 
 }  // namespace TKPubFun

@@ -117,6 +117,62 @@ TEST_F(ExportTest, ArchedSlabsInsideEachOtherDuplicateBelow10Apart) {
   EXPECT_EQ(Run([](auto& e) { CBanExport::GetRepeated_Cmn_YX(CRegistOpSingle::OP_MTJC, e); }), (Pairs{{raft, raftInside}}));
 }
 
+TEST_F(ExportTest, SphericalSlabsInsideEachOtherDuplicateBelow10Apart) {
+  auto dome = [&](double x, double size, double bottom) {
+    auto* q = new CQzAcQBan();
+    q->SetBound(Rect(x, 0, x + size, size));
+    const AcDbObjectId id = Add(q, kQBan);
+    CQZBanEnt r;
+    r.ReadFromEnt(id);
+    r.useDefault = 0;
+    r.qbanBottom = bottom;
+    r.WriteToEnt(id);
+    return id;
+  };
+  const AcDbObjectId big = dome(0, 8000, 2800);
+  const AcDbObjectId inside = dome(1000, 2000, 2809.99);
+  dome(20000, 8000, 2800);
+  dome(21000, 2000, 2810);  // inside it, 10 apart
+  EXPECT_EQ(Run(CBanExport::GetQBanRepeated), (Pairs{{big, inside}}));
+}
+
+TEST_F(ExportTest, StairsAtOnePlaceDuplicateBelow10Apart) {
+  const AcDbObjectId a = AddDot<CQzAcLouTi>(kLouTi, AcGePoint3d(1000, 1000, 0));
+  const AcDbObjectId near = AddDot<CQzAcLouTi>(kLouTi, AcGePoint3d(1000, 1000, 0));
+  ASSERT_EQ(CLTOpBase::Instance()->SetBG(near, 109.99), 1);
+  AddDot<CQzAcLouTi>(kLouTi, AcGePoint3d(20000, 1000, 0));
+  ASSERT_EQ(CLTOpBase::Instance()->SetBG(AddDot<CQzAcLouTi>(kLouTi, AcGePoint3d(20000, 1000, 0)), 110), 1);
+  AddDot<CQzAcLouTi>(kLouTi, AcGePoint3d(40000, 1000, 0));  // alone
+  EXPECT_EQ(Run(CBanExport::GetLTRepeated), (Pairs{{a, near}}));
+}
+
+TEST_F(ExportTest, RaftsAndExcavationsByTheirOutlinesAndElevations) {
+  const AcDbObjectId a = AddArea<CQzAcMtjc>(kMtjc, Rect(0, 0, 4000, 3000));
+  const AcDbObjectId b = AddArea<CQzAcMtjc>(kMtjc, Rect(0, 0, 4000, 3000));
+  AddArea<CQzAcMtjc>(kMtjc, Rect(10000, 0, 14000, 3000));
+  OwnElevation(AddArea<CQzAcMtjc>(kMtjc, Rect(10000, 0, 14000, 3000)), -1000);  // 500 above
+  AddArea<CQzAcMtjc>(kMtjc, Rect(20000, 0, 24000, 3000));
+  const AcDbObjectId sloped = AddArea<CQzAcMtjc>(kMtjc, Rect(20000, 0, 24000, 3000));
+  Write<CQzAcMtjc>(sloped, [](CQzAcMtjc* m) {
+    m->SetXMTJC(1);
+    m->SetPtOn(AcGePoint3d(20000, 0, -1500), AcGePoint3d(24000, 0, -1500), AcGePoint3d(20000, 3000, -1500));
+  });
+  EXPECT_EQ(Run(CBanExport::GetMTJCRepeated), (Pairs{{a, b}}));
+
+  const AcDbObjectId e = AddArea<CQzAcDkw>(kDkw, Rect(0, 0, 4000, 3000));
+  const AcDbObjectId f = AddArea<CQzAcDkw>(kDkw, Rect(0, 0, 4000, 3000));
+  AddArea<CQzAcDkw>(kDkw, Rect(10000, 0, 14000, 3000));
+  transcript.clear();
+  EXPECT_EQ(Run(CBanExport::GetDKWRepeated), (Pairs{{e, f}}));
+  EXPECT_TRUE(Printed(L"\n 未知类型，无标高函数")) << "the logic has no elevation getter of its own for them";
+}
+
+TEST_F(ExportTest, TheLxOperationClaimsNoSlabSoItsCheckFindsNone) {
+  Lx(Rect(0, 0, 4000, 3000));
+  Lx(Rect(0, 0, 4000, 3000));
+  EXPECT_EQ(Run(CBanExport::GetLXBanRepeated), Pairs{});
+}
+
 TEST_F(ExportTest, SumpPitsWithoutReadableAreasAreNotCompared) {
   const AcDbPolyline outline = Rect(0, 0, 2000, 2000);
   Add(new CQzAcSTJSJ(), kSTJSJ);  // no single pit: no areas

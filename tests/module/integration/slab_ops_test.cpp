@@ -118,40 +118,15 @@ TEST_F(SlabOpsTest, PiecesOfAnAreaOperationAreKeptWhenLargerThan100) {
 }
 
 TEST_F(SlabOpsTest, ElevationPlanesSetByPointCount) {
-  struct Case {
-    const char* name;
-    int sloped;
-    std::vector<AcGePoint3d> points;
-    int result;
-    int xban;                       // afterwards
-    int lx;
-    std::vector<double> z;          // GetBG afterwards
-  };
   const AcGePoint3d a(0, 0, 3000), b(4000, 0, 3200), c(0, 3000, 3100), d(4000, 3000, 3300);
-  const std::vector<Case> cases = {
+  ExpectPlanesSet(Pt(), [&] { return Slab(Rect(0, 0, 4000, 3000)); }, {
       {"level", 0, {AcGePoint3d(0, 0, 4200), AcGePoint3d(9, 9, 4200), AcGePoint3d(1, 1, 0)}, 1, 0, 0, {4200, 4200, 4200}},
       {"plane of three", 1, {a, b, c}, 1, 1, 0, {3000, 3200, 3100}},
       {"plane of five", 1, {a, b, c, d, d}, 1, 1, 0, {3000, 3200, 3100}},
       {"LX of four", 1, {a, b, d, c}, 1, 0, 1, {3600, 3600, 3600, 3100}},
       {"level of four", 0, {AcGePoint3d(0, 0, 3900), AcGePoint3d(0, 0, 3900), a, b}, 1, 0, 0, {3900, 3900, 3900}},
       {"two points", 1, {a, b}, 0, 0, 0, {3600, 3600, 3600}},
-  };
-  for (const Case& k : cases) {
-    const AcDbObjectId slab = Slab(Rect(0, 0, 4000, 3000));
-    AcGePoint3dArray points;
-    for (const AcGePoint3d& p : k.points) points.append(p);
-    EXPECT_EQ(Pt().SetBG(slab, k.sloped, points), k.result) << k.name;
-    Read<CQzAcBan>(slab, [&](CQzAcBan* ban) {
-      EXPECT_EQ(ban->IsXBan(), k.xban) << k.name;
-      EXPECT_EQ(ban->IsLx() ? 1 : 0, k.lx) << k.name;
-    });
-    AcGePoint3dArray got;
-    int sloped = -1;
-    ASSERT_EQ(Pt().GetBG(slab, sloped, got), 1) << k.name;
-    EXPECT_EQ(sloped, k.xban) << k.name;
-    ASSERT_EQ(got.length(), static_cast<int>(k.z.size())) << k.name;
-    for (int i = 0; i < got.length(); ++i) EXPECT_DOUBLE_EQ(got[i].z, k.z[static_cast<size_t>(i)]) << k.name << " " << i;
-  }
+  });
 }
 
 TEST_F(SlabOpsTest, ALevelForASlopedSlabIsRefusedAndItKeepsItsPlane) {
