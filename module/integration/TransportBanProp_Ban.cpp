@@ -75,6 +75,22 @@ void ReadLxArcs(CTransportBanProp& transport, AcDbObjectId id, const AcGePoint3d
   for (int i = 0; i < 4; ++i) out.bg[i] = transport.GetNearestPoint(lxPoints, ends[i]).z;
 }
 
+bool ReadPlane(AcDbObjectId id, AcRxClass* kind, PlaneForm& form) {
+  {
+    TQzAcDbOpenAcTion<CQzAcAreaEnt> guard;
+    CQzAcAreaEnt* ent = nullptr;
+    if (guard.OpenObject(ent, id, AcDb::kForRead, false, OPEN_HERE) != Acad::eOk || !ent->isKindOf(kind)) return false;
+    ent->GetPoly(form.outline);
+    form.pt[0] = ent->GetPtOn1();
+    form.pt[1] = ent->GetPtOn2();
+    form.pt[2] = ent->GetPtOn3();
+  }
+  AcGePlane plane;
+  plane.set(form.pt[0], form.pt[1], form.pt[2]);
+  CCompLogicBan::Instance()->GetPolyHighLowOnPlane(form.outline, plane, form.high, form.low);
+  return true;
+}
+
 bool ReadArch(CTransportBanProp& transport, AcDbObjectId id, ArchForm& form, AcDbPolyline& outline) {
   AcGePoint3d a, b;
   int comId = -1;
@@ -183,28 +199,15 @@ int CTransportBanProp::GetBanComProp(AcDbObjectId id, CPropVariants& props) {
 }
 
 int CTransportBanProp::GetXBanPlaneProp(AcDbObjectId id, CPropVariants& props) {
-  AcDbPolyline outline;
-  AcGePoint3d p1, p2, p3;
-  {
-    TQzAcDbOpenAcTion<CQzAcBan> guard;
-    CQzAcBan* ban = nullptr;
-    if (guard.OpenObject(ban, id, AcDb::kForRead, false, OPEN_HERE) != Acad::eOk) return 0;
-    ban->GetPoly(outline);
-    p1 = ban->GetPtOn1();
-    p2 = ban->GetPtOn2();
-    p3 = ban->GetPtOn3();
-  }
-  props.AddValue(L"PTBASE1///", p1);
-  props.AddValue(L"PTBASE2///", p2);
-  props.AddValue(L"PTBASE3///", p3);
-  AcGePlane plane;
-  plane.set(p1, p2, p3);
-  AcGePoint3d high, low;
-  CCompLogicBan::Instance()->GetPolyHighLowOnPlane(outline, plane, high, low);
-  props.AddValue(L"PTTOPMOST///", high);
-  props.AddValue(L"PTBOTTOMMOST///", low);
-  props.AddValue(L"MostHighBG", high.z);
-  props.AddValue(L"MostLowBG", low.z);
+  PlaneForm form;
+  if (!ReadPlane(id, CQzAcBan::desc(), form)) return 0;
+  props.AddValue(L"PTBASE1///", form.pt[0]);
+  props.AddValue(L"PTBASE2///", form.pt[1]);
+  props.AddValue(L"PTBASE3///", form.pt[2]);
+  props.AddValue(L"PTTOPMOST///", form.high);
+  props.AddValue(L"PTBOTTOMMOST///", form.low);
+  props.AddValue(L"MostHighBG", form.high.z);
+  props.AddValue(L"MostLowBG", form.low.z);
   return 1;
 }
 

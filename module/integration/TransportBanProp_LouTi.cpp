@@ -41,6 +41,13 @@ bool ReadPlacement(AcDbObjectId id, void (CCompLogicBan::*elevationOf)(AcDbObjec
   return true;
 }
 
+// The keys of a stair and a stair slab alike.
+void PutPlacement(const Placement& p, CPropVariants& props) {
+  props.AddValue(L"BASEPT///", p.base);
+  props.AddValue(L"rotateAngle///", p.rotation);
+  props.AddValue(L"bMirror///", p.mirrored);
+}
+
 // The Y direction of an unmirrored stair, as its mirror turns it.
 AcGeVector3d MirroredY(const Placement& p) {
   AcGeVector3d y(0, 1, 0);
@@ -53,9 +60,7 @@ AcGeVector3d MirroredY(const Placement& p) {
 int CTransportBanProp::GetLouTiComProp(AcDbObjectId id, CPropVariants& props) {
   Placement p;
   if (!ReadPlacement<CQzAcLouTi>(id, &CCompLogicBan::GetLouTiBG, p)) return 0;
-  props.AddValue(L"BASEPT///", p.base);
-  props.AddValue(L"rotateAngle///", p.rotation);
-  props.AddValue(L"bMirror///", p.mirrored);
+  PutPlacement(p, props);
   if (p.mirrored) {
     props.AddValue(L"vctPerpY///", MirroredY(p));
     props.AddValue(L"MATRIX", p.mirror);
@@ -66,9 +71,7 @@ int CTransportBanProp::GetLouTiComProp(AcDbObjectId id, CPropVariants& props) {
 int CTransportBanProp::GetTiBanComProp(AcDbObjectId id, CPropVariants& props) {
   Placement p;
   if (!ReadPlacement<CQzAcTiBan>(id, &CCompLogicBan::GetTiBanBG, p)) return 0;
-  props.AddValue(L"BASEPT///", p.base);
-  props.AddValue(L"rotateAngle///", p.rotation);
-  props.AddValue(L"bMirror///", p.mirrored);
+  PutPlacement(p, props);
   props.AddValue(L"vctPerpY///", p.vctY);
   return 1;
 }

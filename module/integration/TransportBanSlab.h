@@ -1,6 +1,7 @@
-// What the slab family's property export and its parameter objects read alike:
-// the hole outlines of a slab, the two arc edges of an "LX" outline and the
-// form of an arched slab. Internal to the transporter.
+// What the property exports and parameter objects of slabs and rafts read alike:
+// the hole outlines of a slab, the two arc edges of an "LX" outline, the plane of
+// a sloped slab or raft and the form of an arched slab. Internal to the
+// transporter.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "arx/ge/arrays.h"
 #include "arx/ge/point3d.h"
 
+class AcRxClass;
 class CTransportBanProp;
 
 namespace BanTransport {
@@ -36,6 +38,15 @@ struct LxArcs {
   double bg[4] = {0.0, 0.0, 0.0, 0.0};
 };
 void ReadLxArcs(CTransportBanProp& transport, AcDbObjectId id, const AcGePoint3dArray& lxPoints, LxArcs& out);
+
+// The plane of a sloped slab or raft: its outline, the three points the plane goes through, and the
+// outline's highest and lowest point on it. False when the entity cannot be opened as `kind`.
+struct PlaneForm {
+  AcDbPolyline outline;
+  AcGePoint3d pt[3];
+  AcGePoint3d high, low;
+};
+bool ReadPlane(AcDbObjectId id, AcRxClass* kind, PlaneForm& form);
 
 // An arched slab's form: its chord's begin and end, rise and bulge, the far and near points (z 0
 // for an irregular slab) and its highest and lowest elevation.

@@ -145,6 +145,14 @@ class TransportTest : public HoleTest {
     return std::string();
   }
   std::unique_ptr<CQzEntParm> Parm(AcDbObjectId id) { return std::unique_ptr<CQzEntParm>(transport.CreateEntParm(0, id)); }
+  // The export and the builder both refuse the entity with the message; the export keeps the
+  // keys it wrote before, the builder keeps no object (TearDown counts them).
+  void ExpectRefused(AcDbObjectId id, const std::string& message, size_t keysLeft) {
+    CPropVariants props;
+    EXPECT_EQ(Refusal([&] { transport.GetComProp(id, props); }), message);
+    EXPECT_EQ(static_cast<size_t>(props.GetCount()), keysLeft);
+    EXPECT_EQ(Refusal([&] { Parm(id); }), message);
+  }
   // The object's members as "NAME = VALUE".
   static std::vector<std::string> Members(const CQzEntParm& parm) {
     CQzParmMembers members;

@@ -115,11 +115,7 @@ TEST_F(SlabTransportTest, OutlinesTheCalculationCannotTakeAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AcDbObjectId id = c.make(*this);
-    CPropVariants props;
-    EXPECT_EQ(Refusal([&] { transport.GetComProp(id, props); }), c.message);
-    EXPECT_EQ(static_cast<size_t>(props.GetCount()), c.keysLeft);
-    EXPECT_EQ(Refusal([&] { Parm(id); }), c.message);
+    ExpectRefused(c.make(*this), c.message, c.keysLeft);
   }
 }
 
