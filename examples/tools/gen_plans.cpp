@@ -18,6 +18,9 @@
 //                                      (the excavation and basement cases)
 //   gen_plans sump-pits OUT.dxf        rafts of two bottoms and a sloped raft, with well pits on them
 //                                      (the sump-pit cases)
+//   gen_plans transport-kinds OUT.dxf  rafts (flat with edge records, sloped, "LX"), a sump pit of
+//                                      two pits, an excavation, a basement range, a ridge line and
+//                                      a haunch (the data-transport case of the kinds beside slabs)
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,10 +33,13 @@
 #include "arx/dxf/dxf_file.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/ban.h"
+#include "suite/QzEntBase/dkw.h"
 #include "suite/QzEntBase/finishes.h"
 #include "suite/QzEntBase/foreign.h"
+#include "suite/QzEntBase/jiaye.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntBase/stjsj.h"
+#include "suite/QzEntBase/wjx.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzRebarProject/geo_opr.h"
 
@@ -500,6 +506,55 @@ Plan Haunches() {
   return p;
 }
 
+// A drawing on a project of its own: the project loaded from its text, the drawing the working
+// database with the given layers until it is written; entities added on their component and
+// layer, taking the component's name (and what the class builds from it) when asked. `ok` turns
+// false at the first that is refused.
+class ProjectDrawing {
+ public:
+  ProjectDrawing(const wchar_t* project, const char* what, std::initializer_list<const wchar_t*> layers)
+      : db_(true, true), previous_(acdbHostApplicationServices()->workingDatabase()) {
+    CString error;
+    loaded = CTKComponentManager::Instance()->LoadProjectSql(project, error);
+    if (!loaded) std::fprintf(stderr, "gen_plans: %s: %s\n", what, WideToUtf8(error.GetString()).c_str());
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+    QzCls::cad::LayerParam_T look;
+    for (const wchar_t* layer : layers) QzLayer::CreateNewLayer(layer, look, &db_);
+  }
+  ~ProjectDrawing() { acdbHostApplicationServices()->setWorkingDatabase(previous_); }
+  ProjectDrawing(const ProjectDrawing&) = delete;
+  ProjectDrawing& operator=(const ProjectDrawing&) = delete;
+
+  AcDbObjectId Add(CQzAcEntity* ent, int com, const wchar_t* layer, bool fromComponent = false) {
+    AcDbObjectId id;
+    if (!ent->SetComId(com) || (fromComponent && !ent->UpdateFromDb(1))) {
+      delete ent;
+      ok = false;
+      return id;
+    }
+    ent->setLayer(layer);
+    if (db_.appendToModelSpace(id, ent) != Acad::eOk) {
+      delete ent;
+      ok = false;
+      return AcDbObjectId();
+    }
+    ent->close();
+    return id;
+  }
+  bool Write(const std::string& path) {
+    const dxf::Status st = ok ? dxf::WriteDrawingFile(&db_, path) : dxf::Status{};
+    if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
+    return static_cast<bool>(st);
+  }
+
+  bool loaded = false;
+  bool ok = true;
+
+ private:
+  AcDbDatabase db_;
+  AcDbDatabase* previous_;
+};
+
 // The sump-pit cases' components, as tests/scripts/sump-plans/project.sql holds them: rafts with
 // bottoms at -1000, -1500 and -999.8 (which rounds as -1000 does), and the well pit.
 const wchar_t* const kSumpProject = LR"(
@@ -523,46 +578,21 @@ AcDbPolyline OutlineOf(std::initializer_list<std::pair<double, double>> points) 
 // S, a sloped raft, 2 m east of B. Well pits: one on A linked to it (a rectangle with a vertex
 // halfway along its south edge), one on B without a link and one on S linked to S.
 bool WriteSumpPits(const std::string& path) {
-  CString error;
-  if (!CTKComponentManager::Instance()->LoadProjectSql(kSumpProject, error)) {
-    std::fprintf(stderr, "gen_plans: the sump-pit project: %s\n", WideToUtf8(error.GetString()).c_str());
-    return false;
-  }
-  AcDbDatabase db(true, true);
-  AcDbDatabase* previous = acdbHostApplicationServices()->workingDatabase();
-  acdbHostApplicationServices()->setWorkingDatabase(&db);
-  QzCls::cad::LayerParam_T look;
-  QzLayer::CreateNewLayer(L"QZ_满堂基础", look, &db);
-  QzLayer::CreateNewLayer(L"QZ_井坑", look, &db);
-  bool ok = true;
-  auto add = [&](CQzAcEntity* ent, int com, const wchar_t* layer) {
-    AcDbObjectId id;
-    if (!ent->SetComId(com)) {
-      delete ent;
-      ok = false;
-      return id;
-    }
-    ent->setLayer(layer);
-    if (db.appendToModelSpace(id, ent) != Acad::eOk) {
-      delete ent;
-      ok = false;
-      return AcDbObjectId();
-    }
-    ent->close();
-    return id;
-  };
+  ProjectDrawing d(kSumpProject, "the sump-pit project", {L"QZ_满堂基础", L"QZ_井坑"});
+  if (!d.loaded) return false;
+  bool& ok = d.ok;
   auto raft = [&](const AcDbPolyline& outline, int com, bool sloped) {
     auto* r = new CQzAcMtjc(outline);
     if (sloped) {
       r->SetPtOn(AcGePoint3d(14000, 0, -1000), AcGePoint3d(20000, 0, -400), AcGePoint3d(14000, 4000, -1000));
       r->SetXMTJC(1);
     }
-    return add(r, com, L"QZ_满堂基础");
+    return d.Add(r, com, L"QZ_满堂基础");
   };
   auto well = [&](const AcDbPolyline& outline, const AcDbObjectId& host) {
     auto* w = new CQzAcPitOfWell();
     if (!w->SetBound(outline)) ok = false;
-    const AcDbObjectId id = add(w, 20, L"QZ_井坑");
+    const AcDbObjectId id = d.Add(w, 20, L"QZ_井坑");
     if (!host.isNull() && !id.isNull())
       ok = CQZGeoOpr::Instance()->AppendAppName(id, L"WELL", 1, -1, host.handle().text()) && ok;
   };
@@ -573,11 +603,95 @@ bool WriteSumpPits(const std::string& path) {
   well(OutlineOf({{1000, 1000}, {2000, 1000}, {3000, 1000}, {3000, 2500}, {1000, 2500}}), a);
   well(OutlineOf({{8000, 1000}, {9000, 1000}, {9000, 2000}, {8000, 2000}}), AcDbObjectId());
   well(OutlineOf({{15000, 1000}, {16000, 1000}, {16000, 2000}, {15000, 2000}}), s);
+  return d.Write(path);
+}
 
-  const dxf::Status st = ok ? dxf::WriteDrawingFile(&db, path) : dxf::Status{};
-  acdbHostApplicationServices()->setWorkingDatabase(previous);
-  if (!st) std::fprintf(stderr, "gen_plans: %s: %s\n", path.c_str(), ok ? st.error.c_str() : "an entity was refused");
-  return static_cast<bool>(st);
+// The kinds' components, as tests/scripts/transport-kinds/project.sql holds them.
+const wchar_t* const kKindsProject = LR"(
+INSERT INTO floors (id, name, base_level) VALUES (1, '首层', 0.0);
+INSERT INTO components (id, type, name, floor, layer) VALUES
+  (7, 507, 'MJ-1', 1, NULL), (8, 511, 'JSJ-1', 1, NULL), (9, 403, 'LT-1', 1, NULL), (10, 408, 'TB-1', 1, NULL),
+  (11, 1301, 'DKW-1', 1, NULL), (12, 1302, 'DXS-1', 1, NULL), (13, 409, 'WJX-1', 1, NULL), (14, 410, 'JY-1', 1, NULL);
+INSERT INTO component_attributes (component, name, value) VALUES
+  (7, 'jdbg', '-1500'), (7, 'hd', '500'), (9, 'dibg', '100'), (10, 'dibg', '200'),
+  (11, 'jdbg', '-2000'), (11, 'jcdbg', '-300'), (11, 'gzmk', '300');
+)";
+
+// Rafts of 6 m by 4 m: F, flat, with a needless vertex halfway along its south edge, a boundary
+// form at its south-west corner, earthwork slopes on its east and north edges and a roll-up on its
+// west edge; S, sloped, rising 600 eastward; L, "LX", its east and west edges arcs. On F a sump pit
+// of a square pit and a round one. An excavation of 8 m by 6 m with a slope on its south edge, a
+// basement range, a ridge line of two segments and a haunch whose centre line starts with an arc.
+bool WriteTransportKinds(const std::string& path) {
+  ProjectDrawing d(kKindsProject, "the kinds' project",
+                   {L"QZ_满堂基础", L"QZ_集水井", L"QZ_大开挖", L"QZ_地下室范围", L"QZ_屋脊线", L"QZ_梁板加腋"});
+  if (!d.loaded) return false;
+  bool& ok = d.ok;
+
+  auto* flat = new CQzAcMtjc(OutlineOf({{0, 0}, {3000, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}));
+  flat->AddPD(CBjsz(0, L"上部放坡", 1, 250, 200));
+  flat->AddTFFP(CTffp(2, 300, 0.5));
+  flat->AddTFFP(CTffp(3, 400, 0.33));
+  flat->AddQj(CQj(4, 600));
+  const AcDbObjectId f = d.Add(flat, 7, L"QZ_满堂基础", true);
+  auto* sloped = new CQzAcMtjc(OutlineOf({{10000, 0}, {16000, 0}, {16000, 4000}, {10000, 4000}}));
+  sloped->SetPtOn(AcGePoint3d(10000, 0, -1500), AcGePoint3d(16000, 0, -900), AcGePoint3d(10000, 4000, -1500));
+  sloped->SetXMTJC(1);
+  d.Add(sloped, 7, L"QZ_满堂基础", true);
+  AcDbPolyline spiral;
+  spiral.addVertexAt(0, AcGePoint2d(20000, 0));
+  spiral.addVertexAt(1, AcGePoint2d(26000, 0), 0.2);
+  spiral.addVertexAt(2, AcGePoint2d(26000, 4000));
+  spiral.addVertexAt(3, AcGePoint2d(20000, 4000), 0.2);
+  spiral.setClosed(true);
+  auto* lx = new CQzAcMtjc(spiral);
+  lx->SetLx(1);
+  lx->SetLxPt(AcGePoint3d(20000, 0, -1500), AcGePoint3d(26000, 0, -1300), AcGePoint3d(26000, 4000, -1100),
+              AcGePoint3d(20000, 4000, -900));
+  d.Add(lx, 7, L"QZ_满堂基础", true);
+
+  auto* pits = new CQzAcSTJSJ(OutlineOf({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}),
+                              AcArray<double>{0.785, 0.785, 1.0, 1.5707963267948966}, -3000);
+  pits->SetMjHdlAt(0, f.handle().text());
+  AcDbPolyline round;
+  round.addVertexAt(0, AcGePoint2d(4000, 2000), 1.0);
+  round.addVertexAt(1, AcGePoint2d(5000, 2000), 1.0);
+  round.setClosed(true);
+  CQzAcSTJSJ second(&round);
+  pits->Merge(&second);
+  pits->SetMjHdlAt(1, f.handle().text());
+  d.Add(pits, 8, L"QZ_集水井", true);
+
+  auto* dkw = new CQzAcDkw();
+  ok = dkw->SetBound(OutlineOf({{0, 10000}, {8000, 10000}, {8000, 16000}, {0, 16000}})) && ok;
+  CDkwEdgeInfo slope;
+  slope.SetType(1);
+  slope.SetWtsd1(1500);
+  slope.SetWtsd2(1200);
+  slope.SetK1(0.5);
+  slope.SetK2(0.33);
+  slope.SetZd1(800);
+  slope.SetZh1(2);
+  dkw->AddDKW(0, slope);
+  d.Add(dkw, 11, L"QZ_大开挖", true);
+  auto* room = new CQzAcBaseRoom();
+  ok = room->SetBound(OutlineOf({{12000, 10000}, {18000, 10000}, {18000, 16000}, {12000, 16000}})) && ok;
+  d.Add(room, 12, L"QZ_地下室范围", true);
+
+  auto* ridge = new CQzAcWjx();
+  ok = ridge->AddBorder(AcGePoint3d(22000, 10000, 3000), AcGePoint3d(26000, 10000, 3500)) && ok;
+  ok = ridge->AddBorder(AcGePoint3d(26000, 10000, 3500), AcGePoint3d(26000, 14000, 3500)) && ok;
+  ridge->SetInsertPt(AcGePoint3d(22000, 10000, 3000));
+  d.Add(ridge, 13, L"QZ_屋脊线", true);
+  AcDbPolyline centre;
+  centre.addVertexAt(0, AcGePoint2d(30000, 10000), 0.414213562373095);
+  centre.addVertexAt(1, AcGePoint2d(32000, 12000));
+  centre.addVertexAt(2, AcGePoint2d(32000, 14000));
+  auto* haunch = new CQzAcJiaYe_LB();
+  ok = haunch->SetPolyCent(centre) && ok;
+  ok = haunch->SetWidth(200) && ok;
+  d.Add(haunch, 14, L"QZ_梁板加腋", true);
+  return d.Write(path);
 }
 
 }  // namespace
@@ -597,6 +711,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "foundations") return Foundations().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "transport") return Transport().Write(argv[2]) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "sump-pits") return WriteSumpPits(argv[2]) ? 0 : 1;
+  if (argc == 3 && std::string(argv[1]) == "transport-kinds") return WriteTransportKinds(argv[2]) ? 0 : 1;
   if (argc == 4) {
     const std::string kind = argv[1];
     const int n = std::atoi(argv[2]);
@@ -608,6 +723,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr,
                "usage: gen_plans demo OUT.dxf | three-rooms [N] OUT.dxf | reflex-rooms [N] OUT.dxf | grid N OUT.dxf | "
                "rafts OUT.dxf | slope OUT.dxf | foundations OUT.dxf | transport OUT.dxf\n"
-               "       | haunches OUT.dxf | sump-pits OUT.dxf\n");
+               "       | haunches OUT.dxf | sump-pits OUT.dxf | transport-kinds OUT.dxf\n");
   return 2;
 }
