@@ -1,7 +1,7 @@
-// The calculation's gathering over a floor of 5,000 slabs with two holes each: the module's
-// selector and transporter, registered as the module registers them, through the data-transport
-// manager, every property list and every parameter object (holes included), as SUITE_TRANSPORT
-// runs it.
+// The calculation's gathering over a floor of 5,000 slabs with two holes each and 500 rafts: the
+// module's selector and transporter, registered as the module registers them, through the
+// data-transport manager, every property list and every parameter object (holes included), as
+// SUITE_TRANSPORT runs it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,8 +22,9 @@ constexpr double kPitch = 5000.0;
 
 const wchar_t* const kProject =
     L"INSERT INTO floors VALUES (1, '首层', 0.0);"
-    L"INSERT INTO components VALUES (1, 401, 'B-120', 1, NULL), (6, 407, 'BD-1', 1, NULL);"
-    L"INSERT INTO component_attributes VALUES (1, 'dbg', '3600'), (1, 'Width', '120');"
+    L"INSERT INTO components VALUES (1, 401, 'B-120', 1, NULL), (6, 407, 'BD-1', 1, NULL),"
+    L" (7, 507, 'MJ-1', 1, NULL);"
+    L"INSERT INTO component_attributes VALUES (1, 'dbg', '3600'), (1, 'Width', '120'), (7, 'jdbg', '-1500');"
     L"INSERT INTO settings VALUES ('current_floor', '1'), ('current_component', '1');";
 
 // Slabs of 4 x 3 m on a 5 m grid, 100 to a row, each with two holes it lists and that link to it.
@@ -42,27 +43,63 @@ void Floor(AcDbDatabase* db, int slabs) {
   }
 }
 
+// Rafts of 6 x 4 m south of the slabs, 100 to a row, each with a needless vertex halfway along its
+// south edge, a boundary form at a corner and earthwork slopes on two edges.
+void Rafts(AcDbDatabase* db, int rafts) {
+  for (int k = 0; k < rafts; ++k) {
+    const double x = (k % 100) * 8000.0, y = -10000.0 - (k / 100) * 6000.0;
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(x, y));
+    pl.addVertexAt(1, AcGePoint2d(x + 3000, y));
+    pl.addVertexAt(2, AcGePoint2d(x + 6000, y));
+    pl.addVertexAt(3, AcGePoint2d(x + 6000, y + 4000));
+    pl.addVertexAt(4, AcGePoint2d(x, y + 4000));
+    pl.setClosed(true);
+    auto* raft = new CQzAcMtjc(pl);
+    raft->SetComId(7);
+    raft->AddPD(CBjsz(0, L"上部放坡", 1, 250, 200));
+    raft->AddTFFP(CTffp(2, 300, 0.5));
+    raft->AddTFFP(CTffp(3, 400, 0.33));
+    AcDbObjectId id;
+    db->appendToModelSpace(id, raft);
+    raft->close();
+  }
+}
+
 void BM_TransportSlabsWithHoles(benchmark::State& state) {
   const int slabs = static_cast<int>(state.range(0));
+  const int rafts = static_cast<int>(state.range(1));
   CString error;
   CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
   auto db = std::make_unique<AcDbDatabase>(true, true);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   Floor(db.get(), slabs);
+  Rafts(db.get(), rafts);
   bench::Module module;
 
-  size_t listed = 0;
+  size_t listed = 0, exported = 0;
   for (auto _ : state) {
     std::vector<CTransportedEnt> ents;
-    ents.reserve(static_cast<size_t>(slabs) * 3);
+    ents.reserve(static_cast<size_t>(slabs) * 3 + static_cast<size_t>(rafts));
     listed = static_cast<size_t>(CDataTransportManager::Instance()->Transport(ents));
     benchmark::DoNotOptimize(ents.data());
+    state.PauseTiming();
+    exported = 0;
+    for (const CTransportedEnt& e : ents) exported += e.parm && e.parmError.IsEmpty() ? 1 : 0;
+    state.ResumeTiming();
   }
   state.counters["entities"] = static_cast<double>(listed);
+  // Every entity gives a parameter object; fewer means a kind was refused.
+  state.counters["parameters"] = static_cast<double>(exported);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   db.reset();
   CTKComponentManager::Instance()->CloseProject();
 }
-BENCHMARK(BM_TransportSlabsWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransportSlabsWithHoles)
+    ->ArgNames({"slabs", "rafts"})
+    ->Args({500, 0})
+    ->Args({5000, 0})
+    ->Args({5000, 500})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
