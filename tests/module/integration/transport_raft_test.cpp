@@ -128,6 +128,35 @@ TEST_F(RaftTransportTest, PropertyListOfEachForm) {
   }
 }
 
+TEST_F(RaftTransportTest, EarthworkSlopesFollowTheirEdgesThroughTheCleanUp) {
+  struct Case {
+    const char* name;
+    AcDbPolyline outline;
+    std::vector<CTffp> slopes;
+    std::string jmpoly, modes, firsts;
+  } cases[] = {
+      {"a needless first vertex: its edge is now the closing one",
+       Loop({{3000, 0}, {6000, 0}, {6000, 4000}, {0, 4000}, {0, 0}}), {CTffp(0, 100, 0.1), CTffp(2, 300, 0.5)},
+       "closed 4: (6000, 0) (6000, 4000) (0, 4000) (0, 0)", "[0, 1, 0, 1]", "[0, 300, 0, 100]"},
+      {"a vertex on the next one: its edge of no length goes, the edge before keeps its own",
+       Loop({{0, 0}, {6000, 0}, {6000, 0.5}, {6000, 4000}, {0, 4000}}), {CTffp(0, 100, 0.1), CTffp(1, 200, 0.2),
+       CTffp(3, 400, 0.4)},
+       "closed 4: (0, 0) (6000, 0.5) (6000, 4000) (0, 4000)", "[1, 0, 1, 0]", "[100, 0, 400, 0]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AcDbObjectId id = Raft(c.outline);
+    Write<CQzAcMtjc>(id, [&](CQzAcMtjc* raft) {
+      for (const CTffp& slope : c.slopes) raft->AddTFFP(slope);
+    });
+    CPropVariants props;
+    ASSERT_EQ(transport.GetComProp(id, props), 1);
+    EXPECT_EQ(props.GetValue(L"JMPOLY")->GetText().ToUtf8(), c.jmpoly);
+    EXPECT_EQ(props.GetValue(L"iArr_WTFMode///")->GetText().ToUtf8(), c.modes);
+    EXPECT_EQ(props.GetValue(L"dArr_WTF_GClength///")->GetText().ToUtf8(), c.firsts);
+  }
+}
+
 TEST_F(RaftTransportTest, VariableSectionsToTheJoinedRafts) {
   const AcDbObjectId id = Joined();
   CPropVariants props;
