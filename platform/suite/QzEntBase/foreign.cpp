@@ -33,8 +33,8 @@ RX_DEFINE_RUNTIME(CQzAcBanJin, CQzAcLineEnt, AcDb::kDHL_CURRENT, AcDb::kMRelease
 
 namespace {
 constexpr int kVersion = 1;
-// Walls file their face ends from version 2 on.
-constexpr int kWallVersion = 2;
+// Walls file their face ends from version 2 on, the closures of their joined ends from version 3.
+constexpr int kWallVersion = 3;
 
 // The face-end slots of a wall.
 constexpr int kLeftBegin = 0, kLeftEnd = 1, kRightBegin = 2, kRightEnd = 3;
@@ -78,6 +78,23 @@ bool Corner(const CGeBorder& f, const CGeBorder& g, const AcGePoint3d& p, double
     }
   }
   return found;
+}
+
+// A point this near the line or circle of a face lies on it.
+constexpr double kOnFace = qzgeo::tol::kOnStrict;
+
+// The bulge of the stretch of f's line or circle from a to b, the short way round.
+double BulgeAlong(const CGeBorder& f, const AcGePoint3d& a, const AcGePoint3d& b) {
+  if (!f.IsArc()) return 0.0;
+  const AcGePoint3d c = f.GetCenter();
+  const double sweep = std::remainder(std::atan2(b.y - c.y, b.x - c.x) - std::atan2(a.y - c.y, a.x - c.x), 2.0 * M_PI);
+  return std::tan(sweep / 4.0);
+}
+
+// p lies on the straight segment from a to b.
+bool OnSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  const CGeBorder ab(a, b);
+  return !ab.IsNull() && ab.GetClosestDist(p) <= qzgeo::tol::kEqualPoint;
 }
 
 // The walls round a point, from a grid of cells over the walls' extents.
@@ -137,7 +154,92 @@ struct Arm {
   double angle = 0.0, width = 0.0;
   CGeBorder left, right;
   int leftEnd = -1, rightEnd = -1;
+  bool Through() const { return leftEnd < 0; }
 };
+
+// How a joined end closes the outline: to `via` along the bulge `in`, then on along `out`.
+struct Closure {
+  AcGePoint3d via;
+  double in = 0.0, out = 0.0;
+};
+
+// Where a face meets the joint p: its end there (slot), or for a wall running through, its point
+// nearest p.
+AcGePoint3d EndAt(const CGeBorder& f, int slot, const AcGePoint3d& p) {
+  if (slot < 0) return f.GetClosestPoint(p);
+  return slot == kLeftBegin || slot == kRightBegin ? f.GetPointBegin() : f.GetPointEnd();
+}
+
+// How far pt lies from the line or circle of f.
+double TrackDist(const CGeBorder& f, const AcGePoint3d& pt) {
+  if (f.IsArc()) return std::fabs(PlanDist(pt, f.GetCenter()) - f.GetRadius());
+  return f.GetClosestDist(pt, CGeBorder::EXTEND_BOTH);
+}
+
+// f and g lie on one line or one circle.
+bool SameTrack(const CGeBorder& f, const CGeBorder& g) {
+  if (f.IsNull() || g.IsNull() || f.IsArc() != g.IsArc()) return false;
+  return TrackDist(f, g.GetPointBegin()) <= kOnFace && TrackDist(f, g.GetPointEnd()) <= kOnFace;
+}
+
+// How the outline of the end arms[at], joined at p, closes from `from`, the end of the face on the
+// right of its way out, to `to`, the end of the face on its left. The walls round a joint share
+// it out between them: a run (a wall running through, or two ends in line) keeps its own width
+// across it, square where its two ends meet; an end that stops against a run closes along the
+// run's face; ends that meet at an angle share the lines from their corners to p.
+Closure CloseEnd(const std::vector<Arm>& arms, size_t at, const AcGePoint3d& p, const AcGePoint3d& from,
+                 const AcGePoint3d& to) {
+  const size_t n = arms.size();
+  const Arm& k = arms[at];
+  const Arm& prev = arms[(at + n - 1) % n];
+  const Arm& next = arms[(at + 1) % n];
+  const Closure fan{p, 0.0, 0.0};
+  // The end `a` continues in the face of another end (`right`: a's right face in that end's left).
+  auto continued = [&](const Arm& a, const CGeBorder& face, bool right) {
+    for (const Arm& m : arms)
+      if (&m != &a && &m != &k && !m.Through() && SameTrack(face, right ? m.left : m.right)) return true;
+    return false;
+  };
+  // An end in line with another is part of a run itself, and stops against none of two ends.
+  const bool inLine = continued(k, k.right, true) || continued(k, k.left, false);
+  // The face of a run beside the end, when the end's corner lies on it.
+  auto runFace = [&](const Arm& side, const CGeBorder& face, const AcGePoint3d& corner, bool right) {
+    if (TrackDist(face, corner) > kOnFace) return static_cast<const CGeBorder*>(nullptr);
+    if (side.Through() || (!inLine && continued(side, face, !right))) return &face;
+    return static_cast<const CGeBorder*>(nullptr);
+  };
+  const CGeBorder* right = runFace(prev, prev.left, from, true);
+  const CGeBorder* left = runFace(next, next.right, to, false);
+  if (right != nullptr || left != nullptr) {
+    Closure c;
+    if (right != nullptr && left != nullptr) {
+      if (SameTrack(*right, *left)) c.via = to;
+      else if (!Corner(*right, *left, p, kMitreWidths * k.width, c.via)) return fan;
+    } else {
+      // The line from the other corner to p, as far as the run's face.
+      const AcGePoint3d& other = right != nullptr ? to : from;
+      if (PlanDist(other, p) <= qzgeo::tol::kEqualPoint ||
+          !Corner(right != nullptr ? *right : *left, CGeBorder(other, p), other, PlanDist(other, p), c.via))
+        return fan;
+    }
+    if (right != nullptr) c.in = BulgeAlong(*right, from, c.via);
+    if (left != nullptr) c.out = BulgeAlong(*left, c.via, to);
+    return c;
+  }
+  // Beside an end in line with it, straight across the end from the face that runs on.
+  const bool squareRight = !prev.Through() && &prev != &k && SameTrack(k.right, prev.left);
+  const bool squareLeft = !next.Through() && &next != &k && SameTrack(k.left, next.right);
+  if (squareRight && squareLeft) return {to, 0.0, 0.0};
+  if (squareRight) {
+    const AcGePoint3d q = EndAt(k.left, k.leftEnd, p);
+    return {q, 0.0, BulgeAlong(k.left, q, to)};
+  }
+  if (squareLeft) {
+    const AcGePoint3d q = EndAt(k.right, k.rightEnd, p);
+    return {q, BulgeAlong(k.right, from, q), 0.0};
+  }
+  return fan;
+}
 
 }  // namespace
 
@@ -205,7 +307,50 @@ int CQzAcWall::SetCaps(bool begin, bool end) {
   if (!assertWriteEnabled()) return 0;
   beginCap_ = begin;
   endCap_ = end;
+  OutlineChanged();
   return 1;
+}
+
+AcGePoint3d CQzAcWall::ClosureVia(int end) const {
+  const CGeBorder c = GetLCent();
+  const AcGePoint3d p = end == 0 ? c.GetPointBegin() : c.GetPointEnd();
+  const EndClosure& k = closures_[end];
+  if (!k.set) return p;
+  const AcGeVector3d d = end == 0 ? GetVectorBegin() : GetVectorEnd();
+  return p + d * k.along + AcGeVector3d(-d.y, d.x, 0.0) * k.across;
+}
+
+bool CQzAcWall::MakeOutline(AcDbPolyline& out) const {
+  const CGeBorder left = GetLeftBorder(), right = GetRightBorder();
+  if (left.IsNull() || right.IsNull()) return CQzAcTrimableEnt::MakeOutline(out);
+  std::vector<std::pair<AcGePoint3d, double>> loop;
+  // Across an end, from the face end a to the face end b.
+  auto across = [&](const AcGePoint3d& a, const AcGePoint3d& b, bool cap, int end) {
+    if (cap) {
+      loop.emplace_back(a, 0.0);
+      return;
+    }
+    const AcGePoint3d via = ClosureVia(end);
+    const double in = closures_[end].in, onward = closures_[end].out;
+    if (PlanDist(via, a) <= qzgeo::tol::kEqualPoint) {
+      loop.emplace_back(a, onward);
+    } else if (PlanDist(via, b) <= qzgeo::tol::kEqualPoint || (in == 0.0 && onward == 0.0 && OnSegment(via, a, b))) {
+      loop.emplace_back(a, in);
+    } else {
+      loop.emplace_back(a, in);
+      loop.emplace_back(via, onward);
+    }
+  };
+  loop.emplace_back(left.GetPointBegin(), left.GetBulge());
+  across(left.GetPointEnd(), right.GetPointEnd(), endCap_, 1);
+  loop.emplace_back(right.GetPointEnd(), -right.GetBulge());
+  across(right.GetPointBegin(), left.GetPointBegin(), beginCap_, 0);
+  out.reset(false, 0);
+  unsigned k = 0;
+  for (const auto& [pt, bulge] : loop) out.addVertexAt(k++, AcGePoint2d(pt.x, pt.y), bulge);
+  out.setClosed(true);
+  out.setElevation(Cent().elevation());
+  return true;
 }
 
 int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
@@ -238,12 +383,6 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
     std::sort(arms.begin(), arms.end(), [](const Arm& a, const Arm& b) { return a.angle < b.angle; });
     return arms;
   };
-  // Where a face meets the joint p: its end there, or for a wall running through, its point
-  // nearest p.
-  auto endAt = [](const CGeBorder& f, int slot, const AcGePoint3d& p) {
-    if (slot < 0) return f.GetClosestPoint(p);
-    return slot == kLeftBegin || slot == kRightBegin ? f.GetPointBegin() : f.GetPointEnd();
-  };
   // The face end `slot` of face f against the face g of the next wall round the joint p.
   auto meet = [&](const CGeBorder& f, int slot, const CGeBorder& g, int gSlot, double reach, const AcGePoint3d& p) {
     FaceEnd end;
@@ -252,7 +391,7 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
       end.run = slot == kLeftBegin || slot == kRightBegin ? Along(f, corner, f.GetPointBegin())
                                                           : Along(f, f.GetPointEnd(), corner);
     } else {
-      end.step = PlanDist(endAt(f, slot, p), endAt(g, gSlot, p)) > qzgeo::tol::kEqualPoint;
+      end.step = PlanDist(EndAt(f, slot, p), EndAt(g, gSlot, p)) > qzgeo::tol::kEqualPoint;
     }
     return end;
   };
@@ -294,6 +433,37 @@ int CQzAcWall::JoinWalls(const std::vector<CQzAcWall*>& walls) {
     walls[i]->beginCap_ = joined[i].caps[0];
     walls[i]->endCap_ = joined[i].caps[1];
   }
+
+  // The closures of the joined ends, between the faces as they now end.
+  auto faceEnd = [](const CQzAcWall* w, int slot) {
+    const CGeBorder f = slot == kLeftBegin || slot == kLeftEnd ? w->GetLeftBorder() : w->GetRightBorder();
+    return slot == kLeftBegin || slot == kRightBegin ? f.GetPointBegin() : f.GetPointEnd();
+  };
+  std::vector<std::pair<EndClosure, EndClosure>> closures(walls.size());
+  for (size_t i = 0; i < walls.size(); ++i) {
+    const CGeBorder c = walls[i]->GetLCent();
+    if (c.IsNull()) continue;
+    for (int e = 0; e < 2; ++e) {
+      if (joined[i].caps[e]) continue;
+      const AcGePoint3d p = e == 0 ? c.GetPointBegin() : c.GetPointEnd();
+      const std::vector<Arm> arms = armsAt(p);
+      const int own = e == 0 ? kLeftBegin : kRightEnd;
+      const auto k =
+          std::find_if(arms.begin(), arms.end(), [&](const Arm& a) { return a.wall == i && a.leftEnd == own; });
+      if (k == arms.end()) continue;
+      const Closure made = CloseEnd(arms, static_cast<size_t>(k - arms.begin()), p, faceEnd(walls[i], k->rightEnd),
+                                    faceEnd(walls[i], k->leftEnd));
+      const AcGeVector3d d = e == 0 ? walls[i]->GetVectorBegin() : walls[i]->GetVectorEnd();
+      const AcGeVector3d off = made.via - p;
+      EndClosure& to = e == 0 ? closures[i].first : closures[i].second;
+      to = {true, off.x * d.x + off.y * d.y, off.y * d.x - off.x * d.y, made.in, made.out};
+    }
+  }
+  for (size_t i = 0; i < walls.size(); ++i) {
+    walls[i]->closures_[0] = closures[i].first;
+    walls[i]->closures_[1] = closures[i].second;
+    walls[i]->OutlineChanged();
+  }
   return 1;
 }
 
@@ -304,11 +474,20 @@ Acad::ErrorStatus CQzAcWall::subTransformBy(const AcGeMatrix3d& xform) {
   const Acad::ErrorStatus es = CQzAcTrimableEnt::subTransformBy(xform);
   if (es != Acad::eOk) return es;
   for (FaceEnd& end : faceEnds_) end.run *= ux.length();
-  // A mirror turns the left face into the right one.
+  for (EndClosure& c : closures_) {
+    c.along *= ux.length();
+    c.across *= ux.length();
+  }
+  // A mirror turns the left face into the right one, and each closure runs the other way round.
   if (ux.x * uy.y - ux.y * uy.x < 0.0) {
     std::swap(faceEnds_[kLeftBegin], faceEnds_[kRightBegin]);
     std::swap(faceEnds_[kLeftEnd], faceEnds_[kRightEnd]);
+    for (EndClosure& c : closures_) {
+      c.across = -c.across;
+      std::swap(c.in, c.out);
+    }
   }
+  OutlineChanged();
   return es;
 }
 
@@ -338,6 +517,10 @@ Acad::ErrorStatus CQzAcWall::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeDouble(end.run);
     filer->writeBool(end.step);
   }
+  for (const EndClosure& c : closures_) {
+    filer->writeBool(c.set);
+    for (double v : {c.along, c.across, c.in, c.out}) filer->writeDouble(v);
+  }
   return filer->filerStatus();
 }
 
@@ -349,21 +532,30 @@ Acad::ErrorStatus CQzAcWall::dwgInFields(AcDbDwgFiler* filer) {
   bool b = true, e = true;
   double angle = 0.0;
   FaceEnd ends[4];
+  EndClosure closures[2];
   if (!in.Version(kWallVersion, version) || !in.Bool(b) || !in.Bool(e) || !in.Real(angle) || !in.Int(side, 0, 1))
     return in.status();
-  // Version 1 walls end square.
+  // Version 1 walls end square; up to version 2 joined ends close through the centre-line end.
   for (int i = 0; version >= 2 && i < 4; ++i)
     if (!in.Real(ends[i].run) || !in.Bool(ends[i].step)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Bool(closures[i].set) || !in.Real(closures[i].along) || !in.Real(closures[i].across) ||
+        !in.Real(closures[i].in) || !in.Real(closures[i].out))
+      return in.status();
   beginCap_ = b;
   endCap_ = e;
   leanAngle_ = angle;
   leanSide_ = side;
   std::copy(std::begin(ends), std::end(ends), faceEnds_);
+  std::copy(std::begin(closures), std::end(closures), closures_);
+  OutlineChanged();
   return Acad::eOk;
 }
 
 // DXF: 100 CQzAcWall, 70 version, 290/291 begin and end caps, 45 lean angle, 71 lean side; from
-// version 2 the face ends (left begin, left end, right begin, right end): runs 40-43, steps 292-295.
+// version 2 the face ends (left begin, left end, right begin, right end): runs 40-43, steps 292-295;
+// from version 3 the closures of the ends (begin, end): set 296/297, along 46/47, across 48/49,
+// bulges in 140/141 and out 142/143.
 Acad::ErrorStatus CQzAcWall::dxfOutFields(AcDbDxfFiler* filer) const {
   Acad::ErrorStatus es = CQzAcTrimableEnt::dxfOutFields(filer);
   if (es != Acad::eOk) return es;
@@ -375,6 +567,11 @@ Acad::ErrorStatus CQzAcWall::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(71, static_cast<Adesk::Int16>(leanSide_));
   for (int i = 0; i < 4; ++i) filer->writeDouble(40 + i, faceEnds_[i].run);
   for (int i = 0; i < 4; ++i) filer->writeBool(292 + i, faceEnds_[i].step);
+  for (int i = 0; i < 2; ++i) filer->writeBool(296 + i, closures_[i].set);
+  for (int i = 0; i < 2; ++i) filer->writeDouble(46 + i, closures_[i].along);
+  for (int i = 0; i < 2; ++i) filer->writeDouble(48 + i, closures_[i].across);
+  for (int i = 0; i < 2; ++i) filer->writeDouble(140 + i, closures_[i].in);
+  for (int i = 0; i < 2; ++i) filer->writeDouble(142 + i, closures_[i].out);
   return filer->filerStatus();
 }
 
@@ -386,6 +583,7 @@ Acad::ErrorStatus CQzAcWall::dxfInFields(AcDbDxfFiler* filer) {
   bool b = true, e = true;
   double angle = 0.0;
   FaceEnd ends[4];
+  EndClosure closures[2];
   if (!in.Marker(L"CQzAcWall") || !in.Version(70, kWallVersion, version) || !in.Bool(290, b) || !in.Bool(291, e) ||
       !in.Real(45, angle) || !in.Int(71, side, 0, 1))
     return in.status();
@@ -393,11 +591,23 @@ Acad::ErrorStatus CQzAcWall::dxfInFields(AcDbDxfFiler* filer) {
     if (!in.Real(40 + i, ends[i].run)) return in.status();
   for (int i = 0; version >= 2 && i < 4; ++i)
     if (!in.Bool(292 + i, ends[i].step)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Bool(296 + i, closures[i].set)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Real(46 + i, closures[i].along)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Real(48 + i, closures[i].across)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Real(140 + i, closures[i].in)) return in.status();
+  for (int i = 0; version >= 3 && i < 2; ++i)
+    if (!in.Real(142 + i, closures[i].out)) return in.status();
   beginCap_ = b;
   endCap_ = e;
   leanAngle_ = angle;
   leanSide_ = side;
   std::copy(std::begin(ends), std::end(ends), faceEnds_);
+  std::copy(std::begin(closures), std::end(closures), closures_);
+  OutlineChanged();
   return Acad::eOk;
 }
 

@@ -15,6 +15,8 @@
 // A wall along its centre line: thickness GetQH, part of it on the left of the centre line.
 // Its faces run beside the centre line and end square across its ends until JoinWalls meets
 // them with the faces of the walls joined to it; an end that joins another wall has no cap.
+// Its outline (GetBound) runs along its faces, across a free end along the cap and across a
+// joined end by the way its joint gives it, so the outlines of joined walls meet edge to edge.
 class CQzAcWall : public CQzAcTrimableEnt {
  public:
   RX_DECLARE_RUNTIME(CQzAcWall);
@@ -49,8 +51,10 @@ class CQzAcWall : public CQzAcTrimableEnt {
   // loses its cap; there each face runs on or stops where it meets the face of the next wall
   // round the joint (L, T and X joints, arcs and walls of other widths alike), and stays square
   // where the two faces are parallel or meet too far off. A wall running through a joint keeps
-  // its faces whole. A free end gets its cap and square faces back. Returns 0 when a wall
-  // could not be written.
+  // its faces whole. A free end gets its cap and square faces back. The outlines share each
+  // joint out: a run (a wall running through, or two ends in line) keeps its width across it, an
+  // end that stops against a run closes along the run's face, and ends that meet at an angle
+  // close through the centre-line end. Returns 0 when a wall could not be written.
   static int JoinWalls(const std::vector<CQzAcWall*>& walls);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
@@ -61,6 +65,7 @@ class CQzAcWall : public CQzAcTrimableEnt {
  protected:
   int DefaultBGMode() const override { return OdBGData::kBGDi; }
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  bool MakeOutline(AcDbPolyline& out) const override;
 
  private:
   // The face as it runs square across both ends of the centre line.
@@ -80,6 +85,18 @@ class CQzAcWall : public CQzAcTrimableEnt {
   };
   // The left face at the begin and at the end, then the right face.
   FaceEnd faceEnds_[4];
+  // How a joined end closes the outline, in the outline's order (at the begin from the right
+  // face's end to the left one's, at the end from the left to the right): along the bulge `in`
+  // to the point `along` the direction of travel at the end and `across` to its left of the
+  // centre-line end, then on along the bulge `out`. Unset: straight through the centre-line end.
+  struct EndClosure {
+    bool set = false;
+    double along = 0.0, across = 0.0, in = 0.0, out = 0.0;
+  };
+  // At the begin, then at the end.
+  EndClosure closures_[2];
+  // Where the closure of the begin (0) or the end (1) turns.
+  AcGePoint3d ClosureVia(int end) const;
 };
 
 // A beam along its centre line: width (part of it left of the line) and section height.

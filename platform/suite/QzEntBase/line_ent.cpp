@@ -61,7 +61,7 @@ bool CQzAcLineEnt::RefreshStrip() const {
            strip_.centre[i].second == v[i].bulge;
   if (same) return true;
   AcDbPolyline built;
-  strip_.built = QzEntGeo::StripOutline(cent_, leftWidth_, right, built);
+  strip_.built = MakeOutline(built);
   strip_.outline.clear();
   for (const auto& w : built.vertices()) strip_.outline.emplace_back(w.pt, w.bulge);
   strip_.centre.clear();
@@ -72,10 +72,17 @@ bool CQzAcLineEnt::RefreshStrip() const {
   strip_.haveExtents = false;
   if (strip_.built && !strip_.outline.empty()) {
     strip_.extentsStatus = built.getGeomExtents(strip_.extents);
+    // The outline need not reach the centre line's ends (a wall ending on the face of another).
+    AcDbExtents centre;
+    if (strip_.extentsStatus == Acad::eOk && cent_.getGeomExtents(centre) == Acad::eOk) strip_.extents.addExt(centre);
     strip_.haveExtents = true;
   }
   strip_.valid = true;
   return true;
+}
+
+bool CQzAcLineEnt::MakeOutline(AcDbPolyline& out) const {
+  return QzEntGeo::StripOutline(cent_, leftWidth_, width_ - leftWidth_, out);
 }
 
 int CQzAcLineEnt::GetBound(AcDbPolyline& pl) const {

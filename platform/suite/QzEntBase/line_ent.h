@@ -2,7 +2,8 @@
 // CQzAcMultiLineEnt (the base of haunches), CQzAcOneLineEnt (one straight or arc segment with
 // its start and end elevations: beams and walls) and CQzAcTrimableEnt (its centre border and
 // end directions). Elevation data per vertex (OdBGLine_JD).
-// REAL: the outline is the strip the width sweeps along the centre line, arcs included.
+// REAL: the outline is the strip the width sweeps along the centre line, arcs included (a
+// wall's follows the faces its joints give it).
 #pragma once
 
 #include <utility>
@@ -30,8 +31,8 @@ class CQzAcLineEnt : public CQzAcEntity {
   double GetLeftWidth() const { return leftWidth_; }
   int SetLeftWidth(double leftWidth);
 
-  // The strip's outline; a line of width 0 gives its centre line. Final: the extents below are
-  // those of this outline.
+  // The outline (MakeOutline); a line of width 0 gives its centre line. Final: the extents below
+  // are those of this outline and of the centre line.
   int GetBound(AcDbPolyline& pl) const final;
   // The middle of the centre line (by length).
   AcGePoint3d CalTextPos() const override;
@@ -57,6 +58,12 @@ class CQzAcLineEnt : public CQzAcEntity {
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+  // The closed outline of a line with a width: the strip the width sweeps along the centre line.
+  virtual bool MakeOutline(AcDbPolyline& out) const;
+  // A class whose outline depends on more than the centre line and the widths calls this when
+  // that more changes.
+  void OutlineChanged() const { strip_.valid = false; }
 
  private:
   // Brings strip_ up to the centre line and widths; false when the line has no strip (too few

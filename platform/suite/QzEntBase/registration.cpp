@@ -31,8 +31,8 @@ int BoundOutline(const AcDbEntity* ent, CGeBorderArray& borders) {
   return ClosedBorders(pl, borders);
 }
 
-// A line with a width gives the strip it sweeps; one without only when its centre line closes
-// (the outer-wall outline).
+// A line with a width gives its outline (the strip it sweeps, a wall's along its joined faces);
+// one without only when its centre line closes (the outer-wall outline).
 int LineOutline(const AcDbEntity* ent, CGeBorderArray& borders) {
   const CQzAcLineEnt* e = CQzAcLineEnt::cast(ent);
   AcDbPolyline pl;

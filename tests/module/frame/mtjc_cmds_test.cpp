@@ -2,6 +2,7 @@
 // view by the project's mode, the raft by a picked point sees only the layers in sight, and the
 // layout dialog leads to the raft input of its mode.
 #include <algorithm>
+#include <vector>
 
 #include "arx/db/curves.h"
 #include "frame/CmdsBanCommands.h"
@@ -124,11 +125,13 @@ TEST_F(MtjcCmdsTest, TheLayoutDialogLeadsToTheRaftInputOfItsMode) {
     ForeignOps() { QzForeignOps::Register(); }
     ~ForeignOps() { QzForeignOps::Unregister(); }
   } foreignOps;
-  // A 6000 x 4000 room of 240 walls on their centre lines, for the automatic layout.
+  // A 6000 x 4000 room of 240 walls on their centre lines, joined at its corners, for the
+  // automatic layout.
   const AcGePoint3d c[] = {mtjc_test::P(0, 0), mtjc_test::P(6000, 0), mtjc_test::P(6000, 4000), mtjc_test::P(0, 4000)};
-  for (int i = 0; i < 4; ++i) {
-    auto* w = new CQzAcWall(c[i], c[(i + 1) % 4], 240.0);
-    w->SetCaps(false, false);
+  std::vector<CQzAcWall*> room;
+  for (int i = 0; i < 4; ++i) room.push_back(new CQzAcWall(c[i], c[(i + 1) % 4], 240.0));
+  ASSERT_EQ(CQzAcWall::JoinWalls(room), 1);
+  for (CQzAcWall* w : room) {
     EXPECT_TRUE(w->SetComId(mtjc_test::kWall));
     Add(w, L"QZ_砼外墙");
   }
@@ -140,10 +143,8 @@ TEST_F(MtjcCmdsTest, TheLayoutDialogLeadsToTheRaftInputOfItsMode) {
     double area;         // of the one raft made; 0 for none
   };
   const Case cases[] = {
-      // The walls' outer outline (6240 x 4240, notched 120 x 120 where their uncapped ends meet)
-      // moved 120 out.
-      {"automatic", {IDOK}, {L"W -1000,-1000 7000,5000", L"", L""}, "偏移距离<120>:",
-       6480.0 * 4480.0 - 4 * 120.0 * 120.0},
+      // The walls' outer outline (6240 x 4240) moved 120 out.
+      {"automatic", {IDOK}, {L"W -1000,-1000 7000,5000", L"", L""}, "偏移距离<120>:", 6480.0 * 4480.0},
       {"manual",
        {IDC_RADIO_MTJC_HAND, IDOK},
        {L"0,-9000", L"3000,-9000", L"3000,-7000", L"0,-7000", L"C", L"*cancel*"},
