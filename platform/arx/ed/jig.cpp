@@ -141,30 +141,21 @@ AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point, const AcGePoint3d&) { return acquirePoint(point); }
 
-AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) {
+AcEdJig::DragStatus AcEdJig::acquireValue(Want want, const AcGePoint3d* base, double& value) {
   double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kDist, nullptr, v);
-  if (s == kNormal) distance = v[0];
+  DragStatus s = acquire(want, base, v);
+  if (s == kNormal) value = v[0];
   return s;
 }
+
+AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) { return acquireValue(Want::kDist, nullptr, distance); }
 
 AcEdJig::DragStatus AcEdJig::acquireDist(double& distance, const AcGePoint3d& basePoint) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kDist, &basePoint, v);
-  if (s == kNormal) distance = v[0];
-  return s;
+  return acquireValue(Want::kDist, &basePoint, distance);
 }
 
-AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kAngle, nullptr, v);
-  if (s == kNormal) angle = v[0];
-  return s;
-}
+AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) { return acquireValue(Want::kAngle, nullptr, angle); }
 
 AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& basePoint) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kAngle, &basePoint, v);
-  if (s == kNormal) angle = v[0];
-  return s;
+  return acquireValue(Want::kAngle, &basePoint, angle);
 }
