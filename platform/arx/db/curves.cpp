@@ -10,19 +10,15 @@ VK_DEFINE_STANDARD(AcDbLine, AcDbCurve, L"LINE")
 VK_DEFINE_STANDARD(AcDbCircle, AcDbCurve, L"CIRCLE")
 VK_DEFINE_STANDARD(AcDbArc, AcDbCurve, L"ARC")
 
+using vkgeo::isWorldZ;
 using vkgeo::kPi;
+using vkgeo::similarity;
+using vkgeo::unit;
 
 namespace {
 constexpr double kTwoPi = 2 * kPi;
 
 double tolFor(double size) { return 1e-9 * (1.0 + std::fabs(size)); }
-
-bool isZ(const AcGeVector3d& n) { return n.x == 0 && n.y == 0 && n.z > 0; }
-
-AcGeVector3d unit(const AcGeVector3d& v) {
-  double l = v.length();
-  return l > 0 ? v / l : v;
-}
 
 // A point on the circle at an angle of its own plane.
 AcGePoint3d onCircle(const AcGePoint3d& c, const AcGeVector3d& n, double r, double ang) {
@@ -37,22 +33,6 @@ double angleOf(const AcGePoint3d& c, const AcGeVector3d& n, const AcGePoint3d& p
   vkgeo::ocsAxes(n, ax, ay, az);
   AcGeVector3d d = p - c;
   return vkgeo::normAngle(std::atan2(d.dotProduct(ay), d.dotProduct(ax)));
-}
-
-// Linear part of a transform keeps shapes when it is a uniform scale times a rotation/mirror.
-bool similarity(const AcGeMatrix3d& m, double& scale) {
-  AcGeVector3d x = m * AcGeVector3d(1, 0, 0), y = m * AcGeVector3d(0, 1, 0), z = m * AcGeVector3d(0, 0, 1);
-  double lx = x.length(), ly = y.length(), lz = z.length();
-  scale = lx;
-  double t = 1e-9 * (lx + 1);
-  return lx > 0 && std::fabs(lx - ly) <= t && std::fabs(lx - lz) <= t && std::fabs(x.dotProduct(y)) <= t * lx &&
-         std::fabs(x.dotProduct(z)) <= t * lx && std::fabs(y.dotProduct(z)) <= t * lx;
-}
-
-double detOf(const AcGeMatrix3d& m) {
-  return m.entry[0][0] * (m.entry[1][1] * m.entry[2][2] - m.entry[1][2] * m.entry[2][1]) -
-         m.entry[0][1] * (m.entry[1][0] * m.entry[2][2] - m.entry[1][2] * m.entry[2][0]) +
-         m.entry[0][2] * (m.entry[1][0] * m.entry[2][1] - m.entry[1][1] * m.entry[2][0]);
 }
 
 void circleExtents(const AcGePoint3d& c, const AcGeVector3d& n, double r, AcDbExtents& ext) {
@@ -203,7 +183,7 @@ Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* f) const {
   if (thickness_ != 0) f->writeDouble(AcDb::kDxfThickness, thickness_);
   f->writePoint3d(AcDb::kDxfXCoord, start_);
   f->writePoint3d(AcDb::kDxfXCoord + 1, end_);
-  if (!isZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
+  if (!isWorldZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
   return f->filerStatus();
 }
 
@@ -334,7 +314,7 @@ void writeCirclePart(AcDbDxfFiler* f, const AcGePoint3d& c, const AcGeVector3d& 
   if (thickness != 0) f->writeDouble(AcDb::kDxfThickness, thickness);
   f->writePoint3d(AcDb::kDxfXCoord, vkgeo::wcsToOcs(n, c));
   f->writeDouble(AcDb::kDxfReal, r);
-  if (!isZ(n)) f->writeVector3d(AcDb::kDxfNormalX, n);
+  if (!isWorldZ(n)) f->writeVector3d(AcDb::kDxfNormalX, n);
 }
 
 Acad::ErrorStatus readCirclePart(AcDbDxfFiler* f, AcGePoint3d& c, AcGeVector3d& n, double& r, double& thickness) {
@@ -553,7 +533,7 @@ Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& ext) const {
   ext = AcDbExtents();
-  if (isZ(normal_)) {
+  if (isWorldZ(normal_)) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     vkgeo::arcExtents(center_.convert2d(), radius_, startAngle_, totalAngle(), minX, minY, maxX, maxY);
     ext.addPoint(AcGePoint3d(minX, minY, center_.z));
@@ -578,7 +558,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& m) {
   normal_ = unit(m * normal_);
   radius_ *= scale;
   // A mirror reverses the sense of travel: the arc then runs from the image of its end.
-  if (detOf(m) < 0) std::swap(s, e);
+  if (vkgeo::linearDet(m) < 0) std::swap(s, e);
   startAngle_ = angleOf(center_, normal_, s);
   endAngle_ = angleOf(center_, normal_, e);
   return Acad::eOk;

@@ -458,19 +458,7 @@ bool acdbCurvePrims(const AcDbEntity* e, std::vector<vkgeo::Prim>& out, double& 
       const auto& b = v[(i + 1) % v.size()];
       AcGePoint2d p0 = vkgeo::ocsToWcs(pl->normal(), a.pt.x, a.pt.y, pl->elevation()).convert2d();
       AcGePoint2d p1 = vkgeo::ocsToWcs(pl->normal(), b.pt.x, b.pt.y, pl->elevation()).convert2d();
-      Prim p;
-      vkgeo::BulgeArc arc;
-      if (vkgeo::bulgeArc(p0, p1, a.bulge * sign, arc)) {
-        p.isArc = true;
-        p.c = arc.center;
-        p.r = arc.radius;
-        p.a0 = arc.start;
-        p.sweep = arc.sweep;
-      } else {
-        p.a = p0;
-        p.b = p1;
-      }
-      out.push_back(p);
+      out.push_back(vkgeo::bulgePrim(p0, p1, a.bulge * sign));
     }
     if (v.size() == 1) {
       Prim p;
