@@ -52,26 +52,11 @@ Acad::ErrorStatus readNormal(const resbuf& rb, AcGeVector3d& n) {
 // ---- line ----
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(start), end_(end) {}
 
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  start_ = p;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  end_ = p;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbLine::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) { return acdbSetField(this, start_, p); }
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) { return acdbSetField(this, end_, p); }
+Acad::ErrorStatus AcDbLine::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
 
 Acad::ErrorStatus AcDbLine::getStartParam(double& p) const { p = 0; return Acad::eOk; }
@@ -165,10 +150,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&t);
   f->readVector3d(&n);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(n.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(n.length() > 0)) return acdbDwgReadError(f);
   start_ = s;
   end_ = e;
   thickness_ = t;
@@ -221,28 +203,14 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* f) {
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
     : center_(center), radius_(radius > 0 ? radius : 1.0), normal_(normal.length() > 0 ? unit(normal) : AcGeVector3d(0, 0, 1)) {}
 
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  center_ = c;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) { return acdbSetField(this, center_, c); }
 Acad::ErrorStatus AcDbCircle::setRadius(double r) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
+  return acdbSetField(this, radius_, r, r > 0 && std::isfinite(r));
 }
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
-Acad::ErrorStatus AcDbCircle::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 double AcDbCircle::circumference() const { return kTwoPi * radius_; }
 
 Acad::ErrorStatus AcDbCircle::getStartParam(double& p) const { p = 0; return Acad::eOk; }
@@ -366,10 +334,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* f) {
   f->readVector3d(&n);
   f->readDouble(&t);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(r > 0) || !(n.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(r > 0) || !(n.length() > 0)) return acdbDwgReadError(f);
   center_ = c;
   radius_ = r;
   normal_ = unit(n);
@@ -410,39 +375,17 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
       startAngle_(vkgeo::normAngle(startAngle)),
       endAngle_(vkgeo::normAngle(endAngle)) {}
 
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  center_ = c;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbArc::setRadius(double r) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) { return acdbSetField(this, center_, c); }
+Acad::ErrorStatus AcDbArc::setRadius(double r) { return acdbSetField(this, radius_, r, r > 0 && std::isfinite(r)); }
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
-Acad::ErrorStatus AcDbArc::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 Acad::ErrorStatus AcDbArc::setStartAngle(double a) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(a)) return Acad::eInvalidInput;
-  startAngle_ = vkgeo::normAngle(a);
-  return Acad::eOk;
+  return acdbSetField(this, startAngle_, vkgeo::normAngle(a), std::isfinite(a));
 }
 Acad::ErrorStatus AcDbArc::setEndAngle(double a) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(a)) return Acad::eInvalidInput;
-  endAngle_ = vkgeo::normAngle(a);
-  return Acad::eOk;
+  return acdbSetField(this, endAngle_, vkgeo::normAngle(a), std::isfinite(a));
 }
 
 double AcDbArc::totalAngle() const {
@@ -589,10 +532,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&a0);
   f->readDouble(&a1);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(r > 0) || !(n.length() > 0) || !std::isfinite(a0) || !std::isfinite(a1)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(r > 0) || !(n.length() > 0) || !std::isfinite(a0) || !std::isfinite(a1)) return acdbDwgReadError(f);
   center_ = c;
   radius_ = r;
   normal_ = unit(n);

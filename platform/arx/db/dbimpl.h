@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -72,6 +73,19 @@ VK_DB_INTERNAL AcDbSlot* acdbSlotOf(const AcDbObjectId& id);
 VK_DB_INTERNAL AcDbDatabase* acdbDatabaseBySerial(Adesk::UInt32 serial);
 // The object behind an id without opening it (nullptr when none). For internal reads only.
 VK_DB_INTERNAL AcDbObject* acdbPeek(const AcDbObjectId& id);
+
+// The setter every writable property shares: eNotOpenForWrite unless the object is open for
+// write, eInvalidInput for a value `valid` refuses, else the field takes the value.
+template <class T, class U>
+Acad::ErrorStatus acdbSetField(AcDbObject* obj, T& field, U&& value, bool valid = true) {
+  if (!obj->assertWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (!valid) return Acad::eInvalidInput;
+  field = std::forward<U>(value);
+  return Acad::eOk;
+}
+
+// A DWG read met a value it cannot take: the filer's status becomes eDwgReadError, returned.
+Acad::ErrorStatus acdbDwgReadError(AcDbDwgFiler* filer);
 
 // Case-insensitive equality of names (table records, dictionary keys, applications).
 bool acdbNameEqual(const std::wstring& a, const std::wstring& b);

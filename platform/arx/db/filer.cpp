@@ -36,6 +36,11 @@ Acad::ErrorStatus AcDbDwgFiler::readItem(AcDbObjectId* v) {
   return es;
 }
 
+Acad::ErrorStatus acdbDwgReadError(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(Acad::eDwgReadError);
+  return Acad::eDwgReadError;
+}
+
 AcDbMemDwgFiler::AcDbMemDwgFiler(AcDb::FilerType type, AcDbDatabase* db) : type_(type), db_(db) {}
 AcDbMemDwgFiler::~AcDbMemDwgFiler() = default;
 

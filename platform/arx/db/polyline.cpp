@@ -179,17 +179,11 @@ void AcDbPolyline::setElevation(double elevation) {
 }
 
 Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(thickness)) return Acad::eInvalidInput;
-  thickness_ = thickness;
-  return Acad::eOk;
+  return acdbSetField(this, thickness_, thickness, std::isfinite(thickness));
 }
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(normal.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(normal);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(normal), normal.length() > 0);
 }
 
 Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
@@ -509,10 +503,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&cw);
   f->readVector3d(&normal);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (n < 0 || !(normal.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (n < 0 || !(normal.length() > 0)) return acdbDwgReadError(f);
   std::vector<Vertex> verts;
   // The count is not trusted: reading stops at the filer's first error.
   for (Adesk::Int32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {

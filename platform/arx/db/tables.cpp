@@ -355,17 +355,11 @@ Acad::ErrorStatus AcDbLayerTableRecord::setName(const ACHAR* name) {
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!color.isByACI() && !color.isByColor()) return Acad::eInvalidInput;
-  color_ = color;
-  return Acad::eOk;
+  return acdbSetField(this, color_, color, color.isByACI() || color.isByColor());
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setLinetype(const ACHAR* linetypeName) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!acdbIsValidSymbolName(linetypeName)) return Acad::eInvalidInput;
-  linetype_ = linetypeName;
-  return Acad::eOk;
+  return acdbSetField(this, linetype_, linetypeName, acdbIsValidSymbolName(linetypeName));
 }
 
 void AcDbLayerTableRecord::setIsOff(bool off) {
@@ -393,9 +387,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsHidden(bool hidden) {
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setIsPlottable(bool plottable) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  plottable_ = plottable;
-  return Acad::eOk;
+  return acdbSetField(this, plottable_, plottable);
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
@@ -427,10 +419,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* f) {
   AcCmColor c;
   if (method == AcCmEntityColor::kByColor)
     c.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8), static_cast<Adesk::UInt8>(rgb));
-  else if (index < 1 || index > 255 || c.setColorIndex(index) != Acad::eOk) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  else if (index < 1 || index > 255 || c.setColorIndex(index) != Acad::eOk) return acdbDwgReadError(f);
   color_ = c;
   linetype_ = lt.IsEmpty() ? L"CONTINUOUS" : lt.str();
   off_ = bits & 1;
