@@ -35,6 +35,42 @@ double angleOf(const AcGePoint3d& c, const AcGeVector3d& n, const AcGePoint3d& p
   return vkgeo::normAngle(std::atan2(d.dotProduct(ay), d.dotProduct(ax)));
 }
 
+// A point within the size tolerance of the circle (in its plane, at its radius).
+bool onCircleAt(const AcGePoint3d& c, const AcGeVector3d& n, double r, const AcGePoint3d& p) {
+  AcGeVector3d d = p - c;
+  double off = d.dotProduct(n);
+  double inPlane = (d - n * off).length();
+  return !(std::fabs(off) > tolFor(r) || std::fabs(inPlane - r) > tolFor(r));
+}
+
+// The point of the circle nearest q; false for a q on the circle's axis, which every point of
+// the circle is equally near.
+bool nearestOnCircle(const AcGePoint3d& c, const AcGeVector3d& n, double r, const AcGePoint3d& q, AcGePoint3d& out) {
+  AcGeVector3d d = q - c;
+  AcGeVector3d inPlane = d - n * d.dotProduct(n);
+  if (inPlane.length() <= 0) return false;
+  out = c + unit(inPlane) * r;
+  return true;
+}
+
+// Outside the parameter range [from, to], allowing for rounding.
+bool paramOutside(double param, double from, double to) { return param < from - 1e-12 || param > to + 1e-12; }
+
+// What circles and arcs share in a DWG filer: centre, radius, normal, thickness.
+void writeCircleFields(AcDbDwgFiler* f, const AcGePoint3d& c, double r, const AcGeVector3d& n, double t) {
+  f->writePoint3d(c);
+  f->writeDouble(r);
+  f->writeVector3d(n);
+  f->writeDouble(t);
+}
+
+void readCircleFields(AcDbDwgFiler* f, AcGePoint3d& c, double& r, AcGeVector3d& n, double& t) {
+  f->readPoint3d(&c);
+  f->readDouble(&r);
+  f->readVector3d(&n);
+  f->readDouble(&t);
+}
+
 void circleExtents(const AcGePoint3d& c, const AcGeVector3d& n, double r, AcDbExtents& ext) {
   AcGeVector3d u = unit(n);
   auto half = [&](double ni) { return r * std::sqrt(std::fmax(0.0, 1.0 - ni * ni)); };
@@ -222,31 +258,25 @@ Acad::ErrorStatus AcDbCircle::getStartPoint(AcGePoint3d& p) const {
 Acad::ErrorStatus AcDbCircle::getEndPoint(AcGePoint3d& p) const { return getStartPoint(p); }
 
 Acad::ErrorStatus AcDbCircle::getPointAtParam(double param, AcGePoint3d& p) const {
-  if (param < -1e-12 || param > kTwoPi + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, 0, kTwoPi)) return Acad::eInvalidInput;
   p = onCircle(center_, normal_, radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-  AcGeVector3d d = point - center_;
-  double off = d.dotProduct(normal_);
-  double inPlane = (d - normal_ * off).length();
-  if (std::fabs(off) > tolFor(radius_) || std::fabs(inPlane - radius_) > tolFor(radius_)) return Acad::eInvalidInput;
+  if (!onCircleAt(center_, normal_, radius_, point)) return Acad::eInvalidInput;
   param = angleOf(center_, normal_, point);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getDistAtParam(double param, double& dist) const {
-  if (param < -1e-12 || param > kTwoPi + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, 0, kTwoPi)) return Acad::eInvalidInput;
   dist = param * radius_;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getClosestPointTo(const AcGePoint3d& q, AcGePoint3d& out, bool) const {
-  AcGeVector3d d = q - center_;
-  AcGeVector3d inPlane = d - normal_ * d.dotProduct(normal_);
-  if (inPlane.length() <= 0) return getStartPoint(out);
-  out = center_ + unit(inPlane) * radius_;
+  if (!nearestOnCircle(center_, normal_, radius_, q, out)) return getStartPoint(out);
   return Acad::eOk;
 }
 
@@ -316,10 +346,7 @@ Acad::ErrorStatus readCirclePart(AcDbDxfFiler* f, AcGePoint3d& c, AcGeVector3d& 
 Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writePoint3d(center_);
-  f->writeDouble(radius_);
-  f->writeVector3d(normal_);
-  f->writeDouble(thickness_);
+  writeCircleFields(f, center_, radius_, normal_, thickness_);
   return f->filerStatus();
 }
 
@@ -329,10 +356,7 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* f) {
   AcGePoint3d c;
   double r = 0, t = 0;
   AcGeVector3d n;
-  f->readPoint3d(&c);
-  f->readDouble(&r);
-  f->readVector3d(&n);
-  f->readDouble(&t);
+  readCircleFields(f, c, r, n, t);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   if (!(r > 0) || !(n.length() > 0)) return acdbDwgReadError(f);
   center_ = c;
@@ -405,16 +429,13 @@ Acad::ErrorStatus AcDbArc::getEndPoint(AcGePoint3d& p) const {
 }
 
 Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& p) const {
-  if (param < startAngle_ - 1e-12 || param > startAngle_ + totalAngle() + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, startAngle_, startAngle_ + totalAngle())) return Acad::eInvalidInput;
   p = onCircle(center_, normal_, radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-  AcGeVector3d d = point - center_;
-  double off = d.dotProduct(normal_);
-  double inPlane = (d - normal_ * off).length();
-  if (std::fabs(off) > tolFor(radius_) || std::fabs(inPlane - radius_) > tolFor(radius_)) return Acad::eInvalidInput;
+  if (!onCircleAt(center_, normal_, radius_, point)) return Acad::eInvalidInput;
   double rel = vkgeo::normAngle(angleOf(center_, normal_, point) - startAngle_);
   double tol = tolFor(radius_) / radius_;
   if (rel > totalAngle() + tol) {
@@ -426,22 +447,20 @@ Acad::ErrorStatus AcDbArc::getParamAtPoint(const AcGePoint3d& point, double& par
 }
 
 Acad::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const {
-  if (param < startAngle_ - 1e-12 || param > startAngle_ + totalAngle() + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, startAngle_, startAngle_ + totalAngle())) return Acad::eInvalidInput;
   dist = (param - startAngle_) * radius_;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::getClosestPointTo(const AcGePoint3d& q, AcGePoint3d& out, bool extend) const {
-  AcGeVector3d d = q - center_;
-  AcGeVector3d inPlane = d - normal_ * d.dotProduct(normal_);
   AcGePoint3d s, e;
   getStartPoint(s);
   getEndPoint(e);
-  if (inPlane.length() <= 0) {
+  AcGePoint3d onCirc;
+  if (!nearestOnCircle(center_, normal_, radius_, q, onCirc)) {
     out = s;
     return Acad::eOk;
   }
-  AcGePoint3d onCirc = center_ + unit(inPlane) * radius_;
   double rel = vkgeo::normAngle(angleOf(center_, normal_, onCirc) - startAngle_);
   if (extend || rel <= totalAngle()) out = onCirc;
   else out = q.distanceTo(s) <= q.distanceTo(e) ? s : e;
@@ -510,10 +529,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& m) {
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writePoint3d(center_);
-  f->writeDouble(radius_);
-  f->writeVector3d(normal_);
-  f->writeDouble(thickness_);
+  writeCircleFields(f, center_, radius_, normal_, thickness_);
   f->writeDouble(startAngle_);
   f->writeDouble(endAngle_);
   return f->filerStatus();
@@ -525,10 +541,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* f) {
   AcGePoint3d c;
   double r = 0, t = 0, a0 = 0, a1 = 0;
   AcGeVector3d n;
-  f->readPoint3d(&c);
-  f->readDouble(&r);
-  f->readVector3d(&n);
-  f->readDouble(&t);
+  readCircleFields(f, c, r, n, t);
   f->readDouble(&a0);
   f->readDouble(&a1);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
