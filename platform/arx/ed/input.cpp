@@ -46,15 +46,10 @@ bool TakeKeyword(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& o
   return false;
 }
 
-// Enter, Esc, a failed input and refused forms, common to every prompt. Returns true when it
-// decided the outcome.
+// Enter, a failed input and refused forms, common to every prompt (Esc ends the prompt before).
+// Returns true when it decided the outcome.
 bool TakeCommon(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& outcome, int& status) {
   switch (a.kind) {
-    case AcEdAnswer::kCancel:
-      Session().echoCancel();
-      outcome = Outcome::kReturn;
-      status = RTCAN;
-      return true;
     case AcEdAnswer::kError:
       Session().echo(a);
       outcome = Outcome::kReturn;
@@ -108,22 +103,14 @@ void SetPoint(ads_point out, const double in[3]) {
   out[2] = in[2];
 }
 
-// The ask-and-retry loop of every prompt: asks until `take` settles the answer with a status
-// (nullopt asks again). A prompt the session cannot ask answers Esc.
+// The ask-and-retry loop of a prompt; Esc answers RTCAN.
 template <class Take>
 int AskUntil(const wchar_t* prompt, Take take) {
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    if (std::optional<int> rc = take(a)) return *rc;
-  }
+  return AcEdAskUntil(prompt, RTCAN, take);
 }
 
-// AskUntil for the prompts that honour acedInitGet: Enter, Esc, failures and keywords go
-// through TakeCommon first, except numbers where the prompt takes a number as its value.
+// AskUntil for the prompts that honour acedInitGet: Enter, failures and keywords go through
+// TakeCommon first, except numbers where the prompt takes a number as its value.
 template <class Take>
 int AskWithInitGet(const wchar_t* prompt, const AcEdSession::InitGet& ig, bool numberIsValue, Take take) {
   return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
@@ -140,10 +127,6 @@ int AskWithInitGet(const wchar_t* prompt, const AcEdSession::InitGet& ig, bool n
 // One point answer, for the second point of a distance or an angle. RTNORM, RTCAN.
 int AskSecondPoint(const wchar_t* prompt, ads_point out) {
   return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
-    if (a.kind == AcEdAnswer::kCancel) {
-      Session().echoCancel();
-      return RTCAN;
-    }
     if (a.kind == AcEdAnswer::kEnter) {
       Session().echo(a);
       return std::nullopt;
@@ -295,10 +278,6 @@ int acedGetOrient(const ads_point base, const ACHAR* prompt, ads_real* result) {
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufsize) {
   Session().takeInitGet();
   return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
-    if (a.kind == AcEdAnswer::kCancel) {
-      Session().echoCancel();
-      return RTCAN;
-    }
     if (a.kind == AcEdAnswer::kDirective) return Refuse(a, L"a text");
     std::wstring text = a.kind == AcEdAnswer::kEnter ? std::wstring() : a.text;
     if (!cronly && text.find_first_of(L" \t") != std::wstring::npos)
