@@ -31,6 +31,95 @@ int CopyText(const std::wstring& text, LPWSTR buffer) {
   return static_cast<int>(text.size());
 }
 
+// A selection or mark once item `erased` is gone: cleared when it was that item, one up when
+// it came after.
+void FollowErase(int& index, int erased) {
+  if (index == erased) {
+    index = -1;
+  } else if (index > erased) {
+    --index;
+  }
+}
+
+// The picture of a button or a static; setting it returns the one shown before.
+HBITMAP SwapBitmap(HWND hwnd, HBITMAP bitmap) {
+  WndImpl* wnd = Find(hwnd);
+  if (!wnd) return nullptr;
+  HBITMAP previous = wnd->bitmap;
+  wnd->bitmap = bitmap;
+  return previous;
+}
+
+HBITMAP BitmapOf(HWND hwnd) {
+  WndImpl* wnd = Find(hwnd);
+  return wnd ? wnd->bitmap : nullptr;
+}
+
+// What combo and list boxes share over their item lists; `err` is each box's own error value.
+namespace items {
+
+int Count(HWND hwnd, int err) {
+  WndImpl* wnd = Find(hwnd);
+  return wnd ? static_cast<int>(wnd->items.size()) : err;
+}
+
+int CurSel(HWND hwnd, int err) {
+  WndImpl* wnd = Find(hwnd);
+  return wnd ? wnd->curSel : err;
+}
+
+// At index (-1 appends); an added item goes in order when the box is sorted.
+int Insert(HWND hwnd, int index, LPCWSTR text, bool add, int err) {
+  WndImpl* wnd = Find(hwnd);
+  return wnd ? afxdlg::InsertItem(wnd, index, text ? text : L"", add && wnd->control.sorted) : err;
+}
+
+int Delete(HWND hwnd, UINT index, int err) {
+  WndImpl* wnd = Find(hwnd);
+  const int i = static_cast<int>(index);
+  if (!wnd || !InRange(wnd, i)) return err;
+  wnd->items.erase(wnd->items.begin() + i);
+  FollowErase(wnd->curSel, i);
+  return static_cast<int>(wnd->items.size());
+}
+
+int Text(HWND hwnd, int index, LPWSTR buffer, int err) {
+  WndImpl* wnd = Find(hwnd);
+  if (!wnd || !InRange(wnd, index)) return err;
+  return CopyText(wnd->items[static_cast<size_t>(index)].text, buffer);
+}
+
+CString Text(HWND hwnd, int index) {
+  WndImpl* wnd = Find(hwnd);
+  return (wnd && InRange(wnd, index)) ? CString(wnd->items[static_cast<size_t>(index)].text) : CString();
+}
+
+int TextLen(HWND hwnd, int index, int err) {
+  WndImpl* wnd = Find(hwnd);
+  if (!wnd || !InRange(wnd, index)) return err;
+  return static_cast<int>(wnd->items[static_cast<size_t>(index)].text.size());
+}
+
+DWORD_PTR Data(HWND hwnd, int index, int err) {
+  WndImpl* wnd = Find(hwnd);
+  if (!wnd || !InRange(wnd, index)) return static_cast<DWORD_PTR>(err);
+  return wnd->items[static_cast<size_t>(index)].data;
+}
+
+int SetData(HWND hwnd, int index, DWORD_PTR data, int err) {
+  WndImpl* wnd = Find(hwnd);
+  if (!wnd || !InRange(wnd, index)) return err;
+  wnd->items[static_cast<size_t>(index)].data = data;
+  return 0;
+}
+
+int Search(HWND hwnd, int start, LPCWSTR text, bool exact, int err) {
+  WndImpl* wnd = Find(hwnd);
+  return wnd ? afxdlg::FindItem(wnd, start, text ? text : L"", exact) : err;
+}
+
+}  // namespace items
+
 }  // namespace
 
 // --- bitmaps ---
@@ -63,18 +152,9 @@ void CButton::SetCheck(int check) {
 
 UINT CButton::GetState() const { return static_cast<UINT>(GetCheck()); }
 
-HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd) return nullptr;
-  HBITMAP previous = wnd->bitmap;
-  wnd->bitmap = bitmap;
-  return previous;
-}
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) { return SwapBitmap(m_hWnd, bitmap); }
 
-HBITMAP CButton::GetBitmap() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? wnd->bitmap : nullptr;
-}
+HBITMAP CButton::GetBitmap() const { return BitmapOf(m_hWnd); }
 
 CBitmapButton::~CBitmapButton() = default;
 
@@ -105,37 +185,21 @@ void CEdit::ReplaceSel(LPCWSTR text, BOOL) {
   if (WndImpl* wnd = Find(m_hWnd)) wnd->text += text ? text : L"";
 }
 
-HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd) return nullptr;
-  HBITMAP previous = wnd->bitmap;
-  wnd->bitmap = bitmap;
-  return previous;
-}
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) { return SwapBitmap(m_hWnd, bitmap); }
 
-HBITMAP CStatic::GetBitmap() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? wnd->bitmap : nullptr;
-}
+HBITMAP CStatic::GetBitmap() const { return BitmapOf(m_hWnd); }
 
 // --- combo box ---
 
 namespace {
 
-bool ComboSorted(const WndImpl* wnd) { return wnd->control.sorted; }
 bool ComboHasEdit(const WndImpl* wnd) { return wnd->control.combo != ComboStyle::kDropDownList; }
 
 }  // namespace
 
-int CComboBox::GetCount() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? static_cast<int>(wnd->items.size()) : CB_ERR;
-}
+int CComboBox::GetCount() const { return items::Count(m_hWnd, CB_ERR); }
 
-int CComboBox::GetCurSel() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? wnd->curSel : CB_ERR;
-}
+int CComboBox::GetCurSel() const { return items::CurSel(m_hWnd, CB_ERR); }
 
 int CComboBox::SetCurSel(int index) {
   WndImpl* wnd = Find(m_hWnd);
@@ -150,28 +214,11 @@ int CComboBox::SetCurSel(int index) {
   return index;
 }
 
-int CComboBox::AddString(LPCWSTR text) {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::InsertItem(wnd, -1, text ? text : L"", ComboSorted(wnd)) : CB_ERR;
-}
+int CComboBox::AddString(LPCWSTR text) { return items::Insert(m_hWnd, -1, text, true, CB_ERR); }
 
-int CComboBox::InsertString(int index, LPCWSTR text) {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::InsertItem(wnd, index, text ? text : L"", false) : CB_ERR;
-}
+int CComboBox::InsertString(int index, LPCWSTR text) { return items::Insert(m_hWnd, index, text, false, CB_ERR); }
 
-int CComboBox::DeleteString(UINT index) {
-  WndImpl* wnd = Find(m_hWnd);
-  const int i = static_cast<int>(index);
-  if (!wnd || !InRange(wnd, i)) return CB_ERR;
-  wnd->items.erase(wnd->items.begin() + i);
-  if (wnd->curSel == i) {
-    wnd->curSel = -1;
-  } else if (wnd->curSel > i) {
-    --wnd->curSel;
-  }
-  return static_cast<int>(wnd->items.size());
-}
+int CComboBox::DeleteString(UINT index) { return items::Delete(m_hWnd, index, CB_ERR); }
 
 void CComboBox::ResetContent() {
   WndImpl* wnd = Find(m_hWnd);
@@ -181,44 +228,20 @@ void CComboBox::ResetContent() {
   if (ComboHasEdit(wnd)) wnd->text.clear();
 }
 
-int CComboBox::GetLBText(int index, LPWSTR buffer) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return CB_ERR;
-  return CopyText(wnd->items[static_cast<size_t>(index)].text, buffer);
-}
+int CComboBox::GetLBText(int index, LPWSTR buffer) const { return items::Text(m_hWnd, index, buffer, CB_ERR); }
 
-void CComboBox::GetLBText(int index, CString& text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  text = (wnd && InRange(wnd, index)) ? CString(wnd->items[static_cast<size_t>(index)].text) : CString();
-}
+void CComboBox::GetLBText(int index, CString& text) const { text = items::Text(m_hWnd, index); }
 
-int CComboBox::GetLBTextLen(int index) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return CB_ERR;
-  return static_cast<int>(wnd->items[static_cast<size_t>(index)].text.size());
-}
+int CComboBox::GetLBTextLen(int index) const { return items::TextLen(m_hWnd, index, CB_ERR); }
 
-DWORD_PTR CComboBox::GetItemData(int index) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return static_cast<DWORD_PTR>(CB_ERR);
-  return wnd->items[static_cast<size_t>(index)].data;
-}
+DWORD_PTR CComboBox::GetItemData(int index) const { return items::Data(m_hWnd, index, CB_ERR); }
 
-int CComboBox::SetItemData(int index, DWORD_PTR data) {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return CB_ERR;
-  wnd->items[static_cast<size_t>(index)].data = data;
-  return 0;
-}
+int CComboBox::SetItemData(int index, DWORD_PTR data) { return items::SetData(m_hWnd, index, data, CB_ERR); }
 
-int CComboBox::FindString(int start, LPCWSTR text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::FindItem(wnd, start, text ? text : L"", false) : CB_ERR;
-}
+int CComboBox::FindString(int start, LPCWSTR text) const { return items::Search(m_hWnd, start, text, false, CB_ERR); }
 
 int CComboBox::FindStringExact(int start, LPCWSTR text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::FindItem(wnd, start, text ? text : L"", true) : CB_ERR;
+  return items::Search(m_hWnd, start, text, true, CB_ERR);
 }
 
 int CComboBox::SelectString(int start, LPCWSTR text) {
@@ -229,15 +252,9 @@ int CComboBox::SelectString(int start, LPCWSTR text) {
 
 // --- list box ---
 
-int CListBox::GetCount() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? static_cast<int>(wnd->items.size()) : LB_ERR;
-}
+int CListBox::GetCount() const { return items::Count(m_hWnd, LB_ERR); }
 
-int CListBox::GetCurSel() const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? wnd->curSel : LB_ERR;
-}
+int CListBox::GetCurSel() const { return items::CurSel(m_hWnd, LB_ERR); }
 
 int CListBox::SetCurSel(int index) {
   WndImpl* wnd = Find(m_hWnd);
@@ -250,28 +267,11 @@ int CListBox::SetCurSel(int index) {
   return 0;
 }
 
-int CListBox::AddString(LPCWSTR text) {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::InsertItem(wnd, -1, text ? text : L"", wnd->control.sorted) : LB_ERR;
-}
+int CListBox::AddString(LPCWSTR text) { return items::Insert(m_hWnd, -1, text, true, LB_ERR); }
 
-int CListBox::InsertString(int index, LPCWSTR text) {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::InsertItem(wnd, index, text ? text : L"", false) : LB_ERR;
-}
+int CListBox::InsertString(int index, LPCWSTR text) { return items::Insert(m_hWnd, index, text, false, LB_ERR); }
 
-int CListBox::DeleteString(UINT index) {
-  WndImpl* wnd = Find(m_hWnd);
-  const int i = static_cast<int>(index);
-  if (!wnd || !InRange(wnd, i)) return LB_ERR;
-  wnd->items.erase(wnd->items.begin() + i);
-  if (wnd->curSel == i) {
-    wnd->curSel = -1;
-  } else if (wnd->curSel > i) {
-    --wnd->curSel;
-  }
-  return static_cast<int>(wnd->items.size());
-}
+int CListBox::DeleteString(UINT index) { return items::Delete(m_hWnd, index, LB_ERR); }
 
 void CListBox::ResetContent() {
   if (WndImpl* wnd = Find(m_hWnd)) {
@@ -280,44 +280,20 @@ void CListBox::ResetContent() {
   }
 }
 
-int CListBox::GetText(int index, LPWSTR buffer) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return LB_ERR;
-  return CopyText(wnd->items[static_cast<size_t>(index)].text, buffer);
-}
+int CListBox::GetText(int index, LPWSTR buffer) const { return items::Text(m_hWnd, index, buffer, LB_ERR); }
 
-void CListBox::GetText(int index, CString& text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  text = (wnd && InRange(wnd, index)) ? CString(wnd->items[static_cast<size_t>(index)].text) : CString();
-}
+void CListBox::GetText(int index, CString& text) const { text = items::Text(m_hWnd, index); }
 
-int CListBox::GetTextLen(int index) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return LB_ERR;
-  return static_cast<int>(wnd->items[static_cast<size_t>(index)].text.size());
-}
+int CListBox::GetTextLen(int index) const { return items::TextLen(m_hWnd, index, LB_ERR); }
 
-DWORD_PTR CListBox::GetItemData(int index) const {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return static_cast<DWORD_PTR>(LB_ERR);
-  return wnd->items[static_cast<size_t>(index)].data;
-}
+DWORD_PTR CListBox::GetItemData(int index) const { return items::Data(m_hWnd, index, LB_ERR); }
 
-int CListBox::SetItemData(int index, DWORD_PTR data) {
-  WndImpl* wnd = Find(m_hWnd);
-  if (!wnd || !InRange(wnd, index)) return LB_ERR;
-  wnd->items[static_cast<size_t>(index)].data = data;
-  return 0;
-}
+int CListBox::SetItemData(int index, DWORD_PTR data) { return items::SetData(m_hWnd, index, data, LB_ERR); }
 
-int CListBox::FindString(int start, LPCWSTR text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::FindItem(wnd, start, text ? text : L"", false) : LB_ERR;
-}
+int CListBox::FindString(int start, LPCWSTR text) const { return items::Search(m_hWnd, start, text, false, LB_ERR); }
 
 int CListBox::FindStringExact(int start, LPCWSTR text) const {
-  WndImpl* wnd = Find(m_hWnd);
-  return wnd ? afxdlg::FindItem(wnd, start, text ? text : L"", true) : LB_ERR;
+  return items::Search(m_hWnd, start, text, true, LB_ERR);
 }
 
 int CListBox::SelectString(int start, LPCWSTR text) {
@@ -399,11 +375,7 @@ BOOL CListCtrl::DeleteItem(int item) {
   WndImpl* wnd = Find(m_hWnd);
   if (!wnd || !RowInRange(wnd, item)) return FALSE;
   wnd->rows.erase(wnd->rows.begin() + item);
-  if (wnd->selectionMark == item) {
-    wnd->selectionMark = -1;
-  } else if (wnd->selectionMark > item) {
-    --wnd->selectionMark;
-  }
+  FollowErase(wnd->selectionMark, item);
   return TRUE;
 }
 
@@ -535,11 +507,7 @@ BOOL CTabCtrl::DeleteItem(int item) {
   WndImpl* wnd = Find(m_hWnd);
   if (!wnd || !InRange(wnd, item)) return FALSE;
   wnd->items.erase(wnd->items.begin() + item);
-  if (wnd->curSel == item) {
-    wnd->curSel = -1;
-  } else if (wnd->curSel > item) {
-    --wnd->curSel;
-  }
+  FollowErase(wnd->curSel, item);
   return TRUE;
 }
 

@@ -56,6 +56,39 @@ Handle SharedHandle(Map& map, HINSTANCE module, UINT id) {
   return slot.get();
 }
 
+// A copy of what the module published under the id, for the Find* calls.
+template <class Map>
+std::optional<typename Map::mapped_type> FindCopy(HINSTANCE module, UINT id, Map ModuleResources::*member) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  if (auto* found = FindIn(r, module, id, member)) return *found;
+  return std::nullopt;
+}
+
+// LoadCursorW and LoadIconW: a null instance asks for the system's own (`isSystem`), any other
+// for what that module published in `ids`.
+template <class Handle, class Map>
+Handle LoadShared(HINSTANCE instance, LPCWSTR name, bool (*isSystem)(UINT), std::set<UINT> ModuleResources::*ids,
+                  Map Registry::*handles) {
+  UINT id = 0;
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  bool known = false;
+  if (IntId(name, &id)) {
+    if (!instance) {
+      known = isSystem(id);
+    } else {
+      auto m = r.modules.find(instance);
+      known = m != r.modules.end() && (m->second.*ids).count(id) > 0;
+    }
+  }
+  if (!known) {
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  return SharedHandle<Handle>(r.*handles, instance, id);
+}
+
 }  // namespace
 
 BOOL RegisterModuleResources(HINSTANCE module, const ModuleResources& resources) {
@@ -82,24 +115,15 @@ BOOL UnregisterModuleResources(HINSTANCE module) {
 }
 
 std::optional<std::wstring> FindStringResource(HINSTANCE module, UINT id) {
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  if (auto* s = FindIn(r, module, id, &ModuleResources::strings)) return *s;
-  return std::nullopt;
+  return FindCopy(module, id, &ModuleResources::strings);
 }
 
 std::optional<DialogTemplate> FindDialogTemplate(HINSTANCE module, UINT id) {
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  if (auto* d = FindIn(r, module, id, &ModuleResources::dialogs)) return *d;
-  return std::nullopt;
+  return FindCopy(module, id, &ModuleResources::dialogs);
 }
 
 std::optional<BitmapResource> FindBitmapResource(HINSTANCE module, UINT id) {
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  if (auto* b = FindIn(r, module, id, &ModuleResources::bitmaps)) return *b;
-  return std::nullopt;
+  return FindCopy(module, id, &ModuleResources::bitmaps);
 }
 
 int LoadStringW(HINSTANCE instance, UINT id, LPWSTR buffer, int size) {
@@ -159,41 +183,9 @@ BOOL GetBitmapResourceId(HBITMAP bitmap, HINSTANCE* module, UINT* id) {
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
-  UINT id = 0;
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  bool known = false;
-  if (IntId(name, &id)) {
-    if (!instance) {
-      known = IsSystemCursor(id);
-    } else {
-      auto m = r.modules.find(instance);
-      known = m != r.modules.end() && m->second.cursors.count(id) > 0;
-    }
-  }
-  if (!known) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
-  return SharedHandle<HCURSOR>(r.cursors, instance, id);
+  return LoadShared<HCURSOR>(instance, name, IsSystemCursor, &ModuleResources::cursors, &Registry::cursors);
 }
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
-  UINT id = 0;
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  bool known = false;
-  if (IntId(name, &id)) {
-    if (!instance) {
-      known = IsSystemIcon(id);
-    } else {
-      auto m = r.modules.find(instance);
-      known = m != r.modules.end() && m->second.icons.count(id) > 0;
-    }
-  }
-  if (!known) {
-    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
-    return nullptr;
-  }
-  return SharedHandle<HICON>(r.icons, instance, id);
+  return LoadShared<HICON>(instance, name, IsSystemIcon, &ModuleResources::icons, &Registry::icons);
 }

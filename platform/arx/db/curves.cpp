@@ -10,19 +10,15 @@ VK_DEFINE_STANDARD(AcDbLine, AcDbCurve, L"LINE")
 VK_DEFINE_STANDARD(AcDbCircle, AcDbCurve, L"CIRCLE")
 VK_DEFINE_STANDARD(AcDbArc, AcDbCurve, L"ARC")
 
+using vkgeo::isWorldZ;
 using vkgeo::kPi;
+using vkgeo::similarity;
+using vkgeo::unit;
 
 namespace {
 constexpr double kTwoPi = 2 * kPi;
 
 double tolFor(double size) { return 1e-9 * (1.0 + std::fabs(size)); }
-
-bool isZ(const AcGeVector3d& n) { return n.x == 0 && n.y == 0 && n.z > 0; }
-
-AcGeVector3d unit(const AcGeVector3d& v) {
-  double l = v.length();
-  return l > 0 ? v / l : v;
-}
 
 // A point on the circle at an angle of its own plane.
 AcGePoint3d onCircle(const AcGePoint3d& c, const AcGeVector3d& n, double r, double ang) {
@@ -39,20 +35,40 @@ double angleOf(const AcGePoint3d& c, const AcGeVector3d& n, const AcGePoint3d& p
   return vkgeo::normAngle(std::atan2(d.dotProduct(ay), d.dotProduct(ax)));
 }
 
-// Linear part of a transform keeps shapes when it is a uniform scale times a rotation/mirror.
-bool similarity(const AcGeMatrix3d& m, double& scale) {
-  AcGeVector3d x = m * AcGeVector3d(1, 0, 0), y = m * AcGeVector3d(0, 1, 0), z = m * AcGeVector3d(0, 0, 1);
-  double lx = x.length(), ly = y.length(), lz = z.length();
-  scale = lx;
-  double t = 1e-9 * (lx + 1);
-  return lx > 0 && std::fabs(lx - ly) <= t && std::fabs(lx - lz) <= t && std::fabs(x.dotProduct(y)) <= t * lx &&
-         std::fabs(x.dotProduct(z)) <= t * lx && std::fabs(y.dotProduct(z)) <= t * lx;
+// A point within the size tolerance of the circle (in its plane, at its radius).
+bool onCircleAt(const AcGePoint3d& c, const AcGeVector3d& n, double r, const AcGePoint3d& p) {
+  AcGeVector3d d = p - c;
+  double off = d.dotProduct(n);
+  double inPlane = (d - n * off).length();
+  return !(std::fabs(off) > tolFor(r) || std::fabs(inPlane - r) > tolFor(r));
 }
 
-double detOf(const AcGeMatrix3d& m) {
-  return m.entry[0][0] * (m.entry[1][1] * m.entry[2][2] - m.entry[1][2] * m.entry[2][1]) -
-         m.entry[0][1] * (m.entry[1][0] * m.entry[2][2] - m.entry[1][2] * m.entry[2][0]) +
-         m.entry[0][2] * (m.entry[1][0] * m.entry[2][1] - m.entry[1][1] * m.entry[2][0]);
+// The point of the circle nearest q; false for a q on the circle's axis, which every point of
+// the circle is equally near.
+bool nearestOnCircle(const AcGePoint3d& c, const AcGeVector3d& n, double r, const AcGePoint3d& q, AcGePoint3d& out) {
+  AcGeVector3d d = q - c;
+  AcGeVector3d inPlane = d - n * d.dotProduct(n);
+  if (inPlane.length() <= 0) return false;
+  out = c + unit(inPlane) * r;
+  return true;
+}
+
+// Outside the parameter range [from, to], allowing for rounding.
+bool paramOutside(double param, double from, double to) { return param < from - 1e-12 || param > to + 1e-12; }
+
+// What circles and arcs share in a DWG filer: centre, radius, normal, thickness.
+void writeCircleFields(AcDbDwgFiler* f, const AcGePoint3d& c, double r, const AcGeVector3d& n, double t) {
+  f->writePoint3d(c);
+  f->writeDouble(r);
+  f->writeVector3d(n);
+  f->writeDouble(t);
+}
+
+void readCircleFields(AcDbDwgFiler* f, AcGePoint3d& c, double& r, AcGeVector3d& n, double& t) {
+  f->readPoint3d(&c);
+  f->readDouble(&r);
+  f->readVector3d(&n);
+  f->readDouble(&t);
 }
 
 void circleExtents(const AcGePoint3d& c, const AcGeVector3d& n, double r, AcDbExtents& ext) {
@@ -72,26 +88,11 @@ Acad::ErrorStatus readNormal(const resbuf& rb, AcGeVector3d& n) {
 // ---- line ----
 AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(start), end_(end) {}
 
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  start_ = p;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  end_ = p;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbLine::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& p) { return acdbSetField(this, start_, p); }
+Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& p) { return acdbSetField(this, end_, p); }
+Acad::ErrorStatus AcDbLine::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
 
 Acad::ErrorStatus AcDbLine::getStartParam(double& p) const { p = 0; return Acad::eOk; }
@@ -185,10 +186,7 @@ Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&t);
   f->readVector3d(&n);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(n.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(n.length() > 0)) return acdbDwgReadError(f);
   start_ = s;
   end_ = e;
   thickness_ = t;
@@ -203,7 +201,7 @@ Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* f) const {
   if (thickness_ != 0) f->writeDouble(AcDb::kDxfThickness, thickness_);
   f->writePoint3d(AcDb::kDxfXCoord, start_);
   f->writePoint3d(AcDb::kDxfXCoord + 1, end_);
-  if (!isZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
+  if (!isWorldZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
   return f->filerStatus();
 }
 
@@ -241,28 +239,14 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* f) {
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
     : center_(center), radius_(radius > 0 ? radius : 1.0), normal_(normal.length() > 0 ? unit(normal) : AcGeVector3d(0, 0, 1)) {}
 
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  center_ = c;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& c) { return acdbSetField(this, center_, c); }
 Acad::ErrorStatus AcDbCircle::setRadius(double r) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
+  return acdbSetField(this, radius_, r, r > 0 && std::isfinite(r));
 }
 Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
-Acad::ErrorStatus AcDbCircle::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbCircle::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 double AcDbCircle::circumference() const { return kTwoPi * radius_; }
 
 Acad::ErrorStatus AcDbCircle::getStartParam(double& p) const { p = 0; return Acad::eOk; }
@@ -274,31 +258,25 @@ Acad::ErrorStatus AcDbCircle::getStartPoint(AcGePoint3d& p) const {
 Acad::ErrorStatus AcDbCircle::getEndPoint(AcGePoint3d& p) const { return getStartPoint(p); }
 
 Acad::ErrorStatus AcDbCircle::getPointAtParam(double param, AcGePoint3d& p) const {
-  if (param < -1e-12 || param > kTwoPi + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, 0, kTwoPi)) return Acad::eInvalidInput;
   p = onCircle(center_, normal_, radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-  AcGeVector3d d = point - center_;
-  double off = d.dotProduct(normal_);
-  double inPlane = (d - normal_ * off).length();
-  if (std::fabs(off) > tolFor(radius_) || std::fabs(inPlane - radius_) > tolFor(radius_)) return Acad::eInvalidInput;
+  if (!onCircleAt(center_, normal_, radius_, point)) return Acad::eInvalidInput;
   param = angleOf(center_, normal_, point);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getDistAtParam(double param, double& dist) const {
-  if (param < -1e-12 || param > kTwoPi + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, 0, kTwoPi)) return Acad::eInvalidInput;
   dist = param * radius_;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircle::getClosestPointTo(const AcGePoint3d& q, AcGePoint3d& out, bool) const {
-  AcGeVector3d d = q - center_;
-  AcGeVector3d inPlane = d - normal_ * d.dotProduct(normal_);
-  if (inPlane.length() <= 0) return getStartPoint(out);
-  out = center_ + unit(inPlane) * radius_;
+  if (!nearestOnCircle(center_, normal_, radius_, q, out)) return getStartPoint(out);
   return Acad::eOk;
 }
 
@@ -334,7 +312,7 @@ void writeCirclePart(AcDbDxfFiler* f, const AcGePoint3d& c, const AcGeVector3d& 
   if (thickness != 0) f->writeDouble(AcDb::kDxfThickness, thickness);
   f->writePoint3d(AcDb::kDxfXCoord, vkgeo::wcsToOcs(n, c));
   f->writeDouble(AcDb::kDxfReal, r);
-  if (!isZ(n)) f->writeVector3d(AcDb::kDxfNormalX, n);
+  if (!isWorldZ(n)) f->writeVector3d(AcDb::kDxfNormalX, n);
 }
 
 Acad::ErrorStatus readCirclePart(AcDbDxfFiler* f, AcGePoint3d& c, AcGeVector3d& n, double& r, double& thickness) {
@@ -368,10 +346,7 @@ Acad::ErrorStatus readCirclePart(AcDbDxfFiler* f, AcGePoint3d& c, AcGeVector3d& 
 Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writePoint3d(center_);
-  f->writeDouble(radius_);
-  f->writeVector3d(normal_);
-  f->writeDouble(thickness_);
+  writeCircleFields(f, center_, radius_, normal_, thickness_);
   return f->filerStatus();
 }
 
@@ -381,15 +356,9 @@ Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* f) {
   AcGePoint3d c;
   double r = 0, t = 0;
   AcGeVector3d n;
-  f->readPoint3d(&c);
-  f->readDouble(&r);
-  f->readVector3d(&n);
-  f->readDouble(&t);
+  readCircleFields(f, c, r, n, t);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(r > 0) || !(n.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(r > 0) || !(n.length() > 0)) return acdbDwgReadError(f);
   center_ = c;
   radius_ = r;
   normal_ = unit(n);
@@ -430,39 +399,17 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double r
       startAngle_(vkgeo::normAngle(startAngle)),
       endAngle_(vkgeo::normAngle(endAngle)) {}
 
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  center_ = c;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbArc::setRadius(double r) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(r > 0) || !std::isfinite(r)) return Acad::eInvalidInput;
-  radius_ = r;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& c) { return acdbSetField(this, center_, c); }
+Acad::ErrorStatus AcDbArc::setRadius(double r) { return acdbSetField(this, radius_, r, r > 0 && std::isfinite(r)); }
 Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& n) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(n.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(n);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(n), n.length() > 0);
 }
-Acad::ErrorStatus AcDbArc::setThickness(double t) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  thickness_ = t;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbArc::setThickness(double t) { return acdbSetField(this, thickness_, t); }
 Acad::ErrorStatus AcDbArc::setStartAngle(double a) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(a)) return Acad::eInvalidInput;
-  startAngle_ = vkgeo::normAngle(a);
-  return Acad::eOk;
+  return acdbSetField(this, startAngle_, vkgeo::normAngle(a), std::isfinite(a));
 }
 Acad::ErrorStatus AcDbArc::setEndAngle(double a) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(a)) return Acad::eInvalidInput;
-  endAngle_ = vkgeo::normAngle(a);
-  return Acad::eOk;
+  return acdbSetField(this, endAngle_, vkgeo::normAngle(a), std::isfinite(a));
 }
 
 double AcDbArc::totalAngle() const {
@@ -482,16 +429,13 @@ Acad::ErrorStatus AcDbArc::getEndPoint(AcGePoint3d& p) const {
 }
 
 Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& p) const {
-  if (param < startAngle_ - 1e-12 || param > startAngle_ + totalAngle() + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, startAngle_, startAngle_ + totalAngle())) return Acad::eInvalidInput;
   p = onCircle(center_, normal_, radius_, param);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::getParamAtPoint(const AcGePoint3d& point, double& param) const {
-  AcGeVector3d d = point - center_;
-  double off = d.dotProduct(normal_);
-  double inPlane = (d - normal_ * off).length();
-  if (std::fabs(off) > tolFor(radius_) || std::fabs(inPlane - radius_) > tolFor(radius_)) return Acad::eInvalidInput;
+  if (!onCircleAt(center_, normal_, radius_, point)) return Acad::eInvalidInput;
   double rel = vkgeo::normAngle(angleOf(center_, normal_, point) - startAngle_);
   double tol = tolFor(radius_) / radius_;
   if (rel > totalAngle() + tol) {
@@ -503,22 +447,20 @@ Acad::ErrorStatus AcDbArc::getParamAtPoint(const AcGePoint3d& point, double& par
 }
 
 Acad::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const {
-  if (param < startAngle_ - 1e-12 || param > startAngle_ + totalAngle() + 1e-12) return Acad::eInvalidInput;
+  if (paramOutside(param, startAngle_, startAngle_ + totalAngle())) return Acad::eInvalidInput;
   dist = (param - startAngle_) * radius_;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::getClosestPointTo(const AcGePoint3d& q, AcGePoint3d& out, bool extend) const {
-  AcGeVector3d d = q - center_;
-  AcGeVector3d inPlane = d - normal_ * d.dotProduct(normal_);
   AcGePoint3d s, e;
   getStartPoint(s);
   getEndPoint(e);
-  if (inPlane.length() <= 0) {
+  AcGePoint3d onCirc;
+  if (!nearestOnCircle(center_, normal_, radius_, q, onCirc)) {
     out = s;
     return Acad::eOk;
   }
-  AcGePoint3d onCirc = center_ + unit(inPlane) * radius_;
   double rel = vkgeo::normAngle(angleOf(center_, normal_, onCirc) - startAngle_);
   if (extend || rel <= totalAngle()) out = onCirc;
   else out = q.distanceTo(s) <= q.distanceTo(e) ? s : e;
@@ -553,7 +495,7 @@ Adesk::Boolean AcDbArc::subWorldDraw(AcGiWorldDraw* mode) {
 
 Acad::ErrorStatus AcDbArc::subGetGeomExtents(AcDbExtents& ext) const {
   ext = AcDbExtents();
-  if (isZ(normal_)) {
+  if (isWorldZ(normal_)) {
     double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
     vkgeo::arcExtents(center_.convert2d(), radius_, startAngle_, totalAngle(), minX, minY, maxX, maxY);
     ext.addPoint(AcGePoint3d(minX, minY, center_.z));
@@ -578,7 +520,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& m) {
   normal_ = unit(m * normal_);
   radius_ *= scale;
   // A mirror reverses the sense of travel: the arc then runs from the image of its end.
-  if (detOf(m) < 0) std::swap(s, e);
+  if (vkgeo::linearDet(m) < 0) std::swap(s, e);
   startAngle_ = angleOf(center_, normal_, s);
   endAngle_ = angleOf(center_, normal_, e);
   return Acad::eOk;
@@ -587,10 +529,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& m) {
 Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* f) const {
   Acad::ErrorStatus es = AcDbCurve::dwgOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writePoint3d(center_);
-  f->writeDouble(radius_);
-  f->writeVector3d(normal_);
-  f->writeDouble(thickness_);
+  writeCircleFields(f, center_, radius_, normal_, thickness_);
   f->writeDouble(startAngle_);
   f->writeDouble(endAngle_);
   return f->filerStatus();
@@ -602,17 +541,11 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* f) {
   AcGePoint3d c;
   double r = 0, t = 0, a0 = 0, a1 = 0;
   AcGeVector3d n;
-  f->readPoint3d(&c);
-  f->readDouble(&r);
-  f->readVector3d(&n);
-  f->readDouble(&t);
+  readCircleFields(f, c, r, n, t);
   f->readDouble(&a0);
   f->readDouble(&a1);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (!(r > 0) || !(n.length() > 0) || !std::isfinite(a0) || !std::isfinite(a1)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!(r > 0) || !(n.length() > 0) || !std::isfinite(a0) || !std::isfinite(a1)) return acdbDwgReadError(f);
   center_ = c;
   radius_ = r;
   normal_ = unit(n);

@@ -31,6 +31,17 @@ void defaultFaultHandler(const ACHAR* message) {
 }
 AcDbFaultHandler g_faultHandler = &defaultFaultHandler;
 int g_faultCount = 0;
+
+// Puts a new object into slot idx: the slot learns the object, the object its id.
+AcDbSlot& occupy(AcDbDatabaseImpl& im, Adesk::UInt32 idx, AcDbObject* obj) {
+  AcDbSlot& s = im.slots[idx];
+  s.obj = obj;
+  s.cls = obj->isA();
+  AcDbDatabaseImpl::noteEntity(s);
+  s.created = ++im.arrivals;
+  AcDbObjectAccess::setId(obj, im.idOf(idx));
+  return s;
+}
 }  // namespace
 
 // ---- ids ----
@@ -272,13 +283,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   if (!pObj) return Acad::eNullObjectPointer;
   if (!pObj->objectId().isNull()) return Acad::eAlreadyInDb;
   AcDbDatabaseImpl& im = *impl_;
-  Adesk::UInt32 idx = im.newSlot(AcDbHandle(im.handseed));
-  AcDbSlot& s = im.slots[idx];
-  s.obj = pObj;
-  s.cls = pObj->isA();
-  AcDbDatabaseImpl::noteEntity(s);
-  s.created = ++im.arrivals;
-  AcDbObjectAccess::setId(pObj, im.idOf(idx));
+  AcDbSlot& s = occupy(im, im.newSlot(AcDbHandle(im.handseed)), pObj);
   im.markOpened(s, AcDb::kForWrite);
   objId = pObj->objectId();
   return Acad::eOk;
@@ -423,12 +428,7 @@ Acad::ErrorStatus AcDbDatabase::addObjectWithHandle(AcDbObject* obj, const AcDbH
   if (es != Acad::eOk) return es;
 
   Adesk::UInt32 idx = it != im.byHandle.end() ? it->second : im.newSlot(handle);
-  AcDbSlot& s = im.slots[idx];
-  s.obj = obj;
-  s.cls = obj->isA();
-  AcDbDatabaseImpl::noteEntity(s);
-  s.created = ++im.arrivals;
-  AcDbObjectAccess::setId(obj, im.idOf(idx));
+  AcDbSlot& s = occupy(im, idx, obj);
   AcDbObjectAccess::setOwner(obj, ownerId);
   im.markOpened(s, AcDb::kForWrite);
   AcDbObjectId id = obj->objectId();

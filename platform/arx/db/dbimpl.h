@@ -4,11 +4,13 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "arx/db/database.h"
 #include "arx/db/object.h"
 #include "arx/db/plan_index.h"
+#include "arx/ge/matrix3d.h"
 #include "arx/ge/point2d.h"
 #include "arx/ge/point3d.h"
 #include "arx/ge/vector3d.h"
@@ -72,6 +74,19 @@ VK_DB_INTERNAL AcDbDatabase* acdbDatabaseBySerial(Adesk::UInt32 serial);
 // The object behind an id without opening it (nullptr when none). For internal reads only.
 VK_DB_INTERNAL AcDbObject* acdbPeek(const AcDbObjectId& id);
 
+// The setter every writable property shares: eNotOpenForWrite unless the object is open for
+// write, eInvalidInput for a value `valid` refuses, else the field takes the value.
+template <class T, class U>
+Acad::ErrorStatus acdbSetField(AcDbObject* obj, T& field, U&& value, bool valid = true) {
+  if (!obj->assertWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (!valid) return Acad::eInvalidInput;
+  field = std::forward<U>(value);
+  return Acad::eOk;
+}
+
+// A DWG read met a value it cannot take: the filer's status becomes eDwgReadError, returned.
+Acad::ErrorStatus acdbDwgReadError(AcDbDwgFiler* filer);
+
 // Case-insensitive equality of names (table records, dictionary keys, applications).
 bool acdbNameEqual(const std::wstring& a, const std::wstring& b);
 std::wstring acdbNameUpper(const std::wstring& s);
@@ -90,6 +105,19 @@ Acad::ErrorStatus acdbFileInChain(AcDbDwgFiler* filer, resbuf*& chain);
 namespace vkgeo {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kEps = 1e-9;
+
+// A normal along world +Z: the object coordinate system is the world's.
+inline bool isWorldZ(const AcGeVector3d& n) { return n.x == 0 && n.y == 0 && n.z > 0; }
+// The vector scaled to length 1; a zero vector stays as it is.
+inline AcGeVector3d unit(const AcGeVector3d& v) {
+  double l = v.length();
+  return l > 0 ? v / l : v;
+}
+// Determinant of the linear part of a transform (negative for a mirror).
+double linearDet(const AcGeMatrix3d& m);
+// The linear part is a uniform scale times a rotation or mirror, which keeps circles circles;
+// `scale` is that scale.
+bool similarity(const AcGeMatrix3d& m, double& scale);
 
 // The object coordinate system of a normal (the file format's arbitrary axis rule).
 void ocsAxes(const AcGeVector3d& normal, AcGeVector3d& xAxis, AcGeVector3d& yAxis, AcGeVector3d& zAxis);
@@ -114,6 +142,8 @@ struct Prim {
   AcGePoint2d c;
   double r = 0, a0 = 0, sweep = 0;
 };
+// The bulge segment from p0 to p1 as a primitive: its arc, or the straight line.
+Prim bulgePrim(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge);
 double normAngle(double a);  // into [0, 2 pi)
 bool angleOnArc(double angle, double a0, double sweep, double tol);
 void intersect(const Prim& p, const Prim& q, std::vector<AcGePoint2d>& out);

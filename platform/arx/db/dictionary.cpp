@@ -160,10 +160,7 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* f) {
   f->readBool(&hard);
   f->readInt32(&n);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (n < 0) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (n < 0) return acdbDwgReadError(f);
   std::vector<Entry> entries;
   for (Adesk::Int32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
     CString key;

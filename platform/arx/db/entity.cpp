@@ -95,11 +95,7 @@ void acdbClearHighlightLog() { highlightLog().clear(); }
 
 AcDbEntity::~AcDbEntity() = default;
 
-Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  color_ = color;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) { return acdbSetField(this, color_, color); }
 
 Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 colorIndex, bool) {
   if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
@@ -155,24 +151,15 @@ ACHAR* AcDbEntity::linetype() const {
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!linetypeName || !acdbIsValidSymbolName(linetypeName)) return Acad::eInvalidInput;
-  linetype_ = linetypeName;
-  return Acad::eOk;
+  return acdbSetField(this, linetype_, linetypeName, linetypeName && acdbIsValidSymbolName(linetypeName));
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(scale > 0) || !std::isfinite(scale)) return Acad::eInvalidInput;
-  ltScale_ = scale;
-  return Acad::eOk;
+  return acdbSetField(this, ltScale_, scale, scale > 0 && std::isfinite(scale));
 }
 
 Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility visibility, bool) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (visibility != AcDb::kVisible && visibility != AcDb::kInvisible) return Acad::eInvalidInput;
-  visibility_ = visibility;
-  return Acad::eOk;
+  return acdbSetField(this, visibility_, visibility, visibility == AcDb::kVisible || visibility == AcDb::kInvisible);
 }
 
 Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* entity, bool) {
@@ -326,10 +313,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   if (method == AcCmEntityColor::kByColor) color.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
                                                       static_cast<Adesk::UInt8>(rgb));
   else ok = ok && color.setColorIndex(index) == Acad::eOk;
-  if (!ok) {
-    filer->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (!ok) return acdbDwgReadError(filer);
   layer_ = layer;
   pendingLayer_ = pending.str();
   AcDbEntityAccess::keepLayer(this);
@@ -458,19 +442,7 @@ bool acdbCurvePrims(const AcDbEntity* e, std::vector<vkgeo::Prim>& out, double& 
       const auto& b = v[(i + 1) % v.size()];
       AcGePoint2d p0 = vkgeo::ocsToWcs(pl->normal(), a.pt.x, a.pt.y, pl->elevation()).convert2d();
       AcGePoint2d p1 = vkgeo::ocsToWcs(pl->normal(), b.pt.x, b.pt.y, pl->elevation()).convert2d();
-      Prim p;
-      vkgeo::BulgeArc arc;
-      if (vkgeo::bulgeArc(p0, p1, a.bulge * sign, arc)) {
-        p.isArc = true;
-        p.c = arc.center;
-        p.r = arc.radius;
-        p.a0 = arc.start;
-        p.sweep = arc.sweep;
-      } else {
-        p.a = p0;
-        p.b = p1;
-      }
-      out.push_back(p);
+      out.push_back(vkgeo::bulgePrim(p0, p1, a.bulge * sign));
     }
     if (v.size() == 1) {
       Prim p;

@@ -36,6 +36,11 @@ Acad::ErrorStatus AcDbDwgFiler::readItem(AcDbObjectId* v) {
   return es;
 }
 
+Acad::ErrorStatus acdbDwgReadError(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(Acad::eDwgReadError);
+  return Acad::eDwgReadError;
+}
+
 AcDbMemDwgFiler::AcDbMemDwgFiler(AcDb::FilerType type, AcDbDatabase* db) : type_(type), db_(db) {}
 AcDbMemDwgFiler::~AcDbMemDwgFiler() = default;
 
@@ -162,76 +167,39 @@ Acad::ErrorStatus AcDbMemDwgFiler::writeAcDbHandle(const AcDbHandle& value) {
   return put(std::move(it));
 }
 
-Acad::ErrorStatus AcDbMemDwgFiler::readDouble(double* value) {
-  const Item* it = take(Kind::kDouble);
-  if (!it) return status_;
-  if (value) *value = it->v[0];
-  return Acad::eOk;
-}
+namespace {
+// Doubles, points and vectors travel in an item's three coordinates.
+void toCoords(double v, double* c) { c[0] = v; }
+void toCoords(const AcGePoint2d& p, double* c) { c[0] = p.x; c[1] = p.y; }
+void toCoords(const AcGeVector2d& v, double* c) { c[0] = v.x; c[1] = v.y; }
+void toCoords(const AcGePoint3d& p, double* c) { c[0] = p.x; c[1] = p.y; c[2] = p.z; }
+void toCoords(const AcGeVector3d& v, double* c) { c[0] = v.x; c[1] = v.y; c[2] = v.z; }
+void fromCoords(const double* c, double& v) { v = c[0]; }
+void fromCoords(const double* c, AcGePoint2d& p) { p = AcGePoint2d(c[0], c[1]); }
+void fromCoords(const double* c, AcGeVector2d& v) { v = AcGeVector2d(c[0], c[1]); }
+void fromCoords(const double* c, AcGePoint3d& p) { p = AcGePoint3d(c[0], c[1], c[2]); }
+void fromCoords(const double* c, AcGeVector3d& v) { v = AcGeVector3d(c[0], c[1], c[2]); }
+}  // namespace
 
-Acad::ErrorStatus AcDbMemDwgFiler::writeDouble(double value) {
-  Item it{Kind::kDouble};
-  it.v[0] = value;
-  return put(std::move(it));
-}
+#define VK_MEM_COORDS(NAME, TYPE, ARG, KIND)                                              \
+  Acad::ErrorStatus AcDbMemDwgFiler::read##NAME(TYPE* value) {                           \
+    const Item* it = take(Kind::KIND);                                                   \
+    if (!it) return status_;                                                             \
+    if (value) fromCoords(it->v, *value);                                                \
+    return Acad::eOk;                                                                    \
+  }                                                                                      \
+  Acad::ErrorStatus AcDbMemDwgFiler::write##NAME(ARG value) {                            \
+    Item it{Kind::KIND};                                                                 \
+    toCoords(value, it.v);                                                               \
+    return put(std::move(it));                                                           \
+  }
 
-Acad::ErrorStatus AcDbMemDwgFiler::readPoint2d(AcGePoint2d* value) {
-  const Item* it = take(Kind::kPoint2d);
-  if (!it) return status_;
-  if (value) *value = AcGePoint2d(it->v[0], it->v[1]);
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::writePoint2d(const AcGePoint2d& value) {
-  Item it{Kind::kPoint2d};
-  it.v[0] = value.x;
-  it.v[1] = value.y;
-  return put(std::move(it));
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::readPoint3d(AcGePoint3d* value) {
-  const Item* it = take(Kind::kPoint3d);
-  if (!it) return status_;
-  if (value) *value = AcGePoint3d(it->v[0], it->v[1], it->v[2]);
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::writePoint3d(const AcGePoint3d& value) {
-  Item it{Kind::kPoint3d};
-  it.v[0] = value.x;
-  it.v[1] = value.y;
-  it.v[2] = value.z;
-  return put(std::move(it));
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::readVector2d(AcGeVector2d* value) {
-  const Item* it = take(Kind::kVector2d);
-  if (!it) return status_;
-  if (value) *value = AcGeVector2d(it->v[0], it->v[1]);
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::writeVector2d(const AcGeVector2d& value) {
-  Item it{Kind::kVector2d};
-  it.v[0] = value.x;
-  it.v[1] = value.y;
-  return put(std::move(it));
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::readVector3d(AcGeVector3d* value) {
-  const Item* it = take(Kind::kVector3d);
-  if (!it) return status_;
-  if (value) *value = AcGeVector3d(it->v[0], it->v[1], it->v[2]);
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMemDwgFiler::writeVector3d(const AcGeVector3d& value) {
-  Item it{Kind::kVector3d};
-  it.v[0] = value.x;
-  it.v[1] = value.y;
-  it.v[2] = value.z;
-  return put(std::move(it));
-}
+VK_MEM_COORDS(Double, double, double, kDouble)
+VK_MEM_COORDS(Point2d, AcGePoint2d, const AcGePoint2d&, kPoint2d)
+VK_MEM_COORDS(Point3d, AcGePoint3d, const AcGePoint3d&, kPoint3d)
+VK_MEM_COORDS(Vector2d, AcGeVector2d, const AcGeVector2d&, kVector2d)
+VK_MEM_COORDS(Vector3d, AcGeVector3d, const AcGeVector3d&, kVector3d)
+#undef VK_MEM_COORDS
 
 // ---- DXF filer ----
 Acad::ErrorStatus AcDbDxfFiler::setError(Acad::ErrorStatus es, const ACHAR* format, ...) {
@@ -289,6 +257,21 @@ resbuf makeRb(int code) {
   rb.restype = static_cast<short>(code);
   return rb;
 }
+
+// An integer group: the value goes to the slot of the code's own integer kind, or to the one of
+// its own width (`own`) when the code holds no integer.
+template <class T>
+resbuf integerRb(int code, T value, AcRbKind own) {
+  resbuf rb = makeRb(code);
+  AcRbKind kind = acutRbKind(code);
+  if (kind != AcRbKind::kInt16 && kind != AcRbKind::kInt32 && kind != AcRbKind::kInt64) kind = own;
+  switch (kind) {
+    case AcRbKind::kInt16: rb.resval.rint = static_cast<short>(value); break;
+    case AcRbKind::kInt32: rb.resval.rlong = static_cast<Adesk::Int32>(value); break;
+    default: rb.resval.mnInt64 = value; break;
+  }
+  return rb;
+}
 }  // namespace
 
 Acad::ErrorStatus AcDbDxfFiler::writeVector2d(int code, const AcGeVector2d& value, int precision) {
@@ -312,13 +295,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeBool(int code, bool value) { return writeIn
 Acad::ErrorStatus AcDbDxfFiler::writeInt8(int code, Adesk::Int8 value) { return writeInt16(code, value); }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInt16(int code, Adesk::Int16 value) {
-  resbuf rb = makeRb(code);
-  switch (acutRbKind(code)) {
-    case AcRbKind::kInt32: rb.resval.rlong = value; break;
-    case AcRbKind::kInt64: rb.resval.mnInt64 = value; break;
-    default: rb.resval.rint = value; break;
-  }
-  return writeItem(rb);
+  return writeItem(integerRb(code, value, AcRbKind::kInt16));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, Adesk::UInt16 value) {
@@ -326,13 +303,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeUInt16(int code, Adesk::UInt16 value) {
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInt32(int code, Adesk::Int32 value) {
-  resbuf rb = makeRb(code);
-  switch (acutRbKind(code)) {
-    case AcRbKind::kInt16: rb.resval.rint = static_cast<short>(value); break;
-    case AcRbKind::kInt64: rb.resval.mnInt64 = value; break;
-    default: rb.resval.rlong = value; break;
-  }
-  return writeItem(rb);
+  return writeItem(integerRb(code, value, AcRbKind::kInt32));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, Adesk::UInt32 value) {
@@ -340,13 +311,7 @@ Acad::ErrorStatus AcDbDxfFiler::writeUInt32(int code, Adesk::UInt32 value) {
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeInt64(int code, Adesk::Int64 value) {
-  resbuf rb = makeRb(code);
-  switch (acutRbKind(code)) {
-    case AcRbKind::kInt16: rb.resval.rint = static_cast<short>(value); break;
-    case AcRbKind::kInt32: rb.resval.rlong = static_cast<Adesk::Int32>(value); break;
-    default: rb.resval.mnInt64 = value; break;
-  }
-  return writeItem(rb);
+  return writeItem(integerRb(code, value, AcRbKind::kInt64));
 }
 
 Acad::ErrorStatus AcDbDxfFiler::writeHandle(int code, const AcDbHandle& value) {
@@ -459,8 +424,4 @@ Acad::ErrorStatus AcDbMemDxfFiler::writePoint2d(int code, const AcGePoint2d& val
     return setError(Acad::eInvalidDxfCode, L"group code %d does not hold a point", code);
   append(rb, true);
   return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbMemDxfFiler::writeVector2d(int code, const AcGeVector2d& value, int precision) {
-  return writePoint2d(code, AcGePoint2d(value.x, value.y), precision);
 }

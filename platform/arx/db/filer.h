@@ -383,7 +383,6 @@ class AcDbMemDxfFiler : public AcDbDxfFiler {
   Acad::ErrorStatus writeItem(const resbuf& item) override;
   using AcDbDxfFiler::writeItem;
   Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int precision = kDfltPrec) override;
-  Acad::ErrorStatus writeVector2d(int code, const AcGeVector2d& value, int precision = kDfltPrec) override;
 
  protected:
   void recordError(Acad::ErrorStatus es, const std::wstring& message) override;

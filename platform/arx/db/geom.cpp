@@ -7,6 +7,21 @@
 
 namespace vkgeo {
 
+double linearDet(const AcGeMatrix3d& m) {
+  return m.entry[0][0] * (m.entry[1][1] * m.entry[2][2] - m.entry[1][2] * m.entry[2][1]) -
+         m.entry[0][1] * (m.entry[1][0] * m.entry[2][2] - m.entry[1][2] * m.entry[2][0]) +
+         m.entry[0][2] * (m.entry[1][0] * m.entry[2][1] - m.entry[1][1] * m.entry[2][0]);
+}
+
+bool similarity(const AcGeMatrix3d& m, double& scale) {
+  AcGeVector3d x = m * AcGeVector3d(1, 0, 0), y = m * AcGeVector3d(0, 1, 0), z = m * AcGeVector3d(0, 0, 1);
+  double lx = x.length(), ly = y.length(), lz = z.length();
+  scale = lx;
+  double t = 1e-9 * (lx + 1);
+  return lx > 0 && std::fabs(lx - ly) <= t && std::fabs(lx - lz) <= t && std::fabs(x.dotProduct(y)) <= t * lx &&
+         std::fabs(x.dotProduct(z)) <= t * lx && std::fabs(y.dotProduct(z)) <= t * lx;
+}
+
 void ocsAxes(const AcGeVector3d& normal, AcGeVector3d& xAxis, AcGeVector3d& yAxis, AcGeVector3d& zAxis) {
   double len = normal.length();
   zAxis = len > 0 ? normal / len : AcGeVector3d(0, 0, 1);
@@ -21,7 +36,7 @@ void ocsAxes(const AcGeVector3d& normal, AcGeVector3d& xAxis, AcGeVector3d& yAxi
 }
 
 AcGePoint3d ocsToWcs(const AcGeVector3d& normal, double x, double y, double z) {
-  if (normal.x == 0 && normal.y == 0 && normal.z > 0) return AcGePoint3d(x, y, z);
+  if (isWorldZ(normal)) return AcGePoint3d(x, y, z);
   AcGeVector3d ax, ay, az;
   ocsAxes(normal, ax, ay, az);
   AcGeVector3d v = ax * x + ay * y + az * z;
@@ -29,7 +44,7 @@ AcGePoint3d ocsToWcs(const AcGeVector3d& normal, double x, double y, double z) {
 }
 
 AcGePoint3d wcsToOcs(const AcGeVector3d& normal, const AcGePoint3d& p) {
-  if (normal.x == 0 && normal.y == 0 && normal.z > 0) return p;
+  if (isWorldZ(normal)) return p;
   AcGeVector3d ax, ay, az;
   ocsAxes(normal, ax, ay, az);
   AcGeVector3d v(p.x, p.y, p.z);
@@ -56,6 +71,22 @@ bool bulgeArc(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, BulgeA
   arc.start = std::atan2(p0.y - arc.center.y, p0.x - arc.center.x);
   arc.sweep = sweep;
   return true;
+}
+
+Prim bulgePrim(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
+  Prim p;
+  BulgeArc arc;
+  if (bulgeArc(p0, p1, bulge, arc)) {
+    p.isArc = true;
+    p.c = arc.center;
+    p.r = arc.radius;
+    p.a0 = arc.start;
+    p.sweep = arc.sweep;
+  } else {
+    p.a = p0;
+    p.b = p1;
+  }
+  return p;
 }
 
 double bulgeSegmentArea(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {

@@ -55,11 +55,7 @@ AcDbObject::~AcDbObject() {
   im.planIndex.touch(im.indexOf(*s));
 }
 
-Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  owner_ = ownerId;
-  return Acad::eOk;
-}
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) { return acdbSetField(this, owner_, ownerId); }
 
 AcDbDatabase* AcDbObject::database() const { return id_.database(); }
 
@@ -312,10 +308,7 @@ Acad::ErrorStatus acdbFileInChain(AcDbDwgFiler* f, resbuf*& chain) {
   chain = nullptr;
   Adesk::Int32 n = 0;
   if (f->readInt32(&n) != Acad::eOk) return f->filerStatus();
-  if (n < 0) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (n < 0) return acdbDwgReadError(f);
   AcRbHolder held;
   resbuf* tail = nullptr;
   // The count is not trusted: reading stops at the filer's first error.
@@ -393,10 +386,7 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
   Adesk::Int32 n = 0;
   if (filer->readInt32(&n) != Acad::eOk) return filer->filerStatus();
-  if (n < 0) {
-    filer->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (n < 0) return acdbDwgReadError(filer);
   std::vector<std::pair<std::wstring, RbPtr>> read;
   for (Adesk::Int32 i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
     CString app;

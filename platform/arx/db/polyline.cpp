@@ -13,49 +13,13 @@
 
 VK_DEFINE_STANDARD(AcDbPolyline, AcDbCurve, L"LWPOLYLINE")
 
+using vkgeo::isWorldZ;
 using vkgeo::kPi;
+using vkgeo::similarity;
+using vkgeo::unit;
 
 namespace {
-bool isZ(const AcGeVector3d& n) { return n.x == 0 && n.y == 0 && n.z > 0; }
-
-AcGeVector3d unit(const AcGeVector3d& v) {
-  double l = v.length();
-  return l > 0 ? v / l : v;
-}
-
-double detOf(const AcGeMatrix3d& m) {
-  return m.entry[0][0] * (m.entry[1][1] * m.entry[2][2] - m.entry[1][2] * m.entry[2][1]) -
-         m.entry[0][1] * (m.entry[1][0] * m.entry[2][2] - m.entry[1][2] * m.entry[2][0]) +
-         m.entry[0][2] * (m.entry[1][0] * m.entry[2][1] - m.entry[1][1] * m.entry[2][0]);
-}
-
-bool similarity(const AcGeMatrix3d& m, double& scale) {
-  AcGeVector3d x = m * AcGeVector3d(1, 0, 0), y = m * AcGeVector3d(0, 1, 0), z = m * AcGeVector3d(0, 0, 1);
-  double lx = x.length(), ly = y.length(), lz = z.length();
-  scale = lx;
-  double t = 1e-9 * (lx + 1);
-  return lx > 0 && std::fabs(lx - ly) <= t && std::fabs(lx - lz) <= t && std::fabs(x.dotProduct(y)) <= t * lx &&
-         std::fabs(x.dotProduct(z)) <= t * lx && std::fabs(y.dotProduct(z)) <= t * lx;
-}
-
 bool finite2(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// The segment as an object-plane primitive.
-vkgeo::Prim segPrim(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
-  vkgeo::Prim p;
-  vkgeo::BulgeArc arc;
-  if (vkgeo::bulgeArc(p0, p1, bulge, arc)) {
-    p.isArc = true;
-    p.c = arc.center;
-    p.r = arc.radius;
-    p.a0 = arc.start;
-    p.sweep = arc.sweep;
-  } else {
-    p.a = p0;
-    p.b = p1;
-  }
-  return p;
-}
 }  // namespace
 
 AcDbPolyline::AcDbPolyline(unsigned int numVerts) { verts_.reserve(std::min(numVerts, 1u << 16)); }
@@ -215,17 +179,11 @@ void AcDbPolyline::setElevation(double elevation) {
 }
 
 Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!std::isfinite(thickness)) return Acad::eInvalidInput;
-  thickness_ = thickness;
-  return Acad::eOk;
+  return acdbSetField(this, thickness_, thickness, std::isfinite(thickness));
 }
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!(normal.length() > 0)) return Acad::eInvalidInput;
-  normal_ = unit(normal);
-  return Acad::eOk;
+  return acdbSetField(this, normal_, unit(normal), normal.length() > 0);
 }
 
 Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
@@ -307,7 +265,7 @@ Acad::ErrorStatus AcDbPolyline::getParamAtPoint(const AcGePoint3d& point, double
   }
   for (unsigned i = 0; i < segs; ++i) {
     double t = 0;
-    AcGePoint2d on = vkgeo::closestOn(segPrim(verts_[i].pt, verts_[(i + 1) % numVerts()].pt, verts_[i].bulge), q, &t);
+    AcGePoint2d on = vkgeo::closestOn(vkgeo::bulgePrim(verts_[i].pt, verts_[(i + 1) % numVerts()].pt, verts_[i].bulge), q, &t);
     if (on.distanceTo(q) <= tol) {
       param = i + t;
       return Acad::eOk;
@@ -335,7 +293,7 @@ Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGe
   AcGePoint2d best = verts_[0].pt;
   double bestD = q.distanceTo(best);
   for (unsigned i = 0; i < numSegments(); ++i) {
-    AcGePoint2d on = vkgeo::closestOn(segPrim(verts_[i].pt, verts_[(i + 1) % numVerts()].pt, verts_[i].bulge), q);
+    AcGePoint2d on = vkgeo::closestOn(vkgeo::bulgePrim(verts_[i].pt, verts_[(i + 1) % numVerts()].pt, verts_[i].bulge), q);
     double d = on.distanceTo(q);
     if (d < bestD) {
       bestD = d;
@@ -474,7 +432,7 @@ Acad::ErrorStatus AcDbPolyline::subGetGeomExtents(AcDbExtents& ext) const {
     if (vkgeo::bulgeArc(verts_[i].pt, verts_[(i + 1) % n].pt, verts_[i].bulge, arc))
       vkgeo::arcExtents(arc.center, arc.radius, arc.start, arc.sweep, minX, minY, maxX, maxY);
   }
-  if (isZ(normal_)) {
+  if (isWorldZ(normal_)) {
     ext.addPoint(AcGePoint3d(minX, minY, elevation_));
     ext.addPoint(AcGePoint3d(maxX, maxY, elevation_));
   } else {
@@ -489,7 +447,7 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& m) {
   double scale;
   if (!similarity(m, scale)) return Acad::eCannotScaleNonUniformly;
   AcGeVector3d n = unit(m * normal_);
-  bool flip = detOf(m) < 0;
+  bool flip = vkgeo::linearDet(m) < 0;
   std::vector<Vertex> out = verts_;
   double elev = elevation_;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -545,10 +503,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* f) {
   f->readDouble(&cw);
   f->readVector3d(&normal);
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
-  if (n < 0 || !(normal.length() > 0)) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+  if (n < 0 || !(normal.length() > 0)) return acdbDwgReadError(f);
   std::vector<Vertex> verts;
   // The count is not trusted: reading stops at the filer's first error.
   for (Adesk::Int32 i = 0; i < n && f->filerStatus() == Acad::eOk; ++i) {
@@ -591,7 +546,7 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* f) const {
     if (v.bulge != 0) f->writeDouble(42, v.bulge);
     if (v.id != 0) f->writeInt32(91, v.id);
   }
-  if (!isZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
+  if (!isWorldZ(normal_)) f->writeVector3d(AcDb::kDxfNormalX, normal_);
   return f->filerStatus();
 }
 

@@ -105,6 +105,55 @@ Acad::ErrorStatus readRecordPart(AcDbDxfFiler* f, const ACHAR* marker, std::wstr
     return f->setError(Acad::eInvalidSymbolTableName, L"\n%s needs a valid name in group 2", marker);
   return Acad::eOk;
 }
+
+// A record whose own subclass holds nothing but its name (and flags it does not keep).
+Acad::ErrorStatus readNamePart(AcDbDxfFiler* f, const ACHAR* marker, std::wstring& name) {
+  std::wstring read;
+  int flags = 0;
+  Acad::ErrorStatus es = readRecordPart(f, marker, read, flags, [](const resbuf&) { return Acad::eOk; });
+  if (es != Acad::eOk) return es;
+  name = read;
+  return Acad::eOk;
+}
+
+void writeNamePart(AcDbDxfFiler* f, const ACHAR* marker, const std::wstring& name) {
+  f->writeString(AcDb::kDxfSubclass, marker);
+  f->writeString(2, name.c_str());
+}
+
+// Opens a record of a table by name as the table's own record class.
+template <class Record>
+Acad::ErrorStatus openByName(const AcDbSymbolTable& table, const ACHAR* name, Record*& record, AcDb::OpenMode mode,
+                             bool openErased) {
+  record = nullptr;
+  AcDbObjectId id;
+  Acad::ErrorStatus es = table.getAt(name, id, openErased);
+  if (es != Acad::eOk) return es;
+  return acdbOpenObject(record, id, mode, openErased);
+}
+
+// The walk both iterators make over a list of record or entity ids.
+bool outside(const std::vector<AcDbObjectId>& ids, long pos) { return pos < 0 || pos >= static_cast<long>(ids.size()); }
+
+void skipErased(const std::vector<AcDbObjectId>& ids, long& pos, bool forward, bool skipDeleted) {
+  if (!skipDeleted) return;
+  while (!outside(ids, pos) && ids[static_cast<size_t>(pos)].isErased()) pos += forward ? 1 : -1;
+}
+
+Acad::ErrorStatus seekIn(const std::vector<AcDbObjectId>& ids, long& pos, AcDbObjectId id) {
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == id) {
+      pos = static_cast<long>(i);
+      return Acad::eOk;
+    }
+  return Acad::eKeyNotFound;
+}
+
+AcCmColor rgbColor(Adesk::UInt32 rgb) {
+  AcCmColor c;
+  c.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8), static_cast<Adesk::UInt8>(rgb));
+  return c;
+}
 }  // namespace
 
 // ---- table ----
@@ -123,11 +172,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
 
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
                                          bool openErasedRecord) const {
-  record = nullptr;
-  AcDbObjectId id;
-  Acad::ErrorStatus es = getAt(entryName, id, openErasedRecord);
-  if (es != Acad::eOk) return es;
-  return acdbOpenObject(record, id, mode, openErasedRecord);
+  return openByName(*this, entryName, record, mode, openErasedRecord);
 }
 
 bool AcDbSymbolTable::has(const ACHAR* name) const {
@@ -190,18 +235,14 @@ Acad::ErrorStatus AcDbSymbolTable::dxfInFields(AcDbDxfFiler* f) {
 }
 
 // ---- iterators ----
-void AcDbSymbolTableIterator::skip(bool forward, bool skipDeleted) {
-  if (!skipDeleted) return;
-  while (pos_ >= 0 && pos_ < static_cast<long>(ids_.size()) && ids_[static_cast<size_t>(pos_)].isErased())
-    pos_ += forward ? 1 : -1;
-}
+void AcDbSymbolTableIterator::skip(bool forward, bool skipDeleted) { skipErased(ids_, pos_, forward, skipDeleted); }
 
 void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
   pos_ = atBeginning ? 0 : static_cast<long>(ids_.size()) - 1;
   skip(atBeginning, skipDeleted);
 }
 
-bool AcDbSymbolTableIterator::done() const { return pos_ < 0 || pos_ >= static_cast<long>(ids_.size()); }
+bool AcDbSymbolTableIterator::done() const { return outside(ids_, pos_); }
 
 void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
   if (done()) return;
@@ -222,14 +263,7 @@ Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& rec
   return acdbOpenObject(record, ids_[static_cast<size_t>(pos_)], mode, openErasedRecord);
 }
 
-Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
-  for (size_t i = 0; i < ids_.size(); ++i)
-    if (ids_[i] == id) {
-      pos_ = static_cast<long>(i);
-      return Acad::eOk;
-    }
-  return Acad::eKeyNotFound;
-}
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) { return seekIn(ids_, pos_, id); }
 
 // ---- blocks ----
 Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
@@ -266,20 +300,14 @@ bool AcDbBlockTableRecord::isLayout() const {
 Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeString(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
-  f->writeString(2, name_.c_str());
+  writeNamePart(f, L"AcDbBlockTableRecord", name_);
   return f->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* f) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(f);
   if (es != Acad::eOk) return es;
-  std::wstring name;
-  int flags = 0;
-  es = readRecordPart(f, L"AcDbBlockTableRecord", name, flags, [](const resbuf&) { return Acad::eOk; });
-  if (es != Acad::eOk) return es;
-  name_ = name;
-  return Acad::eOk;
+  return readNamePart(f, L"AcDbBlockTableRecord", name_);
 }
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord& record, bool atBeginning,
@@ -292,11 +320,7 @@ AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableR
   start(atBeginning, skipDeleted);
 }
 
-void AcDbBlockTableRecordIterator::skip(bool forward, bool skipDeleted) {
-  if (!skipDeleted) return;
-  while (pos_ >= 0 && pos_ < static_cast<long>(ids_->size()) && (*ids_)[static_cast<size_t>(pos_)].isErased())
-    pos_ += forward ? 1 : -1;
-}
+void AcDbBlockTableRecordIterator::skip(bool forward, bool skipDeleted) { skipErased(*ids_, pos_, forward, skipDeleted); }
 
 void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
   pos_ = atBeginning ? 0 : static_cast<long>(ids_->size()) - 1;
@@ -306,7 +330,7 @@ void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
 bool AcDbBlockTableRecordIterator::done() const {
   // The record's list lives in the record; a record gone from its database ends the walk.
   if (!recordId_.isNull() && !recordId_.isValid()) return true;
-  return pos_ < 0 || pos_ >= static_cast<long>(ids_->size());
+  return outside(*ids_, pos_);
 }
 
 void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
@@ -330,21 +354,12 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
 
 Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
   if (!recordId_.isNull() && !recordId_.isValid()) return Acad::eKeyNotFound;
-  for (size_t i = 0; i < ids_->size(); ++i)
-    if ((*ids_)[i] == id) {
-      pos_ = static_cast<long>(i);
-      return Acad::eOk;
-    }
-  return Acad::eKeyNotFound;
+  return seekIn(*ids_, pos_, id);
 }
 
 Acad::ErrorStatus AcDbBlockTable::getAt(const ACHAR* entryName, AcDbBlockTableRecord*& record, AcDb::OpenMode mode,
                                         bool openErasedRecord) const {
-  record = nullptr;
-  AcDbObjectId id;
-  Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRecord);
-  if (es != Acad::eOk) return es;
-  return acdbOpenObject(record, id, mode, openErasedRecord);
+  return openByName(*this, entryName, record, mode, openErasedRecord);
 }
 
 // ---- layers ----
@@ -355,17 +370,11 @@ Acad::ErrorStatus AcDbLayerTableRecord::setName(const ACHAR* name) {
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setColor(const AcCmColor& color) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!color.isByACI() && !color.isByColor()) return Acad::eInvalidInput;
-  color_ = color;
-  return Acad::eOk;
+  return acdbSetField(this, color_, color, color.isByACI() || color.isByColor());
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setLinetype(const ACHAR* linetypeName) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  if (!acdbIsValidSymbolName(linetypeName)) return Acad::eInvalidInput;
-  linetype_ = linetypeName;
-  return Acad::eOk;
+  return acdbSetField(this, linetype_, linetypeName, acdbIsValidSymbolName(linetypeName));
 }
 
 void AcDbLayerTableRecord::setIsOff(bool off) {
@@ -393,9 +402,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsHidden(bool hidden) {
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::setIsPlottable(bool plottable) {
-  if (!assertWriteEnabled()) return Acad::eNotOpenForWrite;
-  plottable_ = plottable;
-  return Acad::eOk;
+  return acdbSetField(this, plottable_, plottable);
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* f) const {
@@ -426,11 +433,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* f) {
   if (f->filerStatus() != Acad::eOk) return f->filerStatus();
   AcCmColor c;
   if (method == AcCmEntityColor::kByColor)
-    c.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8), static_cast<Adesk::UInt8>(rgb));
-  else if (index < 1 || index > 255 || c.setColorIndex(index) != Acad::eOk) {
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
-  }
+    c = rgbColor(rgb);
+  else if (index < 1 || index > 255 || c.setColorIndex(index) != Acad::eOk) return acdbDwgReadError(f);
   color_ = c;
   linetype_ = lt.IsEmpty() ? L"CONTINUOUS" : lt.str();
   off_ = bits & 1;
@@ -444,8 +448,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* f) {
 Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeString(AcDb::kDxfSubclass, L"AcDbLayerTableRecord");
-  f->writeString(2, name_.c_str());
+  writeNamePart(f, L"AcDbLayerTableRecord", name_);
   f->writeInt16(70, static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (locked_ ? 4 : 0)));
   // A layer that is off is written with a negative colour.
   Adesk::Int16 index = static_cast<Adesk::Int16>(color_.colorIndex());
@@ -478,7 +481,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* f) {
   if (index < 1 || index > 255)
     return f->setError(Acad::eOutOfRange, L"\nlayer %s has colour %d out of range", name.c_str(), color);
   AcCmColor c;
-  if (rgb >= 0) c.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8), static_cast<Adesk::UInt8>(rgb));
+  if (rgb >= 0) c = rgbColor(static_cast<Adesk::UInt32>(rgb));
   else c.setColorIndex(static_cast<Adesk::UInt16>(index));
   name_ = name;
   color_ = c;
@@ -500,11 +503,7 @@ Acad::ErrorStatus AcDbLayerTableIterator::getRecord(AcDbLayerTableRecord*& recor
 
 Acad::ErrorStatus AcDbLayerTable::getAt(const ACHAR* entryName, AcDbLayerTableRecord*& record, AcDb::OpenMode mode,
                                         bool openErasedRecord) const {
-  record = nullptr;
-  AcDbObjectId id;
-  Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRecord);
-  if (es != Acad::eOk) return es;
-  return acdbOpenObject(record, id, mode, openErasedRecord);
+  return openByName(*this, entryName, record, mode, openErasedRecord);
 }
 
 Acad::ErrorStatus AcDbLayerTable::newIterator(AcDbLayerTableIterator*& iterator, bool atBeginning,
@@ -518,8 +517,7 @@ Acad::ErrorStatus AcDbLayerTable::newIterator(AcDbLayerTableIterator*& iterator,
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(f);
   if (es != Acad::eOk) return es;
-  f->writeString(AcDb::kDxfSubclass, L"AcDbRegAppTableRecord");
-  f->writeString(2, name_.c_str());
+  writeNamePart(f, L"AcDbRegAppTableRecord", name_);
   f->writeInt16(70, 0);
   return f->filerStatus();
 }
@@ -527,19 +525,10 @@ Acad::ErrorStatus AcDbRegAppTableRecord::dxfOutFields(AcDbDxfFiler* f) const {
 Acad::ErrorStatus AcDbRegAppTableRecord::dxfInFields(AcDbDxfFiler* f) {
   Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfInFields(f);
   if (es != Acad::eOk) return es;
-  std::wstring name;
-  int flags = 0;
-  es = readRecordPart(f, L"AcDbRegAppTableRecord", name, flags, [](const resbuf&) { return Acad::eOk; });
-  if (es != Acad::eOk) return es;
-  name_ = name;
-  return Acad::eOk;
+  return readNamePart(f, L"AcDbRegAppTableRecord", name_);
 }
 
 Acad::ErrorStatus AcDbRegAppTable::getAt(const ACHAR* entryName, AcDbRegAppTableRecord*& record, AcDb::OpenMode mode,
                                          bool openErasedRecord) const {
-  record = nullptr;
-  AcDbObjectId id;
-  Acad::ErrorStatus es = AcDbSymbolTable::getAt(entryName, id, openErasedRecord);
-  if (es != Acad::eOk) return es;
-  return acdbOpenObject(record, id, mode, openErasedRecord);
+  return openByName(*this, entryName, record, mode, openErasedRecord);
 }

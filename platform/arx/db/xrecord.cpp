@@ -63,8 +63,7 @@ Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* f) {
   if ((es = acdbFileInChain(f, chain)) != Acad::eOk) return es;
   if (!validChain(chain)) {
     acutRelRb(chain);
-    f->setFilerStatus(Acad::eDwgReadError);
-    return Acad::eDwgReadError;
+    return acdbDwgReadError(f);
   }
   acutRelRb(data_);
   data_ = chain;

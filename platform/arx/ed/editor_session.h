@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -114,6 +115,22 @@ class AcEdSession {
 
   Display display_;
 };
+
+// The ask-and-retry loop of every prompt: asks until `take` settles an answer with a status
+// (nullopt asks again). Esc, and a prompt that cannot be asked, echo the cancel and give
+// `cancelled`; `take` never sees them.
+template <class Status, class Take>
+Status AcEdAskUntil(const wchar_t* prompt, Status cancelled, Take take) {
+  AcEdSession& session = AcEdSession::instance();
+  AcEdAnswer a;
+  for (;;) {
+    if (!session.ask(prompt, a) || a.kind == AcEdAnswer::kCancel) {
+      session.echoCancel();
+      return cancelled;
+    }
+    if (std::optional<Status> status = take(a)) return *status;
+  }
+}
 
 // Keyword matching shared by every prompt that takes keywords: a typed word matches a keyword
 // when it equals it, or equals its capital letters (its abbreviation), ignoring case. The first

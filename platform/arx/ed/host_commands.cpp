@@ -82,6 +82,16 @@ resbuf* BuildFromArgs(int rtype, va_list args, bool& ok) {
   return head;
 }
 
+// Both variadic forms: the chain built from the items, run as acedCmd, and freed.
+int CommandFromArgs(int rtype, va_list args) {
+  bool ok = true;
+  resbuf* rb = BuildFromArgs(rtype, args, ok);
+  if (!ok) return RTERROR;
+  int rc = acedCmd(rb);
+  acutRelRb(rb);
+  return rc;
+}
+
 }  // namespace
 
 void acedRegisterHostCommand(const ACHAR* name, AcEdHostCommandFn fn) {
@@ -111,23 +121,15 @@ int acedCmdS(const resbuf* rb) { return acedCmd(rb); }
 int acedCommand(int rtype, ...) {
   va_list args;
   va_start(args, rtype);
-  bool ok = true;
-  resbuf* rb = BuildFromArgs(rtype, args, ok);
+  int rc = CommandFromArgs(rtype, args);
   va_end(args);
-  if (!ok) return RTERROR;
-  int rc = acedCmd(rb);
-  acutRelRb(rb);
   return rc;
 }
 
 int acedCommandS(int rtype, ...) {
   va_list args;
   va_start(args, rtype);
-  bool ok = true;
-  resbuf* rb = BuildFromArgs(rtype, args, ok);
+  int rc = CommandFromArgs(rtype, args);
   va_end(args);
-  if (!ok) return RTERROR;
-  int rc = acedCmd(rb);
-  acutRelRb(rb);
   return rc;
 }

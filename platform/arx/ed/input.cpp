@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "arx/ed/editor_session.h"
@@ -45,15 +46,10 @@ bool TakeKeyword(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& o
   return false;
 }
 
-// Enter, Esc, a failed input and refused forms, common to every prompt. Returns true when it
-// decided the outcome.
+// Enter, a failed input and refused forms, common to every prompt (Esc ends the prompt before).
+// Returns true when it decided the outcome.
 bool TakeCommon(const AcEdAnswer& a, const AcEdSession::InitGet& ig, Outcome& outcome, int& status) {
   switch (a.kind) {
-    case AcEdAnswer::kCancel:
-      Session().echoCancel();
-      outcome = Outcome::kReturn;
-      status = RTCAN;
-      return true;
     case AcEdAnswer::kError:
       Session().echo(a);
       outcome = Outcome::kReturn;
@@ -107,27 +103,51 @@ void SetPoint(ads_point out, const double in[3]) {
   out[2] = in[2];
 }
 
+// The ask-and-retry loop of a prompt; Esc answers RTCAN.
+template <class Take>
+int AskUntil(const wchar_t* prompt, Take take) {
+  return AcEdAskUntil(prompt, RTCAN, take);
+}
+
+// AskUntil for the prompts that honour acedInitGet: Enter, failures and keywords go through
+// TakeCommon first, except numbers where the prompt takes a number as its value.
+template <class Take>
+int AskWithInitGet(const wchar_t* prompt, const AcEdSession::InitGet& ig, bool numberIsValue, Take take) {
+  return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
+    Outcome outcome = Outcome::kTaken;
+    int status = RTNORM;
+    if (!(numberIsValue && a.kind == AcEdAnswer::kNumber) && TakeCommon(a, ig, outcome, status)) {
+      if (outcome == Outcome::kReturn) return status;
+      return std::nullopt;
+    }
+    return take(a);
+  });
+}
+
 // One point answer, for the second point of a distance or an angle. RTNORM, RTCAN.
 int AskSecondPoint(const wchar_t* prompt, ads_point out) {
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    if (a.kind == AcEdAnswer::kCancel) {
-      Session().echoCancel();
-      return RTCAN;
-    }
+  return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind == AcEdAnswer::kEnter) {
       Session().echo(a);
-      continue;
+      return std::nullopt;
     }
     if (a.kind != AcEdAnswer::kPoint) return Refuse(a, L"a point");
     Session().echo(a);
     SetPoint(out, a.point);
     return RTNORM;
+  });
+}
+
+// The two ends a picked point spans for a distance or an angle: from the base point when there
+// is one, else from the pick to a second point asked for. RTNORM, RTCAN.
+int PointPair(const ads_point base, const AcEdAnswer& a, ads_point from, ads_point to) {
+  if (base) {
+    SetPoint(from, base);
+    SetPoint(to, a.point);
+    return RTNORM;
   }
+  SetPoint(from, a.point);
+  return AskSecondPoint(L"\nSpecify second point: ", to);
 }
 
 double Distance(const ads_point a, const ads_point b, bool plan) {
@@ -150,60 +170,31 @@ int CopyText(const std::wstring& text, ACHAR* result, size_t bufsize) {
 int GetPointLike(const ads_point base, const ACHAR* prompt, ads_point result, bool needBase) {
   AcEdSession::InitGet ig = Session().takeInitGet();
   if (needBase && !base) return RTERROR;
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kReturn) return status;
-      continue;
-    }
+  return AskWithInitGet(prompt, ig, false, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind != AcEdAnswer::kPoint) return Refuse(a, Expected(L"a point", ig));
     Session().echo(a);
     SetPoint(result, a.point);
     return RTNORM;
-  }
+  });
 }
 
 int GetAngleLike(const ads_point base, const ACHAR* prompt, ads_real* result) {
   AcEdSession::InitGet ig = Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (a.kind != AcEdAnswer::kNumber && TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kReturn) return status;
-      continue;
-    }
+  return AskWithInitGet(prompt, ig, true, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind == AcEdAnswer::kNumber) {
       Session().echo(a);
       double v = a.number * kPi / 180.0;
-      if (ValueRefused(v, ig.flags)) continue;
+      if (ValueRefused(v, ig.flags)) return std::nullopt;
       if (result) *result = NormalAngle(v);
       return RTNORM;
     }
     if (a.kind != AcEdAnswer::kPoint) return Refuse(a, Expected(L"an angle or a point", ig));
     Session().echo(a);
     ads_point from, to;
-    if (base) {
-      SetPoint(from, base);
-      SetPoint(to, a.point);
-    } else {
-      SetPoint(from, a.point);
-      int rc = AskSecondPoint(L"\nSpecify second point: ", to);
-      if (rc != RTNORM) return rc;
-    }
+    if (int rc = PointPair(base, a, from, to); rc != RTNORM) return rc;
     if (result) *result = NormalAngle(std::atan2(to[1] - from[1], to[0] - from[0]));
     return RTNORM;
-  }
+  });
 }
 
 }  // namespace
@@ -225,71 +216,38 @@ int acedGetCorner(const ads_point base, const ACHAR* prompt, ads_point result) {
 
 int acedGetReal(const ACHAR* prompt, ads_real* result) {
   AcEdSession::InitGet ig = Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (a.kind != AcEdAnswer::kNumber && TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kReturn) return status;
-      continue;
-    }
+  return AskWithInitGet(prompt, ig, true, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind != AcEdAnswer::kNumber) return Refuse(a, Expected(L"a number", ig));
     Session().echo(a);
-    if (ValueRefused(a.number, ig.flags)) continue;
+    if (ValueRefused(a.number, ig.flags)) return std::nullopt;
     if (result) *result = a.number;
     return RTNORM;
-  }
+  });
 }
 
 int acedGetInt(const ACHAR* prompt, int* result) {
   AcEdSession::InitGet ig = Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (a.kind != AcEdAnswer::kNumber && TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kReturn) return status;
-      continue;
-    }
+  return AskWithInitGet(prompt, ig, true, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind != AcEdAnswer::kNumber) return Refuse(a, Expected(L"an integer", ig));
     Session().echo(a);
     // The command line takes 16-bit integers only.
     if (a.number != std::floor(a.number)) {
       Session().write(L"Requires an integer value.\n");
-      continue;
+      return std::nullopt;
     }
     if (a.number < -32768.0 || a.number > 32767.0) {
       Session().write(L"Requires an integer between -32768 and 32767.\n");
-      continue;
+      return std::nullopt;
     }
-    if (ValueRefused(a.number, ig.flags)) continue;
+    if (ValueRefused(a.number, ig.flags)) return std::nullopt;
     if (result) *result = static_cast<int>(a.number);
     return RTNORM;
-  }
+  });
 }
 
 int acedGetDist(const ads_point base, const ACHAR* prompt, ads_real* result) {
   AcEdSession::InitGet ig = Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (a.kind != AcEdAnswer::kNumber && TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kReturn) return status;
-      continue;
-    }
+  return AskWithInitGet(prompt, ig, true, [&](const AcEdAnswer& a) -> std::optional<int> {
     double d = 0.0;
     if (a.kind == AcEdAnswer::kNumber) {
       Session().echo(a);
@@ -297,22 +255,15 @@ int acedGetDist(const ads_point base, const ACHAR* prompt, ads_real* result) {
     } else if (a.kind == AcEdAnswer::kPoint) {
       Session().echo(a);
       ads_point from, to;
-      if (base) {
-        SetPoint(from, base);
-        SetPoint(to, a.point);
-      } else {
-        SetPoint(from, a.point);
-        int rc = AskSecondPoint(L"\nSpecify second point: ", to);
-        if (rc != RTNORM) return rc;
-      }
+      if (int rc = PointPair(base, a, from, to); rc != RTNORM) return rc;
       d = Distance(from, to, (ig.flags & RSG_2D) != 0);
     } else {
       return Refuse(a, Expected(L"a distance or a point", ig));
     }
-    if (ValueRefused(d, ig.flags)) continue;
+    if (ValueRefused(d, ig.flags)) return std::nullopt;
     if (result) *result = d;
     return RTNORM;
-  }
+  });
 }
 
 int acedGetAngle(const ads_point base, const ACHAR* prompt, ads_real* result) {
@@ -326,16 +277,7 @@ int acedGetOrient(const ads_point base, const ACHAR* prompt, ads_real* result) {
 
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufsize) {
   Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    if (a.kind == AcEdAnswer::kCancel) {
-      Session().echoCancel();
-      return RTCAN;
-    }
+  return AskUntil(prompt, [&](const AcEdAnswer& a) -> std::optional<int> {
     if (a.kind == AcEdAnswer::kDirective) return Refuse(a, L"a text");
     std::wstring text = a.kind == AcEdAnswer::kEnter ? std::wstring() : a.text;
     if (!cronly && text.find_first_of(L" \t") != std::wstring::npos)
@@ -344,30 +286,20 @@ int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufsize
       return Refuse(a, L"a text of at most " + std::to_wstring(bufsize ? bufsize - 1 : 0) + L" characters");
     Session().echo(a);
     return CopyText(text, result, bufsize);
-  }
+  });
 }
 
 int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufsize) {
   AcEdSession::InitGet ig = Session().takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!Session().ask(prompt, a)) {
-      Session().echoCancel();
-      return RTCAN;
-    }
-    Outcome outcome = Outcome::kTaken;
-    int status = RTNORM;
-    if (TakeCommon(a, ig, outcome, status)) {
-      if (outcome == Outcome::kAskAgain) continue;
-      if (status != RTKWORD) return status;
-      // The keyword prompt returns its keyword with RTNORM, not RTKWORD.
-      std::wstring kw;
-      Session().lastKeyword(kw);
-      if (CopyText(kw, result, bufsize) != RTNORM) return RTERROR;
-      return RTNORM;
-    }
+  int rc = AskWithInitGet(prompt, ig, false, [&](const AcEdAnswer& a) -> std::optional<int> {
     return Refuse(a, L"a keyword");
-  }
+  });
+  if (rc != RTKWORD) return rc;
+  // The keyword prompt returns its keyword with RTNORM, not RTKWORD.
+  std::wstring kw;
+  Session().lastKeyword(kw);
+  if (CopyText(kw, result, bufsize) != RTNORM) return RTERROR;
+  return RTNORM;
 }
 
 int acedGetInput(ACHAR* result, size_t bufsize) {

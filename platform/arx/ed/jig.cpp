@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <optional>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -46,20 +47,12 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* base, double 
   const AcEdSession::InitGet ig = AcEdSession::parseKeywords(0, keywords_.c_str());
   const wchar_t* what = want == Want::kPoint ? L"a point" : (want == Want::kDist ? L"a distance or a point"
                                                                                   : L"an angle or a point");
-  AcEdAnswer a;
-  for (;;) {
-    if (!session.ask(prompt_.c_str(), a)) {
-      session.echoCancel();
-      return kCancel;
-    }
+  return AcEdAskUntil(prompt_.c_str(), kCancel, [&](const AcEdAnswer& a) -> std::optional<DragStatus> {
     switch (a.kind) {
-      case AcEdAnswer::kCancel:
-        session.echoCancel();
-        return kCancel;
       case AcEdAnswer::kEnter:
         session.echo(a);
         if (controls_ & kNullResponseAccepted) return kNull;
-        continue;
+        return std::nullopt;
       case AcEdAnswer::kPoint: {
         session.echo(a);
         if (want == Want::kPoint) {
@@ -84,7 +77,7 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* base, double 
           if (((controls_ & kNoZeroResponseAccepted) && value == 0.0) ||
               ((controls_ & kNoNegativeResponseAccepted) && value < 0.0)) {
             session.write(L"Value must be positive and nonzero.\n");
-            continue;
+            return std::nullopt;
           }
           v[0] = value;
           return kNormal;
@@ -109,13 +102,13 @@ AcEdJig::DragStatus AcEdJig::acquire(Want want, const AcGePoint3d* base, double 
       if (a.kind == AcEdAnswer::kWord && !ig.local.empty()) {
         session.echo(a);
         session.write(L"Invalid option keyword.\n");
-        continue;
+        return std::nullopt;
       }
     }
     session.reject(a, ig.local.empty() ? std::wstring(what) : std::wstring(what) + L" or a keyword");
     session.echoCancel();
     return kCancel;
-  }
+  });
 }
 
 namespace {
@@ -141,30 +134,21 @@ AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point, const AcGePoint3d&) { return acquirePoint(point); }
 
-AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) {
+AcEdJig::DragStatus AcEdJig::acquireValue(Want want, const AcGePoint3d* base, double& value) {
   double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kDist, nullptr, v);
-  if (s == kNormal) distance = v[0];
+  DragStatus s = acquire(want, base, v);
+  if (s == kNormal) value = v[0];
   return s;
 }
+
+AcEdJig::DragStatus AcEdJig::acquireDist(double& distance) { return acquireValue(Want::kDist, nullptr, distance); }
 
 AcEdJig::DragStatus AcEdJig::acquireDist(double& distance, const AcGePoint3d& basePoint) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kDist, &basePoint, v);
-  if (s == kNormal) distance = v[0];
-  return s;
+  return acquireValue(Want::kDist, &basePoint, distance);
 }
 
-AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kAngle, nullptr, v);
-  if (s == kNormal) angle = v[0];
-  return s;
-}
+AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle) { return acquireValue(Want::kAngle, nullptr, angle); }
 
 AcEdJig::DragStatus AcEdJig::acquireAngle(double& angle, const AcGePoint3d& basePoint) {
-  double v[3] = {0.0, 0.0, 0.0};
-  DragStatus s = acquire(Want::kAngle, &basePoint, v);
-  if (s == kNormal) angle = v[0];
-  return s;
+  return acquireValue(Want::kAngle, &basePoint, angle);
 }

@@ -79,6 +79,8 @@ class AcEdJig {
  private:
   enum class Want { kPoint, kDist, kAngle };
   DragStatus acquire(Want want, const AcGePoint3d* base, double v[3]);
+  // A distance or an angle: acquire's first value, set only for kNormal.
+  DragStatus acquireValue(Want want, const AcGePoint3d* base, double& value);
 
   std::wstring prompt_;
   std::wstring keywords_;

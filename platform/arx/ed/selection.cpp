@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -356,53 +357,44 @@ std::wstring Found(size_t found, size_t filtered) {
   return s + L"\n";
 }
 
+// Adds the ids the filter passes; the line telling how many were found and filtered out.
+std::wstring AddPassing(const std::vector<AcDbObjectId>& ids, const Filter* filter, std::vector<AcDbObjectId>& out) {
+  size_t found = 0, filtered = 0;
+  for (AcDbObjectId id : ids) {
+    if (!FilterPasses(filter, id)) {
+      ++filtered;
+      continue;
+    }
+    ++found;
+    AddUnique(out, id);
+  }
+  return Found(found + filtered, filtered);
+}
+
 // The user's selection from the script.
 int AskSelection(bool single, const Filter* filter, std::vector<AcDbObjectId>& out) {
   AcEdSession& session = AcEdSession::instance();
   session.takeInitGet();
-  AcEdAnswer a;
-  for (;;) {
-    if (!session.ask(L"\nSelect objects: ", a)) {
-      session.echoCancel();
-      return RTCAN;
-    }
+  return AcEdAskUntil(L"\nSelect objects: ", RTCAN, [&](const AcEdAnswer& a) -> std::optional<int> {
     switch (a.kind) {
-      case AcEdAnswer::kCancel:
-        session.echoCancel();
-        return RTCAN;
       case AcEdAnswer::kEnter:
         session.echo(a);
         return out.empty() ? RTERROR : RTNORM;
       case AcEdAnswer::kPick: {
         session.echo(a);
-        size_t found = 0, filtered = 0;
+        std::vector<AcDbObjectId> picked;
         for (const auto& p : a.picks) {
           AcDbObjectId id = Pickable(p.handle, Reach::kInView);
-          if (id.isNull()) continue;
-          if (!FilterPasses(filter, id)) {
-            ++filtered;
-            continue;
-          }
-          ++found;
-          AddUnique(out, id);
+          if (!id.isNull()) picked.push_back(id);
         }
-        session.write(Found(found + filtered, filtered));
+        session.write(AddPassing(picked, filter, out));
         break;
       }
       case AcEdAnswer::kWindow:
       case AcEdAnswer::kCrossing: {
         session.echo(a);
-        std::vector<AcDbObjectId> all = InRectangle(a.point, a.corner, a.kind == AcEdAnswer::kCrossing, nullptr);
-        size_t found = 0, filtered = 0;
-        for (AcDbObjectId id : all) {
-          if (!FilterPasses(filter, id)) {
-            ++filtered;
-            continue;
-          }
-          ++found;
-          AddUnique(out, id);
-        }
-        session.write(Found(found + filtered, filtered));
+        const bool crossing = a.kind == AcEdAnswer::kCrossing;
+        session.write(AddPassing(InRectangle(a.point, a.corner, crossing, nullptr), filter, out));
         break;
       }
       default:
@@ -411,7 +403,8 @@ int AskSelection(bool single, const Filter* filter, std::vector<AcDbObjectId>& o
         return RTCAN;
     }
     if (single && !out.empty()) return RTNORM;
-  }
+    return std::nullopt;
+  });
 }
 
 }  // namespace

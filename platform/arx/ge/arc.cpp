@@ -25,6 +25,22 @@ double sweepBetween(double startAng, double endAng) {
   return s;
 }
 
+// A three-point arc needs three distinct points: the error naming the first equal pair, or kOk.
+template <class P>
+AcGeError distinctPoints(const P& a, const P& b, const P& c, const AcGeTol& tol) {
+  if (a.isEqualTo(b, tol)) return AcGe::kEqualArg1Arg2;
+  if (a.isEqualTo(c, tol)) return AcGe::kEqualArg1Arg3;
+  if (b.isEqualTo(c, tol)) return AcGe::kEqualArg2Arg3;
+  return AcGe::kOk;
+}
+
+// The angles of either arc: start wrapped into [0, 2pi), end one sweep further on.
+void setSweep(double startAng, double endAng, double& start, double& end) {
+  const double sweep = sweepBetween(startAng, endAng);
+  start = wrap(startAng);
+  end = start + sweep;
+}
+
 // Keeps the first of two points and the second only if it differs.
 void addPoint(int& n, AcGePoint2d& p1, AcGePoint2d& p2, const AcGePoint2d& p, const AcGeTol& tol) {
   if (n >= 1 && p1.isEqualTo(p, tol)) return;
@@ -79,9 +95,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& center, double radius, doub
 AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& pnt,
                                   const AcGePoint2d& endPoint, AcGeError& error) {
   const AcGeTol& tol = AcGeContext::gTol;
-  if (startPoint.isEqualTo(pnt, tol)) { error = AcGe::kEqualArg1Arg2; return *this; }
-  if (startPoint.isEqualTo(endPoint, tol)) { error = AcGe::kEqualArg1Arg3; return *this; }
-  if (pnt.isEqualTo(endPoint, tol)) { error = AcGe::kEqualArg2Arg3; return *this; }
+  if ((error = distinctPoints(startPoint, pnt, endPoint, tol)) != AcGe::kOk) return *this;
   const AcGeVector2d a = pnt - startPoint, b = endPoint - startPoint;
   const double cross = a.x * b.y - a.y * b.x;
   if (std::fabs(cross) <= tol.equalVector() * a.length() * b.length()) {
@@ -99,8 +113,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
   end_ = kTwoPi;
   const double s = angleOf(startPoint);
   const double e = angleOf(endPoint);
-  start_ = wrap(s);
-  end_ = start_ + sweepBetween(s, e);
+  setSweep(s, e, start_, end_);
   error = AcGe::kOk;
   return *this;
 }
@@ -140,9 +153,7 @@ AcGeCircArc2d& AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint
 }
 
 AcGeCircArc2d& AcGeCircArc2d::setAngles(double startAng, double endAng) {
-  const double sweep = sweepBetween(startAng, endAng);
-  start_ = wrap(startAng);
-  end_ = start_ + sweep;
+  setSweep(startAng, endAng, start_, end_);
   return *this;
 }
 
@@ -336,9 +347,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d&
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint3d& pnt,
                                   const AcGePoint3d& endPoint, AcGeError& error) {
   const AcGeTol& tol = AcGeContext::gTol;
-  if (startPoint.isEqualTo(pnt, tol)) { error = AcGe::kEqualArg1Arg2; return *this; }
-  if (startPoint.isEqualTo(endPoint, tol)) { error = AcGe::kEqualArg1Arg3; return *this; }
-  if (pnt.isEqualTo(endPoint, tol)) { error = AcGe::kEqualArg2Arg3; return *this; }
+  if ((error = distinctPoints(startPoint, pnt, endPoint, tol)) != AcGe::kOk) return *this;
   const AcGeVector3d a = pnt - startPoint, b = endPoint - startPoint;
   const AcGeVector3d axb = a.crossProduct(b);
   if (axb.length() <= tol.equalVector() * a.length() * b.length()) {
@@ -366,9 +375,7 @@ AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& startPoint, const AcGePoint
 }
 
 AcGeCircArc3d& AcGeCircArc3d::setAngles(double startAng, double endAng) {
-  const double sweep = sweepBetween(startAng, endAng);
-  start_ = wrap(startAng);
-  end_ = start_ + sweep;
+  setSweep(startAng, endAng, start_, end_);
   return *this;
 }
 

@@ -50,6 +50,31 @@ void finiteRange(double& from, double& to) {
   }
 }
 
+// What every curve of either dimension answers through its own evalPoint and range.
+template <class Curve, class Point>
+bool endAt(const Curve& c, bool start, Point& p) {
+  double from, to;
+  c.getParamRange(from, to);
+  const double t = start ? from : to;
+  if (std::isinf(t)) return false;
+  p = c.evalPoint(t);
+  return true;
+}
+
+template <class Curve, class Points>
+void samplePoints(const Curve& c, int numSample, Points& points) {
+  points.setLogicalLength(0);
+  if (numSample <= 0) return;
+  double from, to;
+  c.getParamRange(from, to);
+  finiteRange(from, to);
+  if (numSample == 1) {
+    points.append(c.evalPoint(from));
+    return;
+  }
+  for (int i = 0; i < numSample; ++i) points.append(c.evalPoint(from + (to - from) * i / (numSample - 1)));
+}
+
 }  // namespace
 
 bool AcGeEntity3d::isKindOf(AcGe::EntityId id) const { return kindOf(type(), id); }
@@ -64,33 +89,11 @@ double AcGeCurve3d::distanceTo(const AcGePoint3d& p, const AcGeTol& tol) const {
   return closestPointTo(p, tol).distanceTo(p);
 }
 
-bool AcGeCurve3d::hasStartPoint(AcGePoint3d& p) const {
-  double from, to;
-  getParamRange(from, to);
-  if (std::isinf(from)) return false;
-  p = evalPoint(from);
-  return true;
-}
-
-bool AcGeCurve3d::hasEndPoint(AcGePoint3d& p) const {
-  double from, to;
-  getParamRange(from, to);
-  if (std::isinf(to)) return false;
-  p = evalPoint(to);
-  return true;
-}
+bool AcGeCurve3d::hasStartPoint(AcGePoint3d& p) const { return endAt(*this, true, p); }
+bool AcGeCurve3d::hasEndPoint(AcGePoint3d& p) const { return endAt(*this, false, p); }
 
 void AcGeCurve3d::getSamplePoints(int numSample, AcGePoint3dArray& points) const {
-  points.setLogicalLength(0);
-  if (numSample <= 0) return;
-  double from, to;
-  getParamRange(from, to);
-  finiteRange(from, to);
-  if (numSample == 1) {
-    points.append(evalPoint(from));
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) points.append(evalPoint(from + (to - from) * i / (numSample - 1)));
+  samplePoints(*this, numSample, points);
 }
 
 AcGePointOnCurve2d AcGeCurve2d::getClosestPointTo(const AcGePoint2d& p, const AcGeTol& tol) const {
@@ -102,31 +105,9 @@ double AcGeCurve2d::distanceTo(const AcGePoint2d& p, const AcGeTol& tol) const {
   return closestPointTo(p, tol).distanceTo(p);
 }
 
-bool AcGeCurve2d::hasStartPoint(AcGePoint2d& p) const {
-  double from, to;
-  getParamRange(from, to);
-  if (std::isinf(from)) return false;
-  p = evalPoint(from);
-  return true;
-}
-
-bool AcGeCurve2d::hasEndPoint(AcGePoint2d& p) const {
-  double from, to;
-  getParamRange(from, to);
-  if (std::isinf(to)) return false;
-  p = evalPoint(to);
-  return true;
-}
+bool AcGeCurve2d::hasStartPoint(AcGePoint2d& p) const { return endAt(*this, true, p); }
+bool AcGeCurve2d::hasEndPoint(AcGePoint2d& p) const { return endAt(*this, false, p); }
 
 void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points) const {
-  points.setLogicalLength(0);
-  if (numSample <= 0) return;
-  double from, to;
-  getParamRange(from, to);
-  finiteRange(from, to);
-  if (numSample == 1) {
-    points.append(evalPoint(from));
-    return;
-  }
-  for (int i = 0; i < numSample; ++i) points.append(evalPoint(from + (to - from) * i / (numSample - 1)));
+  samplePoints(*this, numSample, points);
 }

@@ -38,8 +38,6 @@ class AcGeLinearEnt2d : public AcGeCurve2d {
  protected:
   AcGeLinearEnt2d() = default;
   AcGeLinearEnt2d(const AcGePoint2d& p, const AcGeVector2d& v) : point_(p), vec_(v) {}
-  double footParam(const AcGePoint2d& p) const;
-  bool inRange(double t, const AcGeTol& tol) const;
 
   AcGePoint2d point_;
   AcGeVector2d vec_ = AcGeVector2d(1.0, 0.0);

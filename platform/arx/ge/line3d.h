@@ -40,10 +40,6 @@ class AcGeLinearEnt3d : public AcGeCurve3d {
  protected:
   AcGeLinearEnt3d() = default;
   AcGeLinearEnt3d(const AcGePoint3d& p, const AcGeVector3d& v) : point_(p), vec_(v) {}
-  // Unbounded parameter of the foot of p.
-  double footParam(const AcGePoint3d& p) const;
-  // Parameter within the range, allowing equalPoint of slack at a bounded end.
-  bool inRange(double t, const AcGeTol& tol) const;
 
   AcGePoint3d point_;
   AcGeVector3d vec_ = AcGeVector3d(1.0, 0.0, 0.0);

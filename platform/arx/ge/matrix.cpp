@@ -72,6 +72,30 @@ void multiply(const double (&a)[N][N], const double (&b)[N][N], double (&out)[N]
     for (int c = 0; c < N; ++c) out[r][c] = t[r][c];
 }
 
+template <int N>
+bool entriesEqual(const double (&a)[N][N], const double (&b)[N][N], const AcGeTol& tol) {
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c)
+      if (std::fabs(a[r][c] - b[r][c]) > tol.equalPoint()) return false;
+  return true;
+}
+
+template <int N>
+void setIdentity(double (&a)[N][N]) {
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) a[r][c] = (r == c) ? 1.0 : 0.0;
+}
+
+// The inverse of either matrix; false, with inv untouched, when the determinant is within tol.
+template <class M>
+bool inverseOf(const M& m, M& inv, double tol) {
+  if (std::fabs(m.det()) <= tol) return false;
+  M out;
+  if (!invertSquare(m.entry, out.entry, 0.0)) return false;
+  inv = out;
+  return true;
+}
+
 }  // namespace
 
 // ---- AcGeMatrix3d
@@ -87,15 +111,11 @@ AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& m) const {
 AcGeMatrix3d& AcGeMatrix3d::operator*=(const AcGeMatrix3d& m) { return postMultBy(m); }
 
 bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalPoint()) return false;
-  return true;
+  return entriesEqual(entry, m.entry, tol);
 }
 
 AcGeMatrix3d& AcGeMatrix3d::setToIdentity() {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) entry[r][c] = (r == c) ? 1.0 : 0.0;
+  setIdentity(entry);
   return *this;
 }
 
@@ -131,13 +151,7 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const {
   return inv.invert();
 }
 
-bool AcGeMatrix3d::inverse(AcGeMatrix3d& inv, double tol) const {
-  if (std::fabs(det()) <= tol) return false;
-  AcGeMatrix3d out;
-  if (!invertSquare(entry, out.entry, 0.0)) return false;
-  inv = out;
-  return true;
-}
+bool AcGeMatrix3d::inverse(AcGeMatrix3d& inv, double tol) const { return inverseOf(*this, inv, tol); }
 
 AcGeMatrix3d& AcGeMatrix3d::transposeIt() {
   for (int r = 0; r < 4; ++r)
@@ -339,15 +353,11 @@ AcGeMatrix2d AcGeMatrix2d::operator*(const AcGeMatrix2d& m) const {
 AcGeMatrix2d& AcGeMatrix2d::operator*=(const AcGeMatrix2d& m) { return postMultBy(m); }
 
 bool AcGeMatrix2d::isEqualTo(const AcGeMatrix2d& m, const AcGeTol& tol) const {
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c)
-      if (std::fabs(entry[r][c] - m.entry[r][c]) > tol.equalPoint()) return false;
-  return true;
+  return entriesEqual(entry, m.entry, tol);
 }
 
 AcGeMatrix2d& AcGeMatrix2d::setToIdentity() {
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) entry[r][c] = (r == c) ? 1.0 : 0.0;
+  setIdentity(entry);
   return *this;
 }
 
@@ -383,13 +393,7 @@ AcGeMatrix2d AcGeMatrix2d::inverse() const {
   return inv.invert();
 }
 
-bool AcGeMatrix2d::inverse(AcGeMatrix2d& inv, double tol) const {
-  if (std::fabs(det()) <= tol) return false;
-  AcGeMatrix2d out;
-  if (!invertSquare(entry, out.entry, 0.0)) return false;
-  inv = out;
-  return true;
-}
+bool AcGeMatrix2d::inverse(AcGeMatrix2d& inv, double tol) const { return inverseOf(*this, inv, tol); }
 
 AcGeMatrix2d& AcGeMatrix2d::setToTranslation(const AcGeVector2d& v) {
   setToIdentity();

@@ -7,6 +7,36 @@ namespace {
 constexpr double kTwoPi = AcGe::kTwoPi;
 
 double cross2(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+
+// A vector shorter than equalVector stays as it is.
+template <class V>
+V& normalizeIn(V& v, const AcGeTol& tol, AcGeError& flag) {
+  const double len = v.length();
+  if (len <= tol.equalVector()) {
+    flag = AcGe::k0This;
+    return v;
+  }
+  flag = AcGe::kOk;
+  v /= len;
+  return v;
+}
+
+template <class V>
+V& setLengthOf(V& v, double len) {
+  const double cur = v.length();
+  if (cur > 0.0) v *= len / cur;
+  return v;
+}
+
+// The direction tests: false for a zero vector, else `measure` of the two unit vectors
+// within equalVector.
+template <class V, class Measure>
+bool directionsMeet(const V& a, const V& b, const AcGeTol& tol, Measure measure) {
+  if (a.isZeroLength(tol) || b.isZeroLength(tol)) return false;
+  return measure(a.normal(tol), b.normal(tol)) <= tol.equalVector();
+}
+constexpr auto kApart = [](const auto& a, const auto& b) { return (a - b).length(); };
+constexpr auto kCosine = [](const auto& a, const auto& b) { return std::fabs(a.dotProduct(b)); };
 }  // namespace
 
 // ---- AcGeVector2d
@@ -28,28 +58,14 @@ AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol) {
   return normalize(tol, flag);
 }
 
-AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol, AcGeError& flag) {
-  const double len = length();
-  if (len <= tol.equalVector()) {
-    flag = AcGe::k0This;
-    return *this;
-  }
-  flag = AcGe::kOk;
-  x /= len;
-  y /= len;
-  return *this;
-}
+AcGeVector2d& AcGeVector2d::normalize(const AcGeTol& tol, AcGeError& flag) { return normalizeIn(*this, tol, flag); }
 
 AcGeVector2d AcGeVector2d::normal(const AcGeTol& tol) const {
   AcGeVector2d v(*this);
   return v.normalize(tol);
 }
 
-AcGeVector2d& AcGeVector2d::setLength(double len) {
-  const double cur = length();
-  if (cur > 0.0) *this *= len / cur;
-  return *this;
-}
+AcGeVector2d& AcGeVector2d::setLength(double len) { return setLengthOf(*this, len); }
 
 AcGeVector2d& AcGeVector2d::rotateBy(double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
@@ -76,18 +92,16 @@ bool AcGeVector2d::isEqualTo(const AcGeVector2d& v, const AcGeTol& tol) const {
 }
 
 bool AcGeVector2d::isParallelTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return std::fabs(cross2(normal(tol), v.normal(tol))) <= tol.equalVector();
+  return directionsMeet(*this, v, tol,
+                        [](const AcGeVector2d& a, const AcGeVector2d& b) { return std::fabs(cross2(a, b)); });
 }
 
 bool AcGeVector2d::isCodirectionalTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return (normal(tol) - v.normal(tol)).length() <= tol.equalVector();
+  return directionsMeet(*this, v, tol, kApart);
 }
 
 bool AcGeVector2d::isPerpendicularTo(const AcGeVector2d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return std::fabs(normal(tol).dotProduct(v.normal(tol))) <= tol.equalVector();
+  return directionsMeet(*this, v, tol, kCosine);
 }
 
 AcGeVector3d AcGeVector2d::convert3d() const { return {x, y, 0.0}; }
@@ -150,29 +164,14 @@ AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol) {
   return normalize(tol, flag);
 }
 
-AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol, AcGeError& flag) {
-  const double len = length();
-  if (len <= tol.equalVector()) {
-    flag = AcGe::k0This;
-    return *this;
-  }
-  flag = AcGe::kOk;
-  x /= len;
-  y /= len;
-  z /= len;
-  return *this;
-}
+AcGeVector3d& AcGeVector3d::normalize(const AcGeTol& tol, AcGeError& flag) { return normalizeIn(*this, tol, flag); }
 
 AcGeVector3d AcGeVector3d::normal(const AcGeTol& tol) const {
   AcGeVector3d v(*this);
   return v.normalize(tol);
 }
 
-AcGeVector3d& AcGeVector3d::setLength(double len) {
-  const double cur = length();
-  if (cur > 0.0) *this *= len / cur;
-  return *this;
-}
+AcGeVector3d& AcGeVector3d::setLength(double len) { return setLengthOf(*this, len); }
 
 AcGeVector3d& AcGeVector3d::rotateBy(double angle, const AcGeVector3d& axis) {
   const double alen = axis.length();
@@ -250,18 +249,16 @@ bool AcGeVector3d::isEqualTo(const AcGeVector3d& v, const AcGeTol& tol) const {
 }
 
 bool AcGeVector3d::isParallelTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return normal(tol).crossProduct(v.normal(tol)).length() <= tol.equalVector();
+  return directionsMeet(*this, v, tol,
+                        [](const AcGeVector3d& a, const AcGeVector3d& b) { return a.crossProduct(b).length(); });
 }
 
 bool AcGeVector3d::isCodirectionalTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return (normal(tol) - v.normal(tol)).length() <= tol.equalVector();
+  return directionsMeet(*this, v, tol, kApart);
 }
 
 bool AcGeVector3d::isPerpendicularTo(const AcGeVector3d& v, const AcGeTol& tol) const {
-  if (isZeroLength(tol) || v.isZeroLength(tol)) return false;
-  return std::fabs(normal(tol).dotProduct(v.normal(tol))) <= tol.equalVector();
+  return directionsMeet(*this, v, tol, kCosine);
 }
 
 AcGeVector2d AcGeVector3d::convert2d() const { return {x, y}; }
