@@ -26,7 +26,18 @@ constexpr int kFlagAttach = 8;
 }  // namespace
 
 int CBanHoleOpBase::SetUseDefaultBG(AcDbObjectId) { return 0; }
-int CBanHoleOpBase::AfterCopyFloorImp(const AcDbIdMapping&) { return 1; }
+// A copied slab still lists the holes of the floor it came from, and a copied hole still links
+// to the slab there, so erasing that slab would take the copy's hole with it. The copies are tied
+// to each other instead: each copied hole to the copied slab it lies in.
+int CBanHoleOpBase::AfterCopyFloorImp(const AcDbIdMapping& mapping) {
+  AcDbObjectIdArray slabSources, slabs, holeSources, holes;
+  TKPubFun::GetIdsCreateInCloneMap(mapping, CQzAcBan::desc(), slabSources, slabs);
+  TKPubFun::GetIdsCreateInCloneMap(mapping, CQzAcBanHole::desc(), holeSources, holes);
+  CCompLogicBan* logic = CCompLogicBan::Instance();
+  for (const AcDbObjectId& slab : slabs) logic->ClearHolesOfBan(slab);
+  logic->AttachHolesToBan(holes, slabs);
+  return 1;
+}
 int CBanHoleOpBase::SetBG(AcDbObjectId, int, const AcGePoint3dArray&) { return 0; }
 
 int CBanHoleOpBase::UpDateFromDbImp(const AcArray<AcDbObjectId>& holes, int flags) {
