@@ -29,6 +29,7 @@
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/ban.h"
+#include "suite/QzEntBase/jiaye.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzLogicData/ui_function.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -110,6 +111,18 @@ void AppendHoles(const AcDbObjectId& slab, const AcDbObjectIdArray& holes) {
   CQzAcBan* ban = nullptr;
   if (guard.OpenObject(ban, slab, AcDb::kForWrite, false, CString(__FILE__), __LINE__) != Acad::eOk) return;
   ban->AppendHole(holes);
+}
+
+// The haunches whose host is one of the slabs. Read before the slabs go: a haunch takes its
+// elevation from its host, and one left naming an erased slab falls back to a default.
+AcDbObjectIdArray HaunchesOn(const AcArray<AcDbObjectId>& slabs) {
+  AcDbObjectIdArray all, on;
+  TKPubFun::GetObjsOfKey(WorkingDb(), CQzAcJiaYe_LB::desc(), all);
+  for (const AcDbObjectId& h : all) {
+    AcDbObjectId host;
+    if (GetJiaYeBan(h, host) == 1 && slabs.contains(host)) on.append(h);
+  }
+  return on;
 }
 
 // A raft's edge records (boundary form, earthwork slope, roll-up height) as borders with the
@@ -292,7 +305,9 @@ void CCompLogicBan::SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<
     }
     if (all) {
       for (const AcDbObjectId& p : made) FinishPiece(p, AcArray<AcDbObjectId>{id});
+      const AcDbObjectIdArray haunches = IsSlab(id) ? HaunchesOn(AcArray<AcDbObjectId>{id}) : AcDbObjectIdArray();
       QzFun::ent::Erase(id, true);
+      if (!haunches.isEmpty()) UpdateJiaYeBanHandle(haunches, made);
       out.append(made);
     } else {
       QzFun::ent::Erase(made);
@@ -364,8 +379,10 @@ void CCompLogicBan::JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<A
         PruneBanHoles(p);
       }
     }
+    const AcDbObjectIdArray haunches = IsSlab(group.first()) ? HaunchesOn(group) : AcDbObjectIdArray();
     QzFun::ent::Erase(group);
     if (!holes.isEmpty()) AttachHolesToBan(holes, made);
+    if (!haunches.isEmpty()) UpdateJiaYeBanHandle(haunches, made);
     out.append(made);
     madeCount += made.length();
   }
