@@ -21,6 +21,7 @@
 #include "logic/CompLogicBan.h"
 #include "mfc/mfc.h"
 #include "suite/QzArxCore/ent_kind.h"
+#include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
@@ -31,6 +32,7 @@
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzEntBase/mtjc.h"
+#include "suite/QzEntBase/stjsj.h"
 #include "suite/QzLogicData/ui_function.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
@@ -113,18 +115,6 @@ void AppendHoles(const AcDbObjectId& slab, const AcDbObjectIdArray& holes) {
   ban->AppendHole(holes);
 }
 
-// The haunches whose host is one of the slabs. Read before the slabs go: a haunch takes its
-// elevation from its host, and one left naming an erased slab falls back to a default.
-AcDbObjectIdArray HaunchesOn(const AcArray<AcDbObjectId>& slabs) {
-  AcDbObjectIdArray all, on;
-  TKPubFun::GetObjsOfKey(WorkingDb(), CQzAcJiaYe_LB::desc(), all);
-  for (const AcDbObjectId& h : all) {
-    AcDbObjectId host;
-    if (GetJiaYeBan(h, host) == 1 && slabs.contains(host)) on.append(h);
-  }
-  return on;
-}
-
 // A raft's edge records (boundary form, earthwork slope, roll-up height) as borders with the
 // records of the edge they run along.
 struct EdgeRecords {
@@ -200,6 +190,55 @@ void TakeEdgeRecordsByPosition(const AcDbObjectId& raft, const AcArray<AcDbObjec
 
 bool IsRaft(const AcDbObjectId& id) { return id.objectClass() && id.objectClass()->isDerivedFrom(CQzAcMtjc::desc()); }
 bool IsSlab(const AcDbObjectId& id) { return id.objectClass() && id.objectClass()->isDerivedFrom(CQzAcBan::desc()); }
+
+// The haunches whose host is one of the slabs. Read before the slabs go: a haunch takes its
+// elevation from its host, and one left naming an erased slab falls back to a default.
+AcDbObjectIdArray HaunchesOn(const AcArray<AcDbObjectId>& slabs) {
+  AcDbObjectIdArray all, on;
+  TKPubFun::GetObjsOfKey(WorkingDb(), CQzAcJiaYe_LB::desc(), all);
+  for (const AcDbObjectId& h : all) {
+    AcDbObjectId host;
+    if (GetJiaYeBan(h, host) == 1 && slabs.contains(host)) on.append(h);
+  }
+  return on;
+}
+
+// The sump pits with a single pit on one of the rafts, read before the rafts go.
+AcDbObjectIdArray PitsOn(const AcArray<AcDbObjectId>& rafts) {
+  AcDbObjectIdArray all, on;
+  TKPubFun::GetObjsOfKey(WorkingDb(), CQzAcSTJSJ::desc(), all);
+  for (const AcDbObjectId& id : all) {
+    TQzAcDbOpenAcTion<CQzAcSTJSJ> guard;
+    CQzAcSTJSJ* pit = nullptr;
+    if (guard.OpenObject(pit, id, AcDb::kForRead, false, CString(__FILE__), __LINE__) != Acad::eOk) continue;
+    for (int j = 0; j < pit->GetSingleJSJNum(); ++j) {
+      CString host;
+      pit->GetMjHdlAt(j, host);
+      if (rafts.contains(QzFun::cad::Str2Id(host, pit->database()))) {
+        on.append(id);
+        break;
+      }
+    }
+  }
+  return on;
+}
+
+// What stands on the entities a split or merge replaces moves onto the new ones: haunches onto
+// slabs, sump pits onto rafts.
+class CDependantsMove {
+ public:
+  explicit CDependantsMove(const AcArray<AcDbObjectId>& replaced) {
+    if (IsSlab(replaced.first())) haunches_ = HaunchesOn(replaced);
+    if (IsRaft(replaced.first())) pits_ = PitsOn(replaced);
+  }
+  void Onto(const AcArray<AcDbObjectId>& made) const {
+    if (!haunches_.isEmpty()) CCompLogicBan::Instance()->UpdateJiaYeBanHandle(haunches_, made);
+    if (!pits_.isEmpty()) CCompLogicBan::Instance()->UpdateSTJSJHosts(pits_, made);
+  }
+
+ private:
+  AcDbObjectIdArray haunches_, pits_;
+};
 
 // What a piece takes from the entities it replaces once it is in the drawing: a clean outline,
 // the elevation settings of the first of them and, for a raft, the edge records by position.
@@ -305,9 +344,9 @@ void CCompLogicBan::SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<
     }
     if (all) {
       for (const AcDbObjectId& p : made) FinishPiece(p, AcArray<AcDbObjectId>{id});
-      const AcDbObjectIdArray haunches = IsSlab(id) ? HaunchesOn(AcArray<AcDbObjectId>{id}) : AcDbObjectIdArray();
+      const CDependantsMove dependants(AcArray<AcDbObjectId>{id});
       QzFun::ent::Erase(id, true);
-      if (!haunches.isEmpty()) UpdateJiaYeBanHandle(haunches, made);
+      dependants.Onto(made);
       out.append(made);
     } else {
       QzFun::ent::Erase(made);
@@ -379,10 +418,10 @@ void CCompLogicBan::JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<A
         PruneBanHoles(p);
       }
     }
-    const AcDbObjectIdArray haunches = IsSlab(group.first()) ? HaunchesOn(group) : AcDbObjectIdArray();
+    const CDependantsMove dependants(group);
     QzFun::ent::Erase(group);
     if (!holes.isEmpty()) AttachHolesToBan(holes, made);
-    if (!haunches.isEmpty()) UpdateJiaYeBanHandle(haunches, made);
+    dependants.Onto(made);
     out.append(made);
     madeCount += made.length();
   }
