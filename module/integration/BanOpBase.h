@@ -43,6 +43,8 @@ class CBanOpBase : public CAreaTypeOpBase {
   int CopyFormatImp(const AcArray<AcDbObjectId>& targets, AcDbObjectId source) override;
   // The slabs a floor copy made count as no beam slabs until the calculation says so again.
   int AfterCopyFloorImp(const AcDbIdMapping& mapping) override;
+  // A mirrored copy lists the holes of the slab it was made from; it keeps those that lie on it.
+  int MirrorEntImp(AcDbObjectId id, AcGeMatrix3d mirror) override;
   // The older elevation records the slab still keeps, brought into it (nothing for a slab without
   // them). 1 when something was brought in.
   int UpdateXDataToEntImp(AcDbObjectId id) override;

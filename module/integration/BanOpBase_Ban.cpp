@@ -115,6 +115,11 @@ int CBanOpBase::AfterCopyFloorImp(const AcDbIdMapping& mapping) {
   return 1;
 }
 
+int CBanOpBase::MirrorEntImp(AcDbObjectId id, AcGeMatrix3d) {
+  CCompLogicBan::Instance()->PruneBanHoles(id);
+  return 1;
+}
+
 // Only what older records were read is written: a slab without them keeps its own elevation,
 // and a sloped one its plane.
 int CBanOpBase::UpdateXDataToEntImp(AcDbObjectId id) {

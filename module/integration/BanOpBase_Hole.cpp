@@ -81,7 +81,10 @@ int CBanHoleOpBase::MirrorEntImp(AcDbObjectId id, AcGeMatrix3d) {
   const CString handle = QzFun::cad::Handle2Str(slabs.first());
   // A link without a handle would tie the hole to nothing: not done.
   if (handle.IsEmpty()) return 0;
-  return CQZGeoOpr::Instance()->AppendAppName(id, APP_NAME::BANHOLE, 1, -1, handle);
+  const int linked = CQZGeoOpr::Instance()->AppendAppName(id, APP_NAME::BANHOLE, 1, -1, handle);
+  // The slab it now lies in deducts it as well.
+  if (linked) CCompLogicBan::Instance()->AttachHolesToBan(AcDbObjectIdArray{id}, slabs);
+  return linked;
 }
 
 void CBanHoleOpBase::UpdateAttachImp(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& others) {
