@@ -40,6 +40,16 @@ AcGeTol PointTolerance(double equalPoint) {
   return tol;
 }
 
+// A point, or an outline that encloses no area (a rectangle of no width): these factories clean
+// no outline, so nothing else would keep it from becoming an entity of no size.
+bool EnclosesNothing(const AcDbPolyline& outline) {
+  if (QzPoly::IsPointPoly(outline, 1.0)) return true;
+  AcDbPolyline closed(outline);
+  closed.setClosed(true);
+  CGeArea area;
+  return !area.ResignFrom(closed) || area.IsEmpty() || area.GetArea() < 1.0;
+}
+
 }  // namespace
 
 int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjectId& id) {
@@ -112,7 +122,7 @@ int CCompLogicBan::CreateYzBan(int comId, AcGePoint3d position, AcGeVector3d ste
 }
 
 int CCompLogicBan::CreateBanHole(int comId, const AcDbPolyline& outline, AcDbObjectId& id) {
-  if (QzPoly::IsPointPoly(outline, 1.0)) return 0;
+  if (EnclosesNothing(outline)) return 0;
   auto hole = std::make_unique<CQzAcBanHole>();
   if (!hole->SetBound(outline)) return 0;
   hole->InitTextPosition(100.0);
@@ -146,7 +156,7 @@ int CCompLogicBan::CreateMtjc(int comId, const AcDbPolyline& outline, AcDbObject
 }
 
 int CCompLogicBan::CreateDkw(int comId, const AcDbPolyline& outline, AcDbObjectId& id) {
-  if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
+  if (EnclosesNothing(outline)) return kRtError;
   const CString layer = ComAct::GetComLayer(comId, L"QZ_大开挖土方");
   auto dkw = std::make_unique<CQzAcDkw>();
   if (!dkw->SetComId(comId)) return kRtError;

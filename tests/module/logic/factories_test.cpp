@@ -1,7 +1,7 @@
 // The entity factories: what each one returns, prints, leaves in the drawing and
-// on which layer, for a point outline, a refused component, a failed append and
-// success (a failure leaves the caller's earlier entity alone); the cleaning of
-// the caller's outline.
+// on which layer, for a point outline, an outline of no width, a refused component,
+// a failed append and success (a failure leaves the caller's earlier entity alone);
+// the cleaning of the caller's outline.
 #include <functional>
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace {
 
 using namespace logic_test;
 
-enum class Case { kPointOutline, kRefusedComponent, kFailedAppend, kSuccess };
+enum class Case { kPointOutline, kFlatOutline, kRefusedComponent, kFailedAppend, kSuccess };
 
 struct Factory {
   const char* name;
@@ -84,7 +84,9 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
   TKPubCls::GjLayerParam_T current;
   current.layerName = L"QZ_现浇板";
   TKPubCls::CSetMyLayer layerScope(current);
-  AcDbPolyline outline = c == Case::kPointOutline ? Rect(100, 100, 100.5, 100.5) : Rect(0, 0, 4000, 3000);
+  AcDbPolyline outline = c == Case::kPointOutline  ? Rect(100, 100, 100.5, 100.5)
+                         : c == Case::kFlatOutline ? Rect(100, 100, 100, 3000)
+                                                   : Rect(0, 0, 4000, 3000);
   const int comId = c == Case::kRefusedComponent ? 999 : kBan;
   // A failure leaves the id the caller holds, and the entity it names, as they were.
   AcDbObjectId earlier;
@@ -119,17 +121,18 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Case>>& info) {
-  static const char* cases[] = {"PointOutline", "RefusedComponent", "FailedAppend", "Success"};
+  static const char* cases[] = {"PointOutline", "FlatOutline", "RefusedComponent", "FailedAppend", "Success"};
   return std::string(Factories()[static_cast<size_t>(std::get<0>(info.param))].name) + "_" +
          cases[static_cast<int>(std::get<1>(info.param))];
 }
 
-// Every factory in every case; the point outline only where the factory takes an outline.
+// Every factory in every case; the point and flat outlines only where the factory takes an outline.
 std::vector<std::tuple<int, Case>> AllCases() {
   std::vector<std::tuple<int, Case>> all;
   for (int i = 0; i < static_cast<int>(Factories().size()); ++i)
-    for (Case c : {Case::kPointOutline, Case::kRefusedComponent, Case::kFailedAppend, Case::kSuccess})
-      if (c != Case::kPointOutline || Factories()[static_cast<size_t>(i)].takesOutline) all.emplace_back(i, c);
+    for (Case c : {Case::kPointOutline, Case::kFlatOutline, Case::kRefusedComponent, Case::kFailedAppend, Case::kSuccess})
+      if ((c != Case::kPointOutline && c != Case::kFlatOutline) || Factories()[static_cast<size_t>(i)].takesOutline)
+        all.emplace_back(i, c);
   return all;
 }
 
