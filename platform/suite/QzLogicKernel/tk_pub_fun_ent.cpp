@@ -1,17 +1,35 @@
 // Appending entities and reading their component and outline.
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
+#include <cmath>
+
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "arx/ge/input_limits.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzEntBase/entity.h"
+
+namespace {
+
+// Whether what the entity draws stays within the coordinates a drawing file may hold: beyond them
+// the drawing would be saved and could not be opened again.
+bool WithinLimit(const AcDbEntity& entity) {
+  AcDbExtents ext;
+  if (entity.getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return true;
+  for (const AcGePoint3d& p : {ext.minPoint(), ext.maxPoint()})
+    for (double v : {p.x, p.y, p.z})
+      if (!(std::fabs(v) <= vkgeo::kMaxCoordinate)) return false;
+  return true;
+}
+
+}  // namespace
 
 namespace TKPubFun {
 
 int AppendToDb(AcDbEntity* entity, AcDbObjectId& id, AcDbDatabase* db) {
   if (!db) db = acdbHostApplicationServices()->workingDatabase();
-  if (!entity || !db) return 0;
+  if (!entity || !db || !WithinLimit(*entity)) return 0;
   AcDbObjectId added;
   if (db->appendToModelSpace(added, entity) != Acad::eOk) return 0;
   id = added;

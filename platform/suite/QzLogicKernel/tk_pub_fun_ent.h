@@ -14,8 +14,9 @@ class CGeArea;
 namespace TKPubFun {
 
 // Appends the entity to the model space of db (the working database when null): 1 with id set
-// and the entity open for write (the caller closes it), 0 when there is no database or the
-// database refuses it (id untouched; the entity stays the caller's).
+// and the entity open for write (the caller closes it), 0 when there is no database, when the
+// entity reaches beyond the coordinate limit of a drawing or when the database refuses it (id
+// untouched; the entity stays the caller's).
 int AppendToDb(AcDbEntity* entity, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 // The component of a component entity, -1 when the id names none (or cannot be opened).
 int GetComIdFromObjId(const AcDbObjectId& id);

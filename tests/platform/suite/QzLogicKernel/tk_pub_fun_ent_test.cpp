@@ -1,6 +1,8 @@
-// An entity's outline as an area, the entities of one component, and the colour marks of the
-// step displays.
+// Appending within the coordinate limit, an entity's outline as an area, the entities of one
+// component, and the colour marks of the step displays.
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+
+#include <memory>
 
 #include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzCadCore/area.h"
@@ -28,6 +30,21 @@ TEST_F(TkPubFunEntTest, TheOutlineAsAnAreaAttachedToTheEntity) {
   CGeArea untouched;
   EXPECT_EQ(TKPubFun::GetBound(Line(0, 0, 10, 0), untouched), 0);
   EXPECT_TRUE(untouched.IsEmpty());
+}
+
+TEST_F(TkPubFunEntTest, NothingIsAppendedThatReachesBeyondTheCoordinateLimit) {
+  struct Case {
+    double x0, x1;
+    int appended;
+  };
+  for (const Case& c : {Case{-1e9, 1e9, 1}, Case{0, 1.0001e9, 0}, Case{-1.5e9, 0, 0}}) {
+    auto ban = std::make_unique<CQzAcBan>();
+    ASSERT_TRUE(ban->SetBound(Rect(c.x0, 0, c.x1, 1000)));
+    AcDbObjectId id;
+    EXPECT_EQ(TKPubFun::AppendToDb(ban.get(), id, &db), c.appended) << c.x0 << " " << c.x1;
+    if (c.appended) ban.release()->close();
+    else EXPECT_TRUE(id.isNull());
+  }
 }
 
 TEST_F(TkPubFunEntTest, TheEntitiesOfOneComponentInTheirOrder) {
