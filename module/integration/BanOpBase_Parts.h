@@ -14,6 +14,7 @@
 #include "frame/TypedOpenGuard.h"
 #include "logic/CompLogicBan.h"
 #include "mfc/cstring.h"
+#include "suite/QzArxCore/geo_line.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzProjectDb/parms.h"
 
@@ -76,12 +77,14 @@ void CopyFormatTo(const AcArray<AcDbObjectId>& targets, AcDbObjectId source, Cop
 
 // The elevation plane of a slab or raft (T): with sloped, three points (or five and more) give
 // its plane and four its "LX" points; flat, the elevations are the first two points' z. 0 for
-// fewer than three points, for an entity that cannot be opened as a T and for a flat elevation
-// it does not store.
+// fewer than three points, for three plane points that lie on one line in plan (they span no
+// plane the entity could follow), for an entity that cannot be opened as a T and for a flat
+// elevation it does not store.
 template <class T>
 int SetPlane(AcDbObjectId id, int sloped, const AcGePoint3dArray& points) {
   if (points.length() < 3) return 0;
   if (!sloped) return CCompLogicBan::Instance()->SetBG(id, points[0].z, points[1].z);
+  if (points.length() != 4 && QzFun::geo::IsSameLine(points[0], points[1], points[2], 0.001)) return 0;
   return Open<T>(id, AcDb::kForWrite, [&](T* ent) {
     if (points.length() == 4) {
       ent->SetLx(1);

@@ -126,6 +126,7 @@ TEST_F(SlabOpsTest, ElevationPlanesSetByPointCount) {
       {"LX of four", 1, {a, b, d, c}, 1, 0, 1, {3600, 3600, 3600, 3100}},
       {"level of four", 0, {AcGePoint3d(0, 0, 3900), AcGePoint3d(0, 0, 3900), a, b}, 1, 0, 0, {3900, 3900, 3900}},
       {"two points", 1, {a, b}, 0, 0, 0, {3600, 3600, 3600}},
+      {"three points on a line in plan", 1, {a, AcGePoint3d(2000, 0, 3600), b}, 0, 0, 0, {3600, 3600, 3600}},
   });
 }
 
