@@ -1,9 +1,10 @@
-// Id-list removal, the module-resource scope and the rectangle outline input.
+// Id-list removal, the module-resource and component-layer scopes and the rectangle outline input.
 #include "frame/BanComn.h"
 
 #include "arx/ap/documents.h"
 #include "arx/db/polyline.h"
 #include "frame/ModuleState.h"
+#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzArxCore/interact_input.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
@@ -21,6 +22,32 @@ void PopModuleResource() { acDocManager->popResourceHandle(); }
 CModuleResourceScope::CModuleResourceScope() { acDocManager->pushResourceHandle(BanModule::ResourceHandle()); }
 
 CModuleResourceScope::~CModuleResourceScope() { PopModuleResource(); }
+
+namespace {
+
+TKPubCls::GjLayerParam_T CurComLayer() {
+  TKPubCls::GjLayerParam_T record;
+  CComsService::Instance()->GetCurGjLayerParam(record, -1000);
+  return record;
+}
+
+}  // namespace
+
+CComLayerScope::CComLayerScope() : CComLayerScope(CurComLayer()) {}
+
+CComLayerScope::CComLayerScope(const TKPubCls::GjLayerParam_T& record) : record_(record), scope_(record_) {}
+
+CComLayerScope CComLayerScope::OfType(int comType) {
+  TKPubCls::GjLayerParam_T record;
+  CComsService::Instance()->GetGjLayerParamByComType(comType, record, -1000);
+  return CComLayerScope(record);
+}
+
+CComLayerScope CComLayerScope::OfComponent(int comId) {
+  TKPubCls::GjLayerParam_T record;
+  CComsService::Instance()->GetGjLayerParamByComId(comId, record, -1000);
+  return CComLayerScope(record);
+}
 
 int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id) {
   AcGePoint3d first, second;

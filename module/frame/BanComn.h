@@ -1,10 +1,12 @@
 // Helpers every subsystem of the module shares: removing ids from a list, the
-// scope that makes the module's resources current for a dialog or a load, and
-// the rectangle outline the hole inputs draw.
+// scope that makes the module's resources current for a dialog or a load, the
+// scope that draws on a component's layer, and the rectangle outline the hole
+// inputs draw.
 #pragma once
 
 #include "arx/db/objectid.h"
 #include "arx/ge/point3d.h"
+#include "suite/QzArxCore/layer.h"
 
 // Removes from `ids` every entry equal to an entry of `unwanted`; the rest keep their order.
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted);
@@ -21,6 +23,31 @@ class CModuleResourceScope {
   ~CModuleResourceScope();
   CModuleResourceScope(const CModuleResourceScope&) = delete;
   CModuleResourceScope& operator=(const CModuleResourceScope&) = delete;
+};
+
+// For its span, a component's layer is the current layer of the working drawing (created with the
+// component's appearance when missing); the layer current before is current again at the end.
+// Without such a component nothing changes.
+class CComLayerScope {
+ public:
+  // The current component's layer.
+  CComLayerScope();
+  // The layer of the first component of the type on the current floor, else the type's default.
+  static CComLayerScope OfType(int comType);
+  // The component's layer, else its type's default.
+  static CComLayerScope OfComponent(int comId);
+  CComLayerScope(const CComLayerScope&) = delete;
+  CComLayerScope& operator=(const CComLayerScope&) = delete;
+
+  const CString& Name() const { return record_.layerName; }
+  // Whether the layer became current.
+  bool IsSet() const { return scope_.IsSet(); }
+
+ private:
+  explicit CComLayerScope(const TKPubCls::GjLayerParam_T& record);
+
+  TKPubCls::GjLayerParam_T record_;
+  TKPubCls::CSetMyLayer scope_;
 };
 
 // The corners of a rectangle ("\n请输入第一点:", then a corner from it, "\n请输入第二点:") and

@@ -18,7 +18,6 @@
 #include "suite/QzArxCore/interact_scopes.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/region_funcs.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/dkw.h"
 #include "suite/QzLogicKernel/layer_manager.h"
 #include "suite/QzLogicKernel/gj_op.h"
@@ -92,9 +91,7 @@ void CCmdsBanCommands::DrawBanAuto() {
 void CCmdsBanCommands::DrawBanFree() { DrawFreeLoop(&CCADInterCmnBan::JigBanFree); }
 
 void CCmdsBanCommands::BanDrawPt() {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
 
   CStringArray axisLayers;
   axisLayers.Add(LAYER_NAME::ZhouWang);
