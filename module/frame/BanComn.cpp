@@ -1,10 +1,13 @@
-// Id-list removal, the module-resource and component-layer scopes and the rectangle outline input.
+// Id-list removal, the module-resource and component-layer scopes, the rectangle outline input,
+// the wall selection and the area outlines.
 #include "frame/BanComn.h"
 
 #include "arx/ap/documents.h"
 #include "arx/db/polyline.h"
 #include "frame/ModuleState.h"
 #include "suite/QzComponentSvc/coms_service.h"
+#include "suite/QzLogicKernel/interact_gjsel.h"
+#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzArxCore/interact_input.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
@@ -67,4 +70,27 @@ int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id) {
   pl->close();
   p1 = first;
   return RTNORM;
+}
+
+int SelectWalls(AcArray<AcDbObjectId>& walls) {
+  CGjSelBase sel;
+  sel.SetSelPromp(L"\n请选择墙:");
+  sel.SetGjOp({CRegistOpSingle::GetMe(CRegistOpSingle::OP_WALL)});
+  const int status = sel.DoUserMultiSel();
+  if (status == RTNORM) sel.GetSelIdArr(walls);
+  return status;
+}
+
+void AppendAreaOutlines(const CGeAreaArray& areas, AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+    auto* pl = new AcDbPolyline();
+    areas[i].GetPoly(*pl);
+    AcDbObjectId id;
+    if (!TKPubFun::AppendToDb(pl, id)) {
+      delete pl;
+      continue;
+    }
+    pl->close();
+    ids.append(id);
+  }
 }

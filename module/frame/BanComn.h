@@ -1,12 +1,13 @@
 // Helpers every subsystem of the module shares: removing ids from a list, the
 // scope that makes the module's resources current for a dialog or a load, the
-// scope that draws on a component's layer, and the rectangle outline the hole
-// inputs draw.
+// scope that draws on a component's layer, the rectangle outline the hole
+// inputs draw, and the walls and area outlines of the automatic inputs.
 #pragma once
 
 #include "arx/db/objectid.h"
 #include "arx/ge/point3d.h"
 #include "suite/QzArxCore/layer.h"
+#include "suite/QzCadCore/area.h"
 
 // Removes from `ids` every entry equal to an entry of `unwanted`; the rest keep their order.
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted);
@@ -55,3 +56,11 @@ class CComLayerScope {
 // RTNORM with its id and P1; the status of the prompt that ended the input, or RTERROR when
 // the rectangle cannot be appended (nothing is left in the drawing then).
 int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id);
+
+// The walls the user picks ("\n请选择墙:"): the selection's status, the walls appended to `walls`
+// on RTNORM.
+int SelectWalls(AcArray<AcDbObjectId>& walls);
+
+// Each area's outline appended to the working drawing as a polyline on the current layer, its id
+// to `ids`; an outline the drawing refuses is left out.
+void AppendAreaOutlines(const CGeAreaArray& areas, AcArray<AcDbObjectId>& ids);
