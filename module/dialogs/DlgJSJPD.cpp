@@ -211,13 +211,7 @@ void CDlgJSJPD::ApplyToSelectedEdges() {
 }
 
 void CDlgJSJPD::OnBnClickedAllSame() {
-  SelectAllEdgeRows(m_listEdges);
-  ApplyToSelectedEdges();
-  if (!ShowEdgesInDrawing(*this, m_arrEdgeIds)) {
-    OnCancel();
-    return;
-  }
-  m_listEdges.SetFocus();
+  if (!ApplyToAllEdges(*this, m_listEdges, m_arrEdgeIds, [this] { ApplyToSelectedEdges(); })) OnCancel();
 }
 
 void CDlgJSJPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {

@@ -119,13 +119,7 @@ void CDlgMultiPD::ApplyToSelectedEdges() {
 }
 
 void CDlgMultiPD::OnBnClickedAllSame() {
-  SelectAllEdgeRows(m_listEdges);
-  ApplyToSelectedEdges();
-  if (!ShowEdgesInDrawing(*this, m_arrEdgeIds)) {
-    OnCancel();
-    return;
-  }
-  m_listEdges.SetFocus();
+  if (!ApplyToAllEdges(*this, m_listEdges, m_arrEdgeIds, [this] { ApplyToSelectedEdges(); })) OnCancel();
 }
 
 void CDlgMultiPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {

@@ -14,19 +14,20 @@ void FillEdgeList(CListCtrl& list, int count) {
   list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
-void SelectAllEdgeRows(CListCtrl& list) {
-  for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
-}
-
 void HighlightEdgeAlone(const AcDbObjectIdArray& edges, int edge) {
   QzFun::ent::HighLight(edges, false);
   if (edge >= 0 && edge < edges.length()) QzFun::ent::HighLight(edges[edge], true);
   acedUpdateDisplay();
 }
 
-bool ShowEdgesInDrawing(CAdUiDialog& dialog, const AcDbObjectIdArray& edges) {
+bool ApplyToAllEdges(CAdUiDialog& dialog, CListCtrl& list, const AcDbObjectIdArray& edges,
+                     const std::function<void()>& apply) {
+  for (int i = 0; i < list.GetItemCount(); ++i) list.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
+  apply();
   dialog.BeginEditorCommand();
   QzFun::ent::HighLight(edges, true);
   dialog.CompleteEditorCommand(TRUE);
-  return !acedIsInputPending();
+  if (acedIsInputPending()) return false;
+  list.SetFocus();
+  return true;
 }
