@@ -1,15 +1,18 @@
 // Id-list removal, the module-resource and component-layer scopes, the rectangle outline input,
-// the wall selection and the area outlines.
+// the pick-point check, the wall selection and the area outlines.
 #include "frame/BanComn.h"
 
 #include "arx/ap/documents.h"
 #include "arx/db/polyline.h"
+#include "arx/ed/print.h"
 #include "frame/ModuleState.h"
+#include "suite/QzArxCore/interact_input.h"
+#include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzLogicKernel/interact_gjsel.h"
 #include "suite/QzLogicKernel/op_registry.h"
-#include "suite/QzArxCore/interact_input.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+#include "suite/QzLogicKernel/tk_pub_interact.h"
 
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted) {
   for (int u = 0; u < unwanted.length(); ++u) {
@@ -70,6 +73,14 @@ int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id) {
   pl->close();
   p1 = first;
   return RTNORM;
+}
+
+bool IsPtInPointComponent(const AcGePoint3d& pt, const AcArray<AcDbObjectId>& candidates) {
+  AcArray<AcDbObjectId> points;
+  TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
+  if (!TKPubFun::IsPtInBound(pt, points)) return false;
+  acutPrintf(L"请点在点构件外(如:如柱承台等)");
+  return true;
 }
 
 int SelectWalls(AcArray<AcDbObjectId>& walls) {

@@ -1,7 +1,8 @@
 // Helpers every subsystem of the module shares: removing ids from a list, the
 // scope that makes the module's resources current for a dialog or a load, the
 // scope that draws on a component's layer, the rectangle outline the hole
-// inputs draw, and the walls and area outlines of the automatic inputs.
+// inputs draw, the walls and area outlines of the automatic inputs, and the point
+// check of the pick-point commands.
 #pragma once
 
 #include "arx/db/objectid.h"
@@ -56,6 +57,10 @@ class CComLayerScope {
 // RTNORM with its id and P1; the status of the prompt that ended the input, or RTERROR when
 // the rectangle cannot be appended (nothing is left in the drawing then).
 int InputRectOutline(AcGePoint3d& p1, AcDbObjectId& id);
+
+// True, with "请点在点构件外(如:如柱承台等)" told, when the point lies inside a point component
+// (a column, a pile cap) among `candidates`: a pick-point command asks for another point then.
+bool IsPtInPointComponent(const AcGePoint3d& pt, const AcArray<AcDbObjectId>& candidates);
 
 // The walls the user picks ("\n请选择墙:"): the selection's status, the walls appended to `walls`
 // on RTNORM.

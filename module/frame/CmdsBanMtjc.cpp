@@ -143,13 +143,7 @@ void CCmdsBanCommands::MtjcDrawPt() {
     candidates.append(bound);
     RemoveEntsOnHiddenLayers(candidates);
     TKPubFun::RemoveEntNotLevelShowed(candidates);
-
-    AcArray<AcDbObjectId> points;
-    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
-    if (TKPubFun::IsPtInBound(pt, points)) {
-      acutPrintf(L"请点在点构件外(如:如柱承台等)");
-      continue;
-    }
+    if (IsPtInPointComponent(pt, candidates)) continue;
 
     AcArray<AcDbObjectId> made;
     if (logic->DrawMtjcByPt(candidates, pt, made)) Align(made);

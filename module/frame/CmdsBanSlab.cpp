@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "arx/db/database.h"
-#include "arx/ed/print.h"
 #include "arx/ed/input.h"
 #include "dialogs/DlgAutoGenBan.h"
 #include "dialogs/DlgPtCreate.h"
@@ -23,7 +22,6 @@
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_axis.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
-#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/project_var.h"
 
 namespace {
@@ -112,13 +110,7 @@ void CCmdsBanCommands::BanDrawPt() {
     SelBoundEntsInView(candidates);
     RemoveEntsOnHiddenLayers(candidates);
     TKPubFun::RemoveEntNotLevelShowed(candidates);
-
-    AcArray<AcDbObjectId> points;
-    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
-    if (TKPubFun::IsPtInBound(pt, points)) {
-      acutPrintf(L"请点在点构件外(如:如柱承台等)");
-      continue;
-    }
+    if (IsPtInPointComponent(pt, candidates)) continue;
 
     const int centreLine = PtCreateDlgGenMode() == 0 ? 1 : 0;
     if (PtCreateDlgIncludeCadLine() == 0) RemoveEntsNotOnSuiteLayers(candidates);
