@@ -23,12 +23,15 @@ constexpr int kRtError = -5001;
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// Appends a new entity: on success the drawing owns it and it is closed; on failure it is
-// deleted with the pointer. True on success, with id set.
+// Appends a new entity: on success the drawing owns it and it is closed; on failure `failure` is
+// told and the entity is deleted with the pointer. True on success, with id set (untouched else).
 template <class T>
-bool AppendNew(std::unique_ptr<T>& entity, AcDbObjectId& id) {
+bool AppendNew(std::unique_ptr<T>& entity, AcDbObjectId& id, const wchar_t* failure) {
   AcDbObjectId added;
-  if (!TKPubFun::AppendToDb(entity.get(), added, WorkingDb())) return false;
+  if (!TKPubFun::AppendToDb(entity.get(), added, WorkingDb())) {
+    acutPrintf(failure);
+    return false;
+  }
   entity.release()->close();
   id = added;
   return true;
@@ -53,12 +56,7 @@ int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjec
   auto ban = std::make_unique<CQzAcBan>();
   // An outline the cleaning reduced to nothing is refused like a point outline.
   if (!ban->Create(vertices, bulges) || !ban->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(ban, added)) {
-    acutPrintf(L"\n创建板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(ban, id, L"\n创建板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -87,12 +85,7 @@ int CCompLogicBan::CreateBanFromArea(int comId, const CGeArea& area, AcDbObjectI
 int CCompLogicBan::CreateGBan(int comId, AcGePoint3d begin, AcGePoint3d end, AcDbObjectId& id) {
   auto ban = std::make_unique<CQzAcGBan>(begin, end);
   if (!ban->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(ban, added)) {
-    acutPrintf(L"\n创建拱板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(ban, id, L"\n创建拱板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -101,12 +94,7 @@ int CCompLogicBan::CreateYzBan(int comId, AcGePoint3d position, AcGeVector3d ste
   auto plank = std::make_unique<CQzAcYzBan>(position, step);
   if (!plank->SetComId(comId)) return kRtError;
   plank->UpdateFromDb(1);
-  AcDbObjectId added;
-  if (!AppendNew(plank, added)) {
-    acutPrintf(L"\n创建预制板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(plank, id, L"\n创建预制板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -117,12 +105,7 @@ int CCompLogicBan::CreateBanHole(int comId, const AcDbPolyline& outline, AcDbObj
   if (!hole->SetBound(outline)) return 0;
   hole->InitTextPosition(100.0);
   if (!hole->SetComId(comId)) return 0;
-  AcDbObjectId added;
-  if (!AppendNew(hole, added)) {
-    acutPrintf(L"\n创建板洞失败！");
-    return 0;
-  }
-  id = added;
+  if (!AppendNew(hole, id, L"\n创建板洞失败！")) return 0;
   UpdateBanHoleFromCom(id);
   return 1;
 }
@@ -135,12 +118,7 @@ int CCompLogicBan::CreateMtjc(int comId, const AcDbPolyline& outline, AcDbObject
   CGeLineOpr::Instance()->DealWithSelfIntersect(copy);
   auto raft = std::make_unique<CQzAcMtjc>(copy);
   if (raft->numVerts() == 0 || !raft->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(raft, added)) {
-    acutPrintf(L"\n创建板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(raft, id, L"\n创建板失败！")) return kRtError;
   UpdateMtjcFromCom(id);
   return kRtNorm;
 }
@@ -154,12 +132,7 @@ int CCompLogicBan::CreateDkw(int comId, const AcDbPolyline& outline, AcDbObjectI
   if (!dkw->SetBound(outline)) return kRtError;
   dkw->InitTextPosition(100.0);
   dkw->UpdateFromDb(1);
-  AcDbObjectId added;
-  if (!AppendNew(dkw, added)) {
-    acutPrintf(L"\n创建大开挖失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(dkw, id, L"\n创建大开挖失败！")) return kRtError;
   UpdateDkwFromCom(id);
   return kRtNorm;
 }
