@@ -7,7 +7,6 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
-#include "arx/ge/tol.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
@@ -37,17 +36,11 @@ bool AppendNew(std::unique_ptr<T>& entity, AcDbObjectId& id, const wchar_t* fail
   return true;
 }
 
-AcGeTol PointTolerance(double equalPoint) {
-  AcGeTol tol;
-  tol.setEqualPoint(equalPoint);
-  return tol;
-}
-
 }  // namespace
 
 int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjectId& id) {
   if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
-  QzPoly::RemoveVertexNotNeed(outline, PointTolerance(1.0), 3);
+  QzPoly::RemoveVertexNotNeed(outline, 1.0, 3);
   CGeLineOpr::Instance()->DealWithSelfIntersect(outline);
   AcGePoint3dArray vertices;
   AcGeDoubleArray bulges;
@@ -114,7 +107,7 @@ int CCompLogicBan::CreateMtjc(int comId, const AcDbPolyline& outline, AcDbObject
   if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
   AcDbPolyline copy;
   QzPoly::AssignPoly(outline, copy);
-  QzPoly::RemoveVertexNotNeed(copy, PointTolerance(1.0), 1);
+  QzPoly::RemoveVertexNotNeed(copy, 1.0, 1);
   CGeLineOpr::Instance()->DealWithSelfIntersect(copy);
   auto raft = std::make_unique<CQzAcMtjc>(copy);
   if (raft->numVerts() == 0 || !raft->SetComId(comId)) return kRtError;

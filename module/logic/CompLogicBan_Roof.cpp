@@ -46,12 +46,6 @@ const CString kSource = CString(__FILE__);
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
-AcGeTol PointTolerance(double equalPoint) {
-  AcGeTol tol;
-  tol.setEqualPoint(equalPoint);
-  return tol;
-}
-
 int CannotForm() {
   acutPrintf(L"\n不能形成板");
   return kRtError;
@@ -121,10 +115,10 @@ int CCompLogicBan::DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset)
       if (guard.OpenObject(source, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) continue;
       QzPoly::AssignPoly(*source, copy);
     }
-    QzPoly::RemoveVertexNotNeed(copy, PointTolerance(1.0), 3);
+    QzPoly::RemoveVertexNotNeed(copy, 1.0, 3);
     auto edge = std::make_unique<AcDbPolyline>();
     if (!CQZGeoOpr::Instance()->MoveSimplePoly_Spec(copy, offset, edge.get())) continue;
-    QzPoly::RemoveVertexNotNeed(*edge, PointTolerance(1.0), 3);
+    QzPoly::RemoveVertexNotNeed(*edge, 1.0, 3);
     CGeLineOpr::Instance()->DealWithSelfIntersect(*edge);
     AcDbObjectId added;
     // One that the drawing refuses is deleted with the pointer.
