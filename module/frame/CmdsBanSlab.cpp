@@ -51,6 +51,18 @@ class CCadLayersOff {
   CStringArray off_;
 };
 
+// A row of precast planks from the base edge, side and count that `input` asks for.
+void DrawYzBanRow(int (CCADInterCmnBan::*input)(AcGePoint3d&, AcGePoint3d&, int&, int&)) {
+  // No snap on the suite's components pulls the picked points for the span of the command.
+  CHideQZOsnap snapsOff;
+  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
+  int side = 1, count = 0;
+  if ((CCADInterCmnBan::Instance()->*input)(a, b, side, count) != RTNORM) return;
+  AcArray<AcDbObjectId> made;
+  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
+  Align(made);
+}
+
 // The generation-settings bar lives as long as the command, whichever way it ends.
 struct CPtCreateBarScope {
   CPtCreateBarScope() { CreatePtCreateDlg(1); }
@@ -163,23 +175,6 @@ void CCmdsBanCommands::DrawBanCircle() {
   } while (status == RTNORM);
 }
 
-void CCmdsBanCommands::DrawYzBan() {
-  // No snap on the suite's components pulls the picked points for the span of the command.
-  CHideQZOsnap snapsOff;
-  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
-  int side = 1, count = 0;
-  if (CCADInterCmnBan::Instance()->InputYzBanByRefEdge(a, b, side, count) != RTNORM) return;
-  AcArray<AcDbObjectId> made;
-  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
-  Align(made);
-}
+void CCmdsBanCommands::DrawYzBan() { DrawYzBanRow(&CCADInterCmnBan::InputYzBanByRefEdge); }
 
-void CCmdsBanCommands::DrawYzBan2Pt() {
-  CHideQZOsnap snapsOff;
-  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
-  int side = 1, count = 0;
-  if (CCADInterCmnBan::Instance()->InputYzBanBy2Pt(a, b, side, count) != RTNORM) return;
-  AcArray<AcDbObjectId> made;
-  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
-  Align(made);
-}
+void CCmdsBanCommands::DrawYzBan2Pt() { DrawYzBanRow(&CCADInterCmnBan::InputYzBanBy2Pt); }
