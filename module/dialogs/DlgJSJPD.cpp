@@ -5,10 +5,9 @@
 #include <cwchar>
 #include <vector>
 
-#include "arx/ed/print.h"
+#include "dialogs/EdgeList.h"
 #include "dialogs/ParmGrid.h"
 #include "resources/DlgResources.h"
-#include "suite/QzArxCore/ent_highlight.h"
 #include "suite/QzClassCore/calc.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzCommonUi/bg_limit.h"
@@ -136,13 +135,7 @@ BOOL CDlgJSJPD::OnInitDialog() {
   m_pDataSet = FillParmGrid(m_grid, CGridFaceManager::ParmValue70_50, ParmGridWidths::kSection1Width70, true, rows);
 
   if (!m_nHasEntity) m_listEdges.DeleteAllItems();
-  for (int i = 0; i < m_arrEdgeIds.length(); ++i) {
-    CString text;
-    text.Format(L"边线%d", i + 1);
-    const int item = m_listEdges.InsertItem(i, text);
-    m_listEdges.SetItemData(item, static_cast<DWORD_PTR>(i));
-  }
-  m_listEdges.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  FillEdgeList(m_listEdges, m_arrEdgeIds.length());
   return TRUE;
 }
 
@@ -218,16 +211,7 @@ void CDlgJSJPD::ApplyToSelectedEdges() {
 }
 
 void CDlgJSJPD::OnBnClickedAllSame() {
-  for (int i = 0; i < m_listEdges.GetItemCount(); ++i) m_listEdges.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
-  ApplyToSelectedEdges();
-  BeginEditorCommand();
-  QzFun::ent::HighLight(m_arrEdgeIds, true);
-  CompleteEditorCommand(TRUE);
-  if (acedIsInputPending()) {
-    OnCancel();
-    return;
-  }
-  m_listEdges.SetFocus();
+  if (!ApplyToAllEdges(*this, m_listEdges, m_arrEdgeIds, [this] { ApplyToSelectedEdges(); })) OnCancel();
 }
 
 void CDlgJSJPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {
@@ -236,9 +220,7 @@ void CDlgJSJPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {
   if (click->iItem < 0) return;
   const int edge = EdgeOfItem(click->iItem);
   if (edge < 0) return;
-  QzFun::ent::HighLight(m_arrEdgeIds, false);
-  if (edge < m_arrEdgeIds.length()) QzFun::ent::HighLight(m_arrEdgeIds[edge], true);
-  acedUpdateDisplay();
+  HighlightEdgeAlone(m_arrEdgeIds, edge);
   m_pDataSet->SetAsString(L"parmvalue", kPdxsRow, Fixed2(m_arrPdxs[edge]));
   m_pDataSet->SetAsString(L"parmvalue", kAngleRow, Fixed2(m_arrAngles[edge]));
   if (m_nPitMode) m_pDataSet->SetAsString(L"parmvalue", kOffsetRow, Fixed2(m_arrOffsets[edge]));

@@ -5,10 +5,9 @@
 #include <cwchar>
 #include <vector>
 
-#include "arx/ed/print.h"
+#include "dialogs/EdgeList.h"
 #include "dialogs/ParmGrid.h"
 #include "resources/DlgResources.h"
-#include "suite/QzArxCore/ent_highlight.h"
 #include "suite/QzClassCore/calc.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzLogicData/ui_function.h"
@@ -60,14 +59,10 @@ BOOL CDlgMultiPD::OnInitDialog() {
   m_pDataSet = FillParmGrid(m_grid, CGridFaceManager::ParmValue70_50, ParmGridWidths::kSection1Width70, false, rows);
   m_arrPDInfo.RemoveAll();
   for (int i = 0; i < m_arrEdgeIds.length(); ++i) {
-    CString text;
-    text.Format(L"边线%d", i + 1);
-    const int item = m_listEdges.InsertItem(i, text);
-    m_listEdges.SetItemData(item, static_cast<DWORD_PTR>(i));
     PDInfo record;
     m_arrPDInfo.Add(record);
   }
-  m_listEdges.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  FillEdgeList(m_listEdges, m_arrEdgeIds.length());
   return TRUE;
 }
 
@@ -124,16 +119,7 @@ void CDlgMultiPD::ApplyToSelectedEdges() {
 }
 
 void CDlgMultiPD::OnBnClickedAllSame() {
-  for (int i = 0; i < m_listEdges.GetItemCount(); ++i) m_listEdges.SetItemState(i, LVIS_SELECTED, LVIS_SELECTED);
-  ApplyToSelectedEdges();
-  BeginEditorCommand();
-  QzFun::ent::HighLight(m_arrEdgeIds, true);
-  CompleteEditorCommand(TRUE);
-  if (acedIsInputPending()) {
-    OnCancel();
-    return;
-  }
-  m_listEdges.SetFocus();
+  if (!ApplyToAllEdges(*this, m_listEdges, m_arrEdgeIds, [this] { ApplyToSelectedEdges(); })) OnCancel();
 }
 
 void CDlgMultiPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {
@@ -142,9 +128,7 @@ void CDlgMultiPD::OnClickEdgeList(NMHDR* notify, LRESULT* result) {
   if (click->iItem < 0) return;
   const int edge = static_cast<int>(m_listEdges.GetItemData(click->iItem));
   if (edge < 0 || edge >= m_arrPDInfo.GetSize()) return;
-  QzFun::ent::HighLight(m_arrEdgeIds, false);
-  if (edge < m_arrEdgeIds.length()) QzFun::ent::HighLight(m_arrEdgeIds[edge], true);
-  acedUpdateDisplay();
+  HighlightEdgeAlone(m_arrEdgeIds, edge);
   m_pDataSet->SetAsString(L"parmvalue", kSlopeRow, Format(L"%.2f", m_arrPDInfo[edge].slope));
   m_pDataSet->SetAsString(L"parmvalue", kAngleRow, Format(L"%.2f", m_arrPDInfo[edge].angle));
   m_grid.SetDataSet(m_pDataSet.get());

@@ -18,6 +18,19 @@ CDlgPtCreate* g_pDlgPtCreate = nullptr;
 // What every global function prints when something throws.
 constexpr const wchar_t* kFailureTag = L"19/9/2008 14:29";
 
+// The answer of `body`; 0, with the failure tag told, when it throws.
+template <class F>
+int Guarded(F body) {
+  try {
+    return body();
+  } catch (CException* e) {
+    e->Delete();
+  } catch (...) {
+  }
+  acutPrintf(kFailureTag);
+  return 0;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgPtCreate, CQzDialogBase)
@@ -72,7 +85,7 @@ int CDlgPtCreate::GetGenMode() const {
 }
 
 int CreatePtCreateDlg(int show) {
-  try {
+  return Guarded([show] {
     if (!g_pDlgPtCreate) {
       CModuleResourceScope resources;
       auto* dlg = new (std::nothrow) CDlgPtCreate(nullptr);
@@ -90,16 +103,11 @@ int CreatePtCreateDlg(int show) {
     }
     g_pDlgPtCreate->ShowWindow(show == 1 ? SW_SHOW : SW_HIDE);
     return 1;
-  } catch (CException* e) {
-    e->Delete();
-  } catch (...) {
-  }
-  acutPrintf(kFailureTag);
-  return 0;
+  });
 }
 
 int DestroyPtCreateDlg() {
-  try {
+  return Guarded([] {
     if (g_pDlgPtCreate) {
       CDlgPtCreate* dlg = g_pDlgPtCreate;
       g_pDlgPtCreate = nullptr;
@@ -107,25 +115,15 @@ int DestroyPtCreateDlg() {
       delete dlg;
     }
     return 1;
-  } catch (CException* e) {
-    e->Delete();
-  } catch (...) {
-  }
-  acutPrintf(kFailureTag);
-  return 0;
+  });
 }
 
 int ShowPtCreateDlg(int show) {
-  try {
+  return Guarded([show] {
     if (!g_pDlgPtCreate) return 0;
     g_pDlgPtCreate->ShowWindow(show == 1 ? SW_SHOW : SW_HIDE);
     return 1;
-  } catch (CException* e) {
-    e->Delete();
-  } catch (...) {
-  }
-  acutPrintf(kFailureTag);
-  return 0;
+  });
 }
 
 int PtCreateDlgIncludeCadLine() { return g_pDlgPtCreate ? g_pDlgPtCreate->GetIncludeCadLine() : 0; }

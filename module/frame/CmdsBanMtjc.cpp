@@ -6,6 +6,7 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
+#include "frame/BanComn.h"
 #include "frame/CmdsBanCommands.h"
 #include "frame/ProgramConst.h"
 #include "frame/TypedOpenGuard.h"
@@ -17,7 +18,6 @@
 #include "suite/QzArxCore/interact_scopes.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/region_funcs.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntData/object_data.h"
 #include "suite/QzLogicData/ui_function.h"
@@ -118,9 +118,7 @@ void CCmdsBanCommands::MtjcGenAuto() {
 void CCmdsBanCommands::MtjcDrawRect() { DrawRectLoop(&CCompLogicBan::DrawMtjcRect); }
 
 void CCmdsBanCommands::MtjcDrawPt() {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
 
   // The drawing's own layers that are in sight, the members' layers and the rafts' layer.
   CStringArray names;
@@ -145,13 +143,7 @@ void CCmdsBanCommands::MtjcDrawPt() {
     candidates.append(bound);
     RemoveEntsOnHiddenLayers(candidates);
     TKPubFun::RemoveEntNotLevelShowed(candidates);
-
-    AcArray<AcDbObjectId> points;
-    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
-    if (TKPubFun::IsPtInBound(pt, points)) {
-      acutPrintf(L"请点在点构件外(如:如柱承台等)");
-      continue;
-    }
+    if (IsPtInPointComponent(pt, candidates)) continue;
 
     AcArray<AcDbObjectId> made;
     if (logic->DrawMtjcByPt(candidates, pt, made)) Align(made);

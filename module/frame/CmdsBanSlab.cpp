@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "arx/db/database.h"
-#include "arx/ed/print.h"
 #include "arx/ed/input.h"
 #include "dialogs/DlgAutoGenBan.h"
 #include "dialogs/DlgPtCreate.h"
@@ -18,13 +17,11 @@
 #include "suite/QzArxCore/interact_scopes.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/region_funcs.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/dkw.h"
 #include "suite/QzLogicKernel/layer_manager.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/interact_axis.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
-#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/project_var.h"
 
 namespace {
@@ -53,6 +50,18 @@ class CCadLayersOff {
  private:
   CStringArray off_;
 };
+
+// A row of precast planks from the base edge, side and count that `input` asks for.
+void DrawYzBanRow(int (CCADInterCmnBan::*input)(AcGePoint3d&, AcGePoint3d&, int&, int&)) {
+  // No snap on the suite's components pulls the picked points for the span of the command.
+  CHideQZOsnap snapsOff;
+  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
+  int side = 1, count = 0;
+  if ((CCADInterCmnBan::Instance()->*input)(a, b, side, count) != RTNORM) return;
+  AcArray<AcDbObjectId> made;
+  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
+  Align(made);
+}
 
 // The generation-settings bar lives as long as the command, whichever way it ends.
 struct CPtCreateBarScope {
@@ -92,9 +101,7 @@ void CCmdsBanCommands::DrawBanAuto() {
 void CCmdsBanCommands::DrawBanFree() { DrawFreeLoop(&CCADInterCmnBan::JigBanFree); }
 
 void CCmdsBanCommands::BanDrawPt() {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
 
   CStringArray axisLayers;
   axisLayers.Add(LAYER_NAME::ZhouWang);
@@ -115,13 +122,7 @@ void CCmdsBanCommands::BanDrawPt() {
     SelBoundEntsInView(candidates);
     RemoveEntsOnHiddenLayers(candidates);
     TKPubFun::RemoveEntNotLevelShowed(candidates);
-
-    AcArray<AcDbObjectId> points;
-    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
-    if (TKPubFun::IsPtInBound(pt, points)) {
-      acutPrintf(L"请点在点构件外(如:如柱承台等)");
-      continue;
-    }
+    if (IsPtInPointComponent(pt, candidates)) continue;
 
     const int centreLine = PtCreateDlgGenMode() == 0 ? 1 : 0;
     if (PtCreateDlgIncludeCadLine() == 0) RemoveEntsNotOnSuiteLayers(candidates);
@@ -174,23 +175,6 @@ void CCmdsBanCommands::DrawBanCircle() {
   } while (status == RTNORM);
 }
 
-void CCmdsBanCommands::DrawYzBan() {
-  // No snap on the suite's components pulls the picked points for the span of the command.
-  CHideQZOsnap snapsOff;
-  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
-  int side = 1, count = 0;
-  if (CCADInterCmnBan::Instance()->InputYzBanByRefEdge(a, b, side, count) != RTNORM) return;
-  AcArray<AcDbObjectId> made;
-  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
-  Align(made);
-}
+void CCmdsBanCommands::DrawYzBan() { DrawYzBanRow(&CCADInterCmnBan::InputYzBanByRefEdge); }
 
-void CCmdsBanCommands::DrawYzBan2Pt() {
-  CHideQZOsnap snapsOff;
-  AcGePoint3d a(0, 0, 0), b(0, 0, 0);
-  int side = 1, count = 0;
-  if (CCADInterCmnBan::Instance()->InputYzBanBy2Pt(a, b, side, count) != RTNORM) return;
-  AcArray<AcDbObjectId> made;
-  CCompLogicBan::Instance()->DrawYzBan(a, b, side, count, made);
-  Align(made);
-}
+void CCmdsBanCommands::DrawYzBan2Pt() { DrawYzBanRow(&CCADInterCmnBan::InputYzBanBy2Pt); }

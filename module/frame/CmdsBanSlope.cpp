@@ -9,8 +9,6 @@
 #include "logic/CompLogicBan.h"
 #include "mfc/mfc.h"
 #include "suite/QzArxCore/interact_drag.h"
-#include "suite/QzArxCore/layer.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/stair.h"
 #include "suite/QzLogicKernel/interact_axis.h"
 
@@ -112,9 +110,7 @@ void CCmdsBanCommands::PBan2GBan() {
 }
 
 void CCmdsBanCommands::DrawStair() {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   AcDbObjectId id;
   AcGePoint3d insertPt;
   if (!CCADInterCmnBan::Instance()->JigLouTi(id, insertPt)) return;

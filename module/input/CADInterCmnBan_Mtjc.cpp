@@ -9,7 +9,6 @@
 #include "input/CADInterCmnBan.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_scopes.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/mtjc.h"
@@ -53,9 +52,7 @@ int CCADInterCmnBan::SelectMtjcPairForBjm(AcDbObjectId& raft1, AcDbObjectId& raf
 
 int CCADInterCmnBan::InputMtjcBjsz(AcDbObjectId& raft) {
   // The current layer first, so that the edge pieces drawn on it stay in sight.
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   CQzLayerManager layers;
   layers.ShowLayersOnly(AcArray<int>{kRaftType});
 

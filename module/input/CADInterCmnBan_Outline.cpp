@@ -5,9 +5,8 @@
 
 #include <vector>
 
-#include "arx/db/database.h"
-#include "arx/db/polyline.h"
 #include "arx/ed/input.h"
+#include "frame/BanComn.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_draw.h"
 #include "suite/QzArxCore/interact_ent.h"
@@ -20,7 +19,6 @@
 #include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
-#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 
 namespace {
 
@@ -133,29 +131,14 @@ int CCADInterCmnBan::InputCircle(AcDbObjectId& id) {
 
 int CCADInterCmnBan::InputMtjcGenAuto(AcArray<AcDbObjectId>& outlines, double& offset) {
   TKPubCls::CSetMyLayer layerScope(CCADInterCmnBan::TempLayer());
-  CGjSelBase sel;
-  sel.SetSelPromp(L"\n请选择墙:");
-  sel.SetGjOp(Ops({CRegistOpSingle::OP_WALL}));
-  int status = sel.DoUserMultiSel();
-  if (status != RTNORM) return status;
   AcArray<AcDbObjectId> walls;
-  sel.GetSelIdArr(walls);
+  int status = SelectWalls(walls);
+  if (status != RTNORM) return status;
 
   CGeAreaArray areas;
   CAreaOprFast opr;
   if (!opr.AnalyseAreas_Large(walls, areas, 0)) return RTERROR;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-    auto* pl = new AcDbPolyline();
-    areas[i].GetPoly(*pl);
-    AcDbObjectId id;
-    if (!TKPubFun::AppendToDb(pl, id, db)) {
-      delete pl;
-      continue;
-    }
-    pl->close();
-    outlines.append(id);
-  }
+  AppendAreaOutlines(areas, outlines);
 
   double value = 0.0;
   status = acedGetReal(L"\n偏移距离<120>:", &value);

@@ -33,7 +33,6 @@
 #include "suite/QzLogicData/ui_function.h"
 #include "suite/QzLogicKernel/interact_gjsel.h"
 #include "suite/QzLogicKernel/layer_manager.h"
-#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -48,8 +47,6 @@ constexpr int kComTypeBan = 401;
 constexpr int kComTypeWjx = 409;
 constexpr int kOpBan = 20;
 const CString kSource = CString(__FILE__);
-
-AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
 TKPubCls::GjLayerParam_T RoofEdgeLayer() {
   TKPubCls::GjLayerParam_T record;
@@ -126,14 +123,9 @@ int PickFirstEave(AcDbObjectId& outline, const wchar_t* prompt, bool clean, std:
 
 int CCADInterCmnBan::InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& offset) {
   TKPubCls::CSetMyLayer layerScope(TempLayer());
-  CGjSelBase sel;
-  sel.SetSelPromp(L"\n请选择墙:");
-  CGjOp* walls = CRegistOpSingle::GetMe(CRegistOpSingle::OP_WALL);
-  sel.SetGjOp({walls});
-  int status = sel.DoUserMultiSel();
-  if (status != RTNORM) return status;
   AcArray<AcDbObjectId> picked;
-  sel.GetSelIdArr(picked);
+  int status = SelectWalls(picked);
+  if (status != RTNORM) return status;
 
   // The areas run along the walls' centre lines, which the wall-side offset moves out to the
   // outer faces; the walls' own outlines lie on the faces already and leave out each joint's corner.
@@ -145,17 +137,7 @@ int CCADInterCmnBan::InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& of
   if (!opr.AnalyseAreas_Large(centres, areas, 0)) return RTERROR;
   CCompLogicBan::Instance()->OffsetAreasByWallBase(7, areas);
   AcArray<AcDbObjectId> made;
-  for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-    auto* pl = new AcDbPolyline();
-    areas[i].GetPoly(*pl);
-    AcDbObjectId id;
-    if (!TKPubFun::AppendToDb(pl, id, WorkingDb())) {
-      delete pl;
-      continue;
-    }
-    pl->close();
-    made.append(id);
-  }
+  AppendAreaOutlines(areas, made);
   double value = 0.0;
   status = acedGetReal(L"\n偏移距离<500>:", &value);
   if (status == RTNONE) {

@@ -41,6 +41,28 @@ void Report(std::vector<TKPubFun::ErrorInfo>& errors, const AcDbObjectId& scanne
   errors.push_back(TKPubFun::ErrorInfo(kRepeated, ids));
 }
 
+// Reports S with the first of the candidates, in order, that `duplicates` takes for a duplicate.
+template <class Duplicates>
+void ReportFirst(std::vector<TKPubFun::ErrorInfo>& errors, const AcDbObjectId& s, const AcDbObjectIdArray& candidates,
+                 Duplicates duplicates) {
+  for (const AcDbObjectId& c : candidates)
+    if (duplicates(c)) {
+      Report(errors, s, c);
+      return;
+    }
+}
+
+// Each entity S of the overlap map in turn, with the entities that overlap it (S left out).
+template <class Check>
+void ForEachOverlap(const CIdToIdsMap& overlaps, Check check) {
+  for (int e = 0; e < overlaps.GetCount(); ++e) {
+    const AcDbObjectId s = overlaps.GetKeyAt(e);
+    AcDbObjectIdArray candidates = *overlaps.GetValueAt(e);
+    candidates.remove(s);
+    check(s, candidates);
+  }
+}
+
 template <class T>
 int PlaneInfo(AcDbObjectId id, AcGeVector3d& normal, int& sloped) {
   AcGePoint3d p1, p2, p3;
@@ -110,14 +132,10 @@ void NeighbourCheck(int key, Elevation elevation, std::vector<TKPubFun::ErrorInf
     if (!elevation(s, es)) continue;
     AcDbObjectIdArray candidates;
     if (!InnerNeighbours(op, s, ids, done, candidates)) continue;
-    for (const AcDbObjectId& c : candidates) {
+    ReportFirst(errors, s, candidates, [&](const AcDbObjectId& c) {
       double ec = 0.0;
-      if (c == s || !elevation(c, ec)) continue;
-      if (qzcommon::GetAbs(ec - es) < kSameBG) {
-        Report(errors, s, c);
-        break;
-      }
-    }
+      return c != s && elevation(c, ec) && qzcommon::GetAbs(ec - es) < kSameBG;
+    });
   }
 }
 
@@ -227,10 +245,7 @@ void CBanExport::GetRepeated_Cmn(CRegistOpSingle::EOpSingle_T key, std::vector<T
     return it->second;
   };
   std::set<AcDbObjectId> done;
-  for (int e = 0; e < overlaps.GetCount(); ++e) {
-    const AcDbObjectId s = overlaps.GetKeyAt(e);
-    AcDbObjectIdArray candidates = *overlaps.GetValueAt(e);
-    candidates.remove(s);
+  ForEachOverlap(overlaps, [&](const AcDbObjectId& s, const AcDbObjectIdArray& candidates) {
     done.insert(s);
     const Kind ks = kindOf(s);
     double s1 = 0.0, s2 = 0.0;
@@ -242,17 +257,14 @@ void CBanExport::GetRepeated_Cmn(CRegistOpSingle::EOpSingle_T key, std::vector<T
       if (kc.sloped != ks.sloped || kc.lx != ks.lx) continue;
       compared.append(c);
     }
-    if (compared.isEmpty()) continue;
+    if (compared.isEmpty()) return;
     if (ks.lx) {
-      for (const AcDbObjectId& c : compared) {
+      ReportFirst(errors, s, compared, [&](const AcDbObjectId& c) {
         double c1 = 0.0, c2 = 0.0;
         logic->GetBG(c, c1, c2);
-        if (CGeLineOpr::Instance()->IsRangeInsect(c1, c2, s1, s2, 0, kSameBG)) {
-          Report(errors, s, c);
-          break;
-        }
-      }
-      continue;
+        return CGeLineOpr::Instance()->IsRangeInsect(c1, c2, s1, s2, 0, kSameBG);
+      });
+      return;
     }
     // One check over the candidates in order stops at the first duplicate, reading S once.
     CCheckRepeat check;
@@ -260,7 +272,7 @@ void CBanExport::GetRepeated_Cmn(CRegistOpSingle::EOpSingle_T key, std::vector<T
     check.SetAreaBgStyle(1);
     if (check.CheckAreaRepeat(s, compared, 1, 0) && !check.GetRepeated().empty())
       Report(errors, s, check.GetRepeated().front().second);
-  }
+  });
 }
 
 void CBanExport::GetRepeated_Cmn88(CRegistOpSingle::EOpSingle_T key, std::vector<TKPubFun::ErrorInfo>& errors) {
@@ -270,20 +282,14 @@ void CBanExport::GetRepeated_Cmn88(CRegistOpSingle::EOpSingle_T key, std::vector
   if (ids.isEmpty() || !op) return;
   CIdToIdsMap overlaps;
   TKPubFun::GetObjIn(ids, ids, overlaps, kOverlapTol);
-  for (int e = 0; e < overlaps.GetCount(); ++e) {
-    const AcDbObjectId s = overlaps.GetKeyAt(e);
-    AcDbObjectIdArray candidates = *overlaps.GetValueAt(e);
-    candidates.remove(s);
+  ForEachOverlap(overlaps, [&](const AcDbObjectId& s, const AcDbObjectIdArray& candidates) {
     double es = 0.0;
-    if (candidates.isEmpty() || !FlatElevation(op, s, es)) continue;
-    for (const AcDbObjectId& c : candidates) {
+    if (candidates.isEmpty() || !FlatElevation(op, s, es)) return;
+    ReportFirst(errors, s, candidates, [&](const AcDbObjectId& c) {
       double ec = 0.0;
-      if (FlatElevation(op, c, ec) && qzcommon::GetAbs(ec - es) < kSameBG) {
-        Report(errors, s, c);
-        break;
-      }
-    }
-  }
+      return FlatElevation(op, c, ec) && qzcommon::GetAbs(ec - es) < kSameBG;
+    });
+  });
 }
 
 // A pit without readable areas is not compared: an empty list is covered by any other, which
@@ -320,17 +326,10 @@ void CBanExport::GetJKRepeated(std::vector<TKPubFun::ErrorInfo>& errors) {
   CIdToIdsMap overlaps;
   TKPubFun::GetObjIn(ids, overlaps, kOverlapTol);
   std::set<AcDbObjectId> done;
-  for (int e = 0; e < overlaps.GetCount(); ++e) {
-    const AcDbObjectId s = overlaps.GetKeyAt(e);
-    AcDbObjectIdArray candidates = *overlaps.GetValueAt(e);
-    candidates.remove(s);
+  ForEachOverlap(overlaps, [&](const AcDbObjectId& s, const AcDbObjectIdArray& candidates) {
     done.insert(s);
-    for (const AcDbObjectId& c : candidates)
-      if (c != s && !done.count(c)) {
-        Report(errors, s, c);
-        break;
-      }
-  }
+    ReportFirst(errors, s, candidates, [&](const AcDbObjectId& c) { return c != s && !done.count(c); });
+  });
 }
 
 int CBanExport::IsAreaCover(const CArray<CGeArea, CGeArea&>& a, const CArray<CGeArea, CGeArea&>& b) {

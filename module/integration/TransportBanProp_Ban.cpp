@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "arx/ge/plane.h"
-#include "arx/ge/tol.h"
 #include "frame/TypedOpenGuard.h"
 #include "integration/TransportBanProp.h"
 #include "integration/TransportBanSlab.h"
@@ -168,9 +167,7 @@ int CTransportBanProp::GetBanComProp(AcDbObjectId id, CPropVariants& props) {
     beamSlab = ban->IsBanLiangZS();
   }
 
-  AcGeTol tol;
-  tol.setEqualPoint(1.0);
-  QzPoly::RemoveVertexNotNeed(outline, tol, 3);
+  QzPoly::RemoveVertexNotNeed(outline, 1.0, 3);
   // A precast plank's outline is the plank as laid; any other outline must be a sound region.
   if (!precast && QzPoly::IsSelfIntersect(outline)) Refuse(kSelfIntersect);
   props.AddValue(L"JMPOLY", outline);

@@ -53,6 +53,16 @@ bool ReadOutline(AcDbObjectId id, Outline& out, int (T::*slopedFlag)() const) {
   return true;
 }
 
+// The lowest and highest elevation of a sloped outline on its plane.
+void LowHighOnPlane(CCompLogicBan& logic, const Outline& o, double& low, double& high) {
+  AcGePlane plane;
+  plane.set(o.p1, o.p2, o.p3);
+  AcGePoint3d highest, lowest;
+  logic.GetPolyHighLowOnPlane(o.bound, plane, highest, lowest);
+  low = lowest.z;
+  high = highest.z;
+}
+
 }  // namespace
 
 void CCompLogicBan::GetBG(AcDbObjectId id, double& first, double& second) {
@@ -135,12 +145,7 @@ void CCompLogicBan::GetBanBG(AcDbObjectId id, double& first, double& second) {
   CQZBanEnt record;
   record.ReadFromEnt(id);
   if (o.sloped) {
-    AcGePlane plane;
-    plane.set(o.p1, o.p2, o.p3);
-    AcGePoint3d highest, lowest;
-    GetPolyHighLowOnPlane(o.bound, plane, highest, lowest);
-    first = lowest.z;
-    second = highest.z;
+    LowHighOnPlane(*this, o, first, second);
   } else if (record.useDefault) {
     first = second = Attribute(o.comId, CComParmsSet_ParmName::Topbg);
   } else {
@@ -229,12 +234,7 @@ int CCompLogicBan::GetMtjcBG(AcDbObjectId id, double& first, double& second) {
   CQZBanEnt record;
   record.ReadFromEnt(id);
   if (o.sloped) {
-    AcGePlane plane;
-    plane.set(o.p1, o.p2, o.p3);
-    AcGePoint3d highest, lowest;
-    GetPolyHighLowOnPlane(o.bound, plane, highest, lowest);
-    first = lowest.z;
-    second = highest.z;
+    LowHighOnPlane(*this, o, first, second);
   } else if (record.useDefault) {
     first = second = Attribute(o.comId, L"jdbg") - GetFloorLdmBG(id);
   } else {

@@ -7,7 +7,6 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
-#include "arx/ge/tol.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
@@ -23,21 +22,18 @@ constexpr int kRtError = -5001;
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// Appends a new entity: on success the drawing owns it and it is closed; on failure it is
-// deleted with the pointer. True on success, with id set.
+// Appends a new entity: on success the drawing owns it and it is closed; on failure `failure` is
+// told and the entity is deleted with the pointer. True on success, with id set (untouched else).
 template <class T>
-bool AppendNew(std::unique_ptr<T>& entity, AcDbObjectId& id) {
+bool AppendNew(std::unique_ptr<T>& entity, AcDbObjectId& id, const wchar_t* failure) {
   AcDbObjectId added;
-  if (!TKPubFun::AppendToDb(entity.get(), added, WorkingDb())) return false;
+  if (!TKPubFun::AppendToDb(entity.get(), added, WorkingDb())) {
+    acutPrintf(failure);
+    return false;
+  }
   entity.release()->close();
   id = added;
   return true;
-}
-
-AcGeTol PointTolerance(double equalPoint) {
-  AcGeTol tol;
-  tol.setEqualPoint(equalPoint);
-  return tol;
 }
 
 // A point, or an outline that encloses no area (a rectangle of no width): these factories clean
@@ -54,7 +50,7 @@ bool EnclosesNothing(const AcDbPolyline& outline) {
 
 int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjectId& id) {
   if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
-  QzPoly::RemoveVertexNotNeed(outline, PointTolerance(1.0), 3);
+  QzPoly::RemoveVertexNotNeed(outline, 1.0, 3);
   CGeLineOpr::Instance()->DealWithSelfIntersect(outline);
   AcGePoint3dArray vertices;
   AcGeDoubleArray bulges;
@@ -63,12 +59,7 @@ int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjec
   auto ban = std::make_unique<CQzAcBan>();
   // An outline the cleaning reduced to nothing is refused like a point outline.
   if (!ban->Create(vertices, bulges) || !ban->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(ban, added)) {
-    acutPrintf(L"\n创建板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(ban, id, L"\n创建板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -97,12 +88,7 @@ int CCompLogicBan::CreateBanFromArea(int comId, const CGeArea& area, AcDbObjectI
 int CCompLogicBan::CreateGBan(int comId, AcGePoint3d begin, AcGePoint3d end, AcDbObjectId& id) {
   auto ban = std::make_unique<CQzAcGBan>(begin, end);
   if (!ban->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(ban, added)) {
-    acutPrintf(L"\n创建拱板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(ban, id, L"\n创建拱板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -111,12 +97,7 @@ int CCompLogicBan::CreateYzBan(int comId, AcGePoint3d position, AcGeVector3d ste
   auto plank = std::make_unique<CQzAcYzBan>(position, step);
   if (!plank->SetComId(comId)) return kRtError;
   plank->UpdateFromDb(1);
-  AcDbObjectId added;
-  if (!AppendNew(plank, added)) {
-    acutPrintf(L"\n创建预制板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(plank, id, L"\n创建预制板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
 }
@@ -127,12 +108,7 @@ int CCompLogicBan::CreateBanHole(int comId, const AcDbPolyline& outline, AcDbObj
   if (!hole->SetBound(outline)) return 0;
   hole->InitTextPosition(100.0);
   if (!hole->SetComId(comId)) return 0;
-  AcDbObjectId added;
-  if (!AppendNew(hole, added)) {
-    acutPrintf(L"\n创建板洞失败！");
-    return 0;
-  }
-  id = added;
+  if (!AppendNew(hole, id, L"\n创建板洞失败！")) return 0;
   UpdateBanHoleFromCom(id);
   return 1;
 }
@@ -141,16 +117,11 @@ int CCompLogicBan::CreateMtjc(int comId, const AcDbPolyline& outline, AcDbObject
   if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
   AcDbPolyline copy;
   QzPoly::AssignPoly(outline, copy);
-  QzPoly::RemoveVertexNotNeed(copy, PointTolerance(1.0), 1);
+  QzPoly::RemoveVertexNotNeed(copy, 1.0, 1);
   CGeLineOpr::Instance()->DealWithSelfIntersect(copy);
   auto raft = std::make_unique<CQzAcMtjc>(copy);
   if (raft->numVerts() == 0 || !raft->SetComId(comId)) return kRtError;
-  AcDbObjectId added;
-  if (!AppendNew(raft, added)) {
-    acutPrintf(L"\n创建板失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(raft, id, L"\n创建板失败！")) return kRtError;
   UpdateMtjcFromCom(id);
   return kRtNorm;
 }
@@ -164,12 +135,7 @@ int CCompLogicBan::CreateDkw(int comId, const AcDbPolyline& outline, AcDbObjectI
   if (!dkw->SetBound(outline)) return kRtError;
   dkw->InitTextPosition(100.0);
   dkw->UpdateFromDb(1);
-  AcDbObjectId added;
-  if (!AppendNew(dkw, added)) {
-    acutPrintf(L"\n创建大开挖失败！");
-    return kRtError;
-  }
-  id = added;
+  if (!AppendNew(dkw, id, L"\n创建大开挖失败！")) return kRtError;
   UpdateDkwFromCom(id);
   return kRtNorm;
 }

@@ -7,14 +7,13 @@
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
 #include "arx/ge/tol.h"
+#include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "input/DeBound.h"
 #include "logic/CompLogicBan.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzClassCore/numbers.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzLogicKernel/interact_check_repeat.h"
@@ -29,20 +28,6 @@ namespace {
 constexpr int kRtNorm = 5100;
 
 const CString kSource(L".\\CompLogicBan_Mtjc.cpp");
-
-// The current component's layer is the current layer for the span of the scope.
-class CCurComLayer {
- public:
-  CCurComLayer() : scope_(Record()) {}
-
- private:
-  static TKPubCls::GjLayerParam_T Record() {
-    TKPubCls::GjLayerParam_T layer;
-    CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-    return layer;
-  }
-  TKPubCls::CSetMyLayer scope_;
-};
 
 // Reads a raft while the guard holds it open; false (nothing read) when it cannot be opened.
 template <class F>
@@ -116,7 +101,7 @@ int CCompLogicBan::DrawMtjcByPt(const AcArray<AcDbObjectId>& candidates, AcGePoi
 }
 
 void CCompLogicBan::GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double offset, AcArray<AcDbObjectId>& out) {
-  CCurComLayer layer;
+  CComLayerScope layer;
   const int comId = GetCurComID();
   for (const AcDbObjectId& id : polylines) {
     CGeLineOpr::Instance()->RemoveVertexNotNeed(id, 1.0, 3);
@@ -138,7 +123,7 @@ void CCompLogicBan::GenMtjcAuto(const AcArray<AcDbObjectId>& polylines, double o
 }
 
 void CCompLogicBan::DrawMtjcRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out) {
-  CCurComLayer layer;
+  CComLayerScope layer;
   const int comId = GetCurComID();
   AcDbPolyline outline;
   OutlineThrough(corners, outline);

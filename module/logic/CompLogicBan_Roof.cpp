@@ -11,6 +11,7 @@
 #include "arx/ge/line3d.h"
 #include "arx/ge/plane.h"
 #include "arx/ge/tol.h"
+#include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "logic/CompLogicBan.h"
 #include "logic/PDInfo.h"
@@ -18,11 +19,9 @@
 #include "suite/QzArxCore/err_log.h"
 #include "suite/QzArxCore/geo_rect.h"
 #include "suite/QzArxCore/interact_ent.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
@@ -46,27 +45,6 @@ constexpr double kHalfPi = 1.5707963267948966;
 const CString kSource = CString(__FILE__);
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-AcGeTol PointTolerance(double equalPoint) {
-  AcGeTol tol;
-  tol.setEqualPoint(equalPoint);
-  return tol;
-}
-
-// The current component's layer, current for the span of a roof build.
-class CCurComLayerScope {
- public:
-  CCurComLayerScope() : record_(Record()), scope_(record_) {}
-
- private:
-  static TKPubCls::GjLayerParam_T Record() {
-    TKPubCls::GjLayerParam_T record;
-    CComsService::Instance()->GetCurGjLayerParam(record, -1000);
-    return record;
-  }
-  TKPubCls::GjLayerParam_T record_;
-  TKPubCls::CSetMyLayer scope_;
-};
 
 int CannotForm() {
   acutPrintf(L"\n不能形成板");
@@ -127,9 +105,7 @@ void ReversePlaneArray(CArray<CPlaneWM*>& planes) {
 }
 
 int CCompLogicBan::DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetGjLayerParamByComType(kComTypeRoofEdge, layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  const auto layer = CComLayerScope::OfType(kComTypeRoofEdge);
   QzCls::ent::CEraseEnt eraseInputs(outlines);
   for (const AcDbObjectId& id : outlines) {
     AcDbPolyline copy;
@@ -139,10 +115,10 @@ int CCompLogicBan::DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset)
       if (guard.OpenObject(source, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) continue;
       QzPoly::AssignPoly(*source, copy);
     }
-    QzPoly::RemoveVertexNotNeed(copy, PointTolerance(1.0), 3);
+    QzPoly::RemoveVertexNotNeed(copy, 1.0, 3);
     auto edge = std::make_unique<AcDbPolyline>();
     if (!CQZGeoOpr::Instance()->MoveSimplePoly_Spec(copy, offset, edge.get())) continue;
-    QzPoly::RemoveVertexNotNeed(*edge, PointTolerance(1.0), 3);
+    QzPoly::RemoveVertexNotNeed(*edge, 1.0, 3);
     CGeLineOpr::Instance()->DealWithSelfIntersect(*edge);
     AcDbObjectId added;
     // One that the drawing refuses is deleted with the pointer.
@@ -152,7 +128,7 @@ int CCompLogicBan::DrawWmEdgeAuto(AcArray<AcDbObjectId> outlines, double offset)
 }
 
 int CCompLogicBan::DrawWmSingleSlope(AcDbObjectId outline, AcGePoint3dArray& points) {
-  CCurComLayerScope layer;
+  CComLayerScope layer;
   AcDbObjectId id;
   const int rc = CreateBanFromEnt(GetCurComID(), outline, id);
   if (rc != kRtNorm) return rc;
@@ -161,7 +137,7 @@ int CCompLogicBan::DrawWmSingleSlope(AcDbObjectId outline, AcGePoint3dArray& poi
 }
 
 int CCompLogicBan::DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points1, AcGePoint3dArray& points2) {
-  CCurComLayerScope layer;
+  CComLayerScope layer;
   const int comId = GetCurComID();
   if (points1.length() < 3 || points2.length() < 3) return CannotForm();
   AcDbObjectId whole;
@@ -224,7 +200,7 @@ int CCompLogicBan::DrawWmMultiSlope(AcDbObjectId outline, CArray<PDInfo, PDInfo&
   std::vector<std::unique_ptr<CPlaneWM>> owned;
   CArray<CPlaneWM*> planes;
   try {
-    CCurComLayerScope layer;
+    CComLayerScope layer;
     const int comId = GetCurComID();
     CGeLineOpr::Instance()->RemoveVertexNotNeed(outline, 1.0, 3);
     AcDbPolyline copy;

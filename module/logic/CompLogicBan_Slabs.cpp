@@ -13,15 +13,14 @@
 #include "arx/ed/print.h"
 #include "arx/ed/selection.h"
 #include "arx/ge/tol.h"
+#include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "input/DeBound.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/interact_ent.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/region_funcs.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzLogicKernel/com_act.h"
@@ -159,9 +158,7 @@ void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId
 // ---- Automatic forming ----
 
 int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   const int comId = CTKComponentManager::Instance()->GetCurComID();
 
   // The members bound the areas by their centre lines; the base-line stage moves them later.
@@ -433,9 +430,7 @@ const CGeBorder* CCompLogicBan::FindNearestCrossing(CGeArea* b, CGeBorder* borde
 }
 
 int CCompLogicBan::CreateBanFromAreas(int comId, CGeAreaArray& areas, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetGjLayerParamByComId(comId, layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  const auto layer = CComLayerScope::OfComponent(comId);
   for (int i = static_cast<int>(areas.GetSize()) - 1; i >= 0; --i) areas[i].Adjust();
   const CStringArray& args = CGenCommandManager::Instance()->GetArgs();
   if (args.GetSize() > 0) {
@@ -584,9 +579,7 @@ int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoin
 // ---- Outlines, rectangles, circles, precast rows ----
 
 void CCompLogicBan::DrawBanArea(AcArray<AcDbObjectId> outlines, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   const int comId = GetCurComID();
   AcArray<AcDbObjectId> existing;
   GetAllBan(existing);
@@ -643,9 +636,7 @@ int CCompLogicBan::GetAllBan(AcArray<AcDbObjectId>& out) {
 }
 
 void CCompLogicBan::DrawBanRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   const int comId = GetCurComID();
   AcGeDoubleArray bulges;
   for (int i = 0; i < corners.length(); ++i) bulges.append(0.0);
@@ -654,18 +645,14 @@ void CCompLogicBan::DrawBanRect(const AcGePoint3dArray& corners, AcArray<AcDbObj
 }
 
 void CCompLogicBan::DrawBanCircle(AcDbObjectId curve, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   const int comId = GetCurComID();
   AcDbObjectId id;
   if (CreateBanFromEnt(comId, curve, id) == kRtNorm) out.append(id);
 }
 
 void CCompLogicBan::DrawYzBan(AcGePoint3d a, AcGePoint3d b, int side, int count, AcArray<AcDbObjectId>& out) {
-  TKPubCls::GjLayerParam_T layer;
-  CComsService::Instance()->GetCurGjLayerParam(layer, -1000);
-  TKPubCls::CSetMyLayer layerScope(layer);
+  CComLayerScope layer;
   const int comId = GetCurComID();
   const AcGeVector3d d = b - a;
   AcGeVector3d v = AcGeVector3d(-d.y, d.x, 0.0) * static_cast<double>(side);

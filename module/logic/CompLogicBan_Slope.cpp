@@ -6,13 +6,13 @@
 #include "arx/db/database.h"
 #include "arx/ed/print.h"
 #include "arx/ge/line2d.h"
+#include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "integration/QZBanEnt.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/geo_line.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -92,23 +92,6 @@ void SlopeBan(CCompLogicBan& logic, AcDbObjectId id, const AcGePoint3d p[3], boo
   logic.UpdateBanFromCom(id);
 }
 
-// The current component's layer is current for the span of the scope.
-class CCurComLayer {
- public:
-  CCurComLayer() : record_(Record()), scope_(record_) {}
-  const CString& Name() const { return record_.layerName; }
-  bool IsSet() const { return scope_.IsSet(); }
-
- private:
-  static TKPubCls::GjLayerParam_T Record() {
-    TKPubCls::GjLayerParam_T record;
-    CComsService::Instance()->GetCurGjLayerParam(record, -1000);
-    return record;
-  }
-  TKPubCls::GjLayerParam_T record_;
-  TKPubCls::CSetMyLayer scope_;
-};
-
 // A new placed entity of the component at the point, appended and closed; 1 with id set, 0 when
 // the component is refused or the append fails (the entity is then gone).
 template <class T>
@@ -180,7 +163,7 @@ void CCompLogicBan::SetXMtjcByBaseLine(AcDbObjectId id, AcGePoint3d b1, AcGePoin
 }
 
 void CCompLogicBan::DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObjectId>& out) {
-  CCurComLayer layer;
+  CComLayerScope layer;
   AcDbObjectId id;
   if (CreateGBan(GetCurComID(), start, end, id) != kRtNorm) return;
   CQZBanEnt record;
@@ -191,7 +174,7 @@ void CCompLogicBan::DrawGBan(AcGePoint3d start, AcGePoint3d end, AcArray<AcDbObj
 
 void CCompLogicBan::PBan2GBan(AcDbObjectId flatId, AcGePoint3d start, double startBG, AcGePoint3d end, double endBG,
                               double rise, AcDbObjectId& id) {
-  CCurComLayer layer;
+  CComLayerScope layer;
   AcArray<AcDbObjectId> holes;
   GetHolesOfBan(flatId, holes);
   AcDbObjectId arcId;

@@ -23,12 +23,10 @@
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzClassCore/numbers.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzEntBase/mtjc.h"
@@ -55,19 +53,6 @@ constexpr int kSlabKey = 20;
 constexpr double kEdgeMatchTol = 1.0;
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// The current component's layer is current for the span of a split or merge.
-class CCurComLayerScope {
- public:
-  CCurComLayerScope() {
-    CComsService::Instance()->GetCurGjLayerParam(record_, -1000);
-    scope_ = std::make_unique<TKPubCls::CSetMyLayer>(record_);
-  }
-
- private:
-  TKPubCls::GjLayerParam_T record_;
-  std::unique_ptr<TKPubCls::CSetMyLayer> scope_;
-};
 
 void RefreshLabels(int key, const AcArray<AcDbObjectId>& ids) {
   CGjOp* op = nullptr;
@@ -258,19 +243,6 @@ bool IsInnerOutline(const AcDbObjectId& slab, const AcDbObjectId& curve) {
   return !slabArea.IntersectWith(outline) && slabArea.IsCover(outline, kCoverTol);
 }
 
-// The layer of the hole component is current while the split makes its hole.
-class CComLayerScope {
- public:
-  explicit CComLayerScope(int comId) {
-    if (CComsService::Instance()->GetGjLayerParamByComId(comId, record_, -1000))
-      scope_ = std::make_unique<TKPubCls::CSetMyLayer>(record_);
-  }
-
- private:
-  TKPubCls::GjLayerParam_T record_;
-  std::unique_ptr<TKPubCls::CSetMyLayer> scope_;
-};
-
 }  // namespace
 
 void CCompLogicBan::SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cuts, AcArray<AcDbObjectId>& out,
@@ -290,7 +262,8 @@ void CCompLogicBan::SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cut
       AcDbObjectIdArray before, after;
       ReadHoleList(slab, before);
       {
-        CComLayerScope layer(holeComId);
+        // The hole component's layer is current while the split makes its hole.
+        const auto layer = CComLayerScope::OfComponent(holeComId);
         AddHolesToBan(slab, cuts, holeComId);
       }
       ReadHoleList(slab, after);
@@ -318,7 +291,7 @@ void CCompLogicBan::SplitBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& cut
 
 void CCompLogicBan::SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<AcDbObjectId>& cuts,
                                         AcArray<AcDbObjectId>& out) {
-  CCurComLayerScope layer;
+  CComLayerScope layer;
   // The user's curves stay as they are: the split works on copies that end with it.
   AcDbObjectIdArray clones;
   QzFun::ent::CloneObjectSS(cuts, clones);
@@ -385,7 +358,7 @@ int CCompLogicBan::CloneAreaEntWithBound(int /*key*/, AcDbObjectId source, const
 }
 
 void CCompLogicBan::JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
-  CCurComLayerScope layer;
+  CComLayerScope layer;
   if (ids.length() < 2) return;
   CArray<AcDbObjectIdArray, AcDbObjectIdArray&> groups;
   GroupForJoin(key, ids, groups);

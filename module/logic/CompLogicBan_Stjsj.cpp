@@ -10,17 +10,16 @@
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
 #include "arx/ge/tol.h"
+#include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "logic/CompLogicBan.h"
 #include "mfc/mfc.h"
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/ent_link.h"
 #include "suite/QzArxCore/interact_ent.h"
-#include "suite/QzArxCore/layer.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzClassCore/ranges.h"
-#include "suite/QzComponentSvc/coms_service.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntBase/stjsj.h"
 #include "suite/QzLogicKernel/bg_opr.h"
@@ -43,24 +42,6 @@ constexpr double kCleanTol = 1.0;
 constexpr int kCleanMode = 3;
 
 AcDbDatabase* WorkingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// The layer of a record filled by the components service, current for the scope's span.
-class CLayerScope {
- public:
-  // comType 0: the current component's layer.
-  explicit CLayerScope(int comType) {
-    if (comType == 0) {
-      CComsService::Instance()->GetCurGjLayerParam(record_, -1000);
-    } else {
-      CComsService::Instance()->GetGjLayerParamByComType(comType, record_, -1000);
-    }
-    scope_ = std::make_unique<TKPubCls::CSetMyLayer>(record_);
-  }
-
- private:
-  TKPubCls::GjLayerParam_T record_;
-  std::unique_ptr<TKPubCls::CSetMyLayer> scope_;
-};
 
 // Opens a pit with the class's own test, as the host update and the slope copy do.
 CQzAcSTJSJ* OpenPit(const AcDbObjectId& id, AcDb::OpenMode mode) {
@@ -161,7 +142,7 @@ int CCompLogicBan::CreateSTJSJFromPoly(int comId, const AcDbPolyline* outline, A
 
 int CCompLogicBan::DrawSTJSJ(const CString& host, AcDbPolyline& outline, const AcGeDoubleArray& slopes,
                              double bottom, AcArray<AcDbObjectId>& ids) {
-  CLayerScope layer(0);
+  CComLayerScope layer;
   AcDbObjectId pit;
   const int result = CreateSTJSJ(GetCurComID(), outline, slopes, bottom, pit);
   if (result != RTNORM) return result;
@@ -178,7 +159,7 @@ int CCompLogicBan::DrawSTJSJ(const CString& host, AcDbPolyline& outline, const A
 
 int CCompLogicBan::GenSTJSJ(const CString& host, int comId, AcDbPolyline& outline, const AcGeDoubleArray& slopes,
                             double bottom, AcArray<AcDbObjectId>& ids) {
-  CLayerScope layer(0);
+  CComLayerScope layer;
   AcDbObjectId pit;
   const int result = CreateSTJSJ(comId, outline, slopes, bottom, pit);
   if (result != RTNORM) return result;
@@ -210,7 +191,7 @@ int CCompLogicBan::SplitSTJSJ(const AcArray<AcDbObjectId>& ids) {
   }
   if (!several) return RTERROR;
 
-  CLayerScope layer(kSumpPitType);
+  const auto layer = CComLayerScope::OfType(kSumpPitType);
   AcArray<AcDbObjectId> made;
   // A split that cannot be finished takes back the pits it made, so none stands twice.
   auto fail = [&made]() {
@@ -245,7 +226,7 @@ int CCompLogicBan::SplitSTJSJ(const AcArray<AcDbObjectId>& ids) {
 }
 
 int CCompLogicBan::MergeSTJSJ(const AcArray<AcDbObjectId>& ids) {
-  CLayerScope layer(kSumpPitType);
+  const auto layer = CComLayerScope::OfType(kSumpPitType);
   CMapA2BArray<int, AcArray<AcDbObjectId>> groups;
   for (const AcDbObjectId& id : ids) {
     TQzAcDbOpenAcTion<CQzAcSTJSJ> guard;

@@ -3,15 +3,18 @@
 
 #include <initializer_list>
 
+#include "suite/QzCommonUi/ui_resources.h"
+
 namespace {
 
 using K = DialogControlKind;
+// The rows the suite's own templates are made of serve here as they are.
+using QzUiTemplate::Cancel;
+using QzUiTemplate::Label;
+constexpr auto& Dlg = QzUiTemplate::Dialog;
 
 DialogControl Ctl(UINT id, K kind, const wchar_t* text = L"", int x = 0, int y = 0, int cx = 0, int cy = 0) {
-  DialogControl c;
-  c.id = id;
-  c.kind = kind;
-  c.text = text;
+  DialogControl c = QzUiTemplate::Control(id, kind, text);
   c.x = x;
   c.y = y;
   c.cx = cx;
@@ -19,8 +22,7 @@ DialogControl Ctl(UINT id, K kind, const wchar_t* text = L"", int x = 0, int y =
   return c;
 }
 
-// Labels and group boxes without an id of their own.
-DialogControl Label(const wchar_t* text) { return Ctl(static_cast<UINT>(-1), K::kStatic, text); }
+// Group boxes without an id of their own.
 DialogControl Group(const wchar_t* text) { return Ctl(static_cast<UINT>(-1), K::kGroupBox, text); }
 
 // The first radio of a group starts it; so does the control after the group.
@@ -32,11 +34,10 @@ DialogControl FirstRadio(UINT id, const wchar_t* text) {
 DialogControl Radio(UINT id, const wchar_t* text) { return Ctl(id, K::kRadio, text); }
 
 DialogControl Ok(bool isDefault = true) {
-  DialogControl c = Ctl(IDOK, isDefault ? K::kDefPushButton : K::kPushButton, L"确定");
-  c.group = true;
+  DialogControl c = QzUiTemplate::Ok();
+  if (!isDefault) c.kind = K::kPushButton;
   return c;
 }
-DialogControl Cancel() { return Ctl(IDCANCEL, K::kPushButton, L"取消"); }
 
 DialogControl DropList(UINT id) {
   DialogControl c = Ctl(id, K::kComboBox);
@@ -82,16 +83,6 @@ DialogControl Picture(UINT id, UINT bitmap) {
 DialogControl Hidden(DialogControl c) {
   c.visible = false;
   return c;
-}
-
-DialogTemplate Dlg(UINT id, const wchar_t* caption, int cx, int cy, std::initializer_list<DialogControl> controls) {
-  DialogTemplate t;
-  t.id = id;
-  t.caption = caption;
-  t.cx = cx;
-  t.cy = cy;
-  t.controls = controls;
-  return t;
 }
 
 DialogTemplate ShellDlg8(DialogTemplate t) {

@@ -69,8 +69,14 @@ CString List(const AcArray<T>& values, F text) {
 
 }  // namespace
 
+CString Handles(const AcArray<AcDbHandle>& handles) {
+  return List(handles, [](const AcDbHandle& h) { return Handle(h); });
+}
 CString Ids(const AcArray<AcDbObjectId>& ids) {
   return List(ids, [](const AcDbObjectId& id) { return Handle(id.handle()); });
+}
+CString Points(const AcArray<AcGePoint3d>& points) {
+  return List(points, [](const AcGePoint3d& p) { return Point(p); });
 }
 CString Ints(const AcArray<int>& values) { return List(values, [](int v) { return Num(v); }); }
 CString Doubles(const AcArray<double>& values) { return List(values, [](double v) { return Num(v); }); }

@@ -28,7 +28,10 @@ CString Matrix(const AcGeMatrix3d& m);
 // "closed 4: (0, 0) (10, 0 b0.5) ...", with "elev E" first when the elevation is not 0.
 CString Poly(const AcDbPolyline& pl);
 CString Handle(const AcDbHandle& h);
+// Lists in brackets, ", " between the entries.
+CString Handles(const AcArray<AcDbHandle>& handles);
 CString Ids(const AcArray<AcDbObjectId>& ids);
+CString Points(const AcArray<AcGePoint3d>& points);
 CString Ints(const AcArray<int>& values);
 CString Doubles(const AcArray<double>& values);
 
@@ -48,6 +51,8 @@ class CQzParmMembers {
   void Add(const wchar_t* name, const AcGeVector3d& v) { Put(name, QzParmText::Vector(v)); }
   void Add(const wchar_t* name, const AcDbPolyline& v) { Put(name, QzParmText::Poly(v)); }
   void Add(const wchar_t* name, const AcDbHandle& v) { Put(name, QzParmText::Handle(v)); }
+  void Add(const wchar_t* name, const AcArray<AcDbHandle>& v) { Put(name, QzParmText::Handles(v)); }
+  void Add(const wchar_t* name, const AcArray<AcGePoint3d>& v) { Put(name, QzParmText::Points(v)); }
   void Add(const wchar_t* name, const AcArray<int>& v) { Put(name, QzParmText::Ints(v)); }
   void Add(const wchar_t* name, const AcArray<double>& v) { Put(name, QzParmText::Doubles(v)); }
   void Add(const wchar_t* name, const CString& v) { Put(name, v); }

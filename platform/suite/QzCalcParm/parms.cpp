@@ -127,10 +127,7 @@ void CWjxParm::GetMembers(CQzParmMembers& out) const {
   out.Add(L"data handle", entData.handle);
   out.Add(L"data name", entData.name);
   out.Add(L"data outline", entData.outline);
-  CString vertices = L"[";
-  for (int i = 0; i < entData.vertices.length(); ++i)
-    vertices += (i ? L", " : L"") + QzParmText::Point(entData.vertices[i]);
-  out.Add(L"data vertices", vertices + L"]");
+  out.Add(L"data vertices", entData.vertices);
   out.Add(L"data bottoms", entData.bottoms);
   out.Add(L"data tops", entData.tops);
 }
@@ -153,9 +150,7 @@ void CMtjcParm::GetMembers(CQzParmMembers& out) const {
   out.Add(L"wtfModes", wtfModes);
   out.Add(L"wtfFirst", wtfFirst);
   out.Add(L"wtfSecond", wtfSecond);
-  CString rafts = L"[";
-  for (int i = 0; i < bjmRafts.length(); ++i) rafts += (i ? L", " : L"") + QzParmText::Handle(bjmRafts[i]);
-  out.Add(L"bjmRafts", rafts + L"]");
+  out.Add(L"bjmRafts", bjmRafts);
   out.Add(L"bjmTop", bjmTop);
   out.Add(L"bjmBottom", bjmBottom);
   out.Add(L"bjmAngles", bjmAngles);
