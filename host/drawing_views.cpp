@@ -123,20 +123,12 @@ bool ComponentOf(const AcDbEntity& entity, int& comId) {
   return true;
 }
 
-// The plan area: an outline entity's outline less its holes, or what a closed curve encloses.
+// The plan area: an outline entity's outline less what of its holes lies on it, or what a closed
+// curve encloses.
 bool AreaOf(const AcDbEntity& entity, double& area) {
   if (const CQzAcAreaEnt* outline = CQzAcAreaEnt::cast(&entity)) {
-    area = outline->GetAreaValue();
-    if (const CQzAcBan* slab = CQzAcBan::cast(&entity)) {
-      AcDbObjectIdArray holes;
-      slab->GetHole(holes);
-      for (const AcDbObjectId& id : holes) {
-        CQzAcBanHole* hole = nullptr;
-        if (acdbOpenObject(hole, id, AcDb::kForRead) != Acad::eOk) continue;
-        area -= hole->GetAreaValue();
-        hole->close();
-      }
-    }
+    const CQzAcBan* slab = CQzAcBan::cast(&entity);
+    area = slab ? slab->GetNetAreaValue() : outline->GetAreaValue();
     return true;
   }
   const AcDbCurve* curve = AcDbCurve::cast(&entity);

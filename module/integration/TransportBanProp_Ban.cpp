@@ -11,10 +11,12 @@
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/poly_ops.h"
+#include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzClassCore/numbers.h"
 #include "suite/QzClassCore/prop_exception.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzLogicKernel/create_entity_pub_fun.h"
+#include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "win/wide_crt.h"
 
@@ -28,8 +30,35 @@ const wchar_t* const kLxNoArcPair = L"4点变螺旋板GetComProp错误:不存在
 
 void Refuse(const wchar_t* message) { throw new CPropException(message, 0); }
 
+// A hole within this of the slab's outline lies wholly on it.
+constexpr double kOnSlabTol = 1e-6;
+
+namespace {
+
+// What of the hole lies on the slab: the hole's own outline when it lies wholly on it, else the
+// pieces the two have in common (none for a hole beside the slab).
+void OnSlab(const CGeArea& slab, const AcDbPolyline& hole, std::vector<AcDbPolyline>& out) {
+  CGeArea cut;
+  if (!cut.ResignFrom(hole)) return;
+  if (slab.IsEmpty() || slab.IsCover(cut, kOnSlabTol)) {
+    out.push_back(hole);
+    return;
+  }
+  CAreaOprFast opr;
+  CGeAreaArray common;
+  opr.IntersectArea(cut, slab, common);
+  for (INT_PTR i = 0; i < common.GetSize(); ++i) {
+    AcDbPolyline piece;
+    if (common[i].GetPoly(piece)) out.push_back(piece);
+  }
+}
+
+}  // namespace
+
 std::vector<AcDbPolyline> HoleOutlines(AcDbObjectId slab, const AcDbObjectIdArray* related, bool curved) {
   std::vector<AcDbPolyline> outlines;
+  CGeArea slabArea;
+  QzFun::GetArea(slab, slabArea);
   if (related && !related->isEmpty()) {
     AcDbObjectIdArray linked, own;
     GetLinkedBanHoles(slab, *related, linked);
@@ -41,14 +70,14 @@ std::vector<AcDbPolyline> HoleOutlines(AcDbObjectId slab, const AcDbObjectIdArra
       CQzAcBanHole* ent = nullptr;
       if (guard.OpenObject(ent, hole, AcDb::kForRead, false, OPEN_HERE) != Acad::eOk) continue;
       AcDbPolyline outline;
-      if (ent->GetBound(outline)) outlines.push_back(outline);
+      if (ent->GetBound(outline)) OnSlab(slabArea, outline, outlines);
     }
   }
   CArray<CGeArea, CGeArea&> areas;
   GetBanHoleAreas(slab, areas);
   for (INT_PTR i = 0; i < areas.GetSize(); ++i) {
     AcDbPolyline outline;
-    if (areas[i].GetPoly(outline)) outlines.push_back(outline);
+    if (areas[i].GetPoly(outline)) OnSlab(slabArea, outline, outlines);
   }
   if (curved) {
     for (AcDbPolyline& outline : outlines) {

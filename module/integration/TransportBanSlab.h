@@ -26,7 +26,8 @@ extern const wchar_t* const kLxNoArcPair;
 
 // The outlines of the slab's holes, each once: first the holes among `related` that are linked to
 // the slab and that it does not list itself (those that can be read), then the slab's own holes
-// in GetBanHoleAreas' order. For a curved slab every outline is pushed outward by what its curve
+// in GetBanHoleAreas' order. Each is cut to what of it lies on the slab: a hole beside the slab
+// gives none, one across its outline the pieces on it. For a curved slab every outline is pushed outward by what its curve
 // adds to the plan, or kept as it is where that cannot be done.
 std::vector<AcDbPolyline> HoleOutlines(AcDbObjectId slab, const AcDbObjectIdArray* related, bool curved);
 

@@ -269,6 +269,10 @@ class CCompLogicBan {
   int SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, int topReach, int bottomReach, int angle);
   // The source's sections with neighbours that touch the target become the target's too.
   void CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source);
+  // The sections of rafts a split or merge replaces, moved onto the rafts made in their place:
+  // each new raft holds the sections with the neighbours it touches, and those neighbours name it
+  // instead of the replaced rafts. Runs while the replaced rafts are still in the drawing.
+  void MoveMtjcBjm(const AcArray<AcDbObjectId>& replaced, const AcArray<AcDbObjectId>& made);
 
   // ==== Sloped slabs and rafts, arched slabs, stairs and stair slabs (CompLogicBan_Slope.cpp).
   // A sloped entity keeps its plane (three points, z the elevation there) as its own elevation;

@@ -1,5 +1,7 @@
 // Raft variable sections: the section of two adjoining rafts asked in its dialog, and the
 // "MTJCOfBJM" records that hold it on both rafts, read, found, written and copied.
+#include <vector>
+
 #include "arx/db/database.h"
 #include "arx/ed/print.h"
 #include "dialogs/Dlg_Fbbjmdy.h"
@@ -68,6 +70,17 @@ int StoreOnBoth(CCompLogicBan& logic, AcDbObjectId first, AcDbObjectId second, c
     return 0;
   }
   return 1;
+}
+
+// Writes the raft's whole record; 1 written.
+int WriteRecord(AcDbObjectId raft, const AcArray<AcDbObjectId>& ids, const AcArray<int>& a2, const AcArray<int>& a3,
+                const AcArray<int>& a4) {
+  QZData_Im::CDataOP store(DATA_NAME::MTJCOfBJM);
+  store.SetObjIdArr(kNeighbours, ids);
+  store.SetIntArray(kTopReaches, a2);
+  store.SetIntArray(kBottomReaches, a3);
+  store.SetIntArray(kAngles, a4);
+  return store.SetDataToObj(raft) == Acad::eOk ? 1 : 0;
 }
 
 }  // namespace
@@ -209,12 +222,7 @@ int CCompLogicBan::SetMtjcBjmRecord(AcDbObjectId raft, AcDbObjectId neighbour, i
     a3.append(bottomReach);
     a4.append(angle);
   }
-  QZData_Im::CDataOP store(DATA_NAME::MTJCOfBJM);
-  store.SetObjIdArr(kNeighbours, ids);
-  store.SetIntArray(kTopReaches, a2);
-  store.SetIntArray(kBottomReaches, a3);
-  store.SetIntArray(kAngles, a4);
-  return store.SetDataToObj(raft) == Acad::eOk ? 1 : 0;
+  return WriteRecord(raft, ids, a2, a3, a4);
 }
 
 void CCompLogicBan::CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source) {
@@ -231,4 +239,41 @@ void CCompLogicBan::CopyFormatMtjcBjm(AcDbObjectId target, AcDbObjectId source) 
     }
   }
   for (int i = 0; i < ids.length(); ++i) StoreOnBoth(*this, ids[i], target, Section{a2[i], a3[i], a4[i]});
+}
+
+void CCompLogicBan::MoveMtjcBjm(const AcArray<AcDbObjectId>& replaced, const AcArray<AcDbObjectId>& made) {
+  // The sections the replaced rafts hold with rafts outside them, the first one per neighbour: a
+  // section between two rafts merged into one is gone with the edge they shared.
+  AcArray<AcDbObjectId> neighbours;
+  std::vector<Section> sections;
+  for (const AcDbObjectId& raft : replaced) {
+    AcArray<AcDbObjectId> ids;
+    AcArray<int> a2, a3, a4;
+    GetMtjcBjmRecord(raft, ids, a2, a3, a4);
+    for (int i = 0; i < ids.length(); ++i) {
+      if (replaced.contains(ids[i]) || neighbours.contains(ids[i])) continue;
+      neighbours.append(ids[i]);
+      sections.push_back(Section{a2[i], a3[i], a4[i]});
+    }
+  }
+  // Every new raft is a copy of a replaced one, store and all: it starts with none of its own.
+  const QZData_Im::CDataOP none(DATA_NAME::MTJCOfBJM);
+  for (const AcDbObjectId& raft : made) none.RemoveFromObj(raft);
+  for (int n = 0; n < neighbours.length(); ++n) {
+    AcArray<AcDbObjectId> ids;
+    AcArray<int> a2, a3, a4;
+    if (GetMtjcBjmRecord(neighbours[n], ids, a2, a3, a4)) {
+      for (int i = ids.length() - 1; i >= 0; --i) {
+        if (!replaced.contains(ids[i])) continue;
+        ids.removeAt(i);
+        a2.removeAt(i);
+        a3.removeAt(i);
+        a4.removeAt(i);
+      }
+      WriteRecord(neighbours[n], ids, a2, a3, a4);
+    }
+    // The new rafts along the edge the section was on take it.
+    for (const AcDbObjectId& raft : made)
+      if (Touching(raft, neighbours[n])) StoreOnBoth(*this, raft, neighbours[n], sections[static_cast<size_t>(n)]);
+  }
 }

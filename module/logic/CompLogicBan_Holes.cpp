@@ -7,6 +7,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "arx/ed/print.h"
 #include "frame/ProgramConst.h"
 #include "frame/TypedOpenGuard.h"
 #include "logic/CompLogicBan.h"
@@ -82,10 +83,17 @@ void CCompLogicBan::DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& 
   const int comId = GetCurComID();
   GetComLayer(comId);
 
+  // A picked slab takes only what overlaps it; a slab that cannot be read is tied later.
+  const bool onPicked = !slab.isNull() && QzFun::ent::IsKindOf(slab, CQzAcBan::desc());
   AcDbObjectIdArray made;
   for (const AcDbObjectId& outline : outlines) {
     AcDbPolyline pl;
     if (!TKPubFun::GetBound(outline, pl)) continue;
+    AcDbObjectIdArray meets;
+    if (onPicked && TKPubFun::GetObjIn(pl, AcDbObjectIdArray{slab}, meets) == 0) {
+      acutPrintf(L"\n洞口不在所选的板上,未生成板洞!");
+      continue;
+    }
     AcDbObjectId hole;
     if (CreateBanHole(comId, pl, hole) == 1) made.append(hole);
   }
@@ -236,10 +244,17 @@ void CCompLogicBan::AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const A
     } else {
       QzFun::dat::RemoveXdata(hole, APP_NAME::BANHOLE);
     }
-    // A hole listed by two slabs would be deducted twice.
-    for (const AcDbObjectId& other : listing[hole])
-      if (other != chosen) Unlist(other, AcDbObjectIdArray{hole});
-    listing[hole] = chosen.isNull() ? std::vector<AcDbObjectId>{} : std::vector<AcDbObjectId>{chosen};
+    // A slab deducts only what of a hole lies on it, so a hole stays listed by every slab it
+    // still overlaps (the pieces of a split across it); the others let it go.
+    std::vector<AcDbObjectId> still;
+    for (const AcDbObjectId& other : listing[hole]) {
+      if (other == chosen) continue;
+      AcDbObjectIdArray meets;
+      if (!chosen.isNull() && TKPubFun::GetObjIn(hole, AcDbObjectIdArray{other}, meets) > 0) still.push_back(other);
+      else Unlist(other, AcDbObjectIdArray{hole});
+    }
+    if (!chosen.isNull()) still.push_back(chosen);
+    listing[hole] = still;
     if (!chosen.isNull() && !current) WriteLink(hole, chosen);
   }
 }

@@ -317,6 +317,7 @@ void CCompLogicBan::SplitAreaEntByLines(int key, AcDbObjectId id, const AcArray<
     }
     if (all) {
       for (const AcDbObjectId& p : made) FinishPiece(p, AcArray<AcDbObjectId>{id});
+      if (IsRaft(id)) MoveMtjcBjm(AcArray<AcDbObjectId>{id}, made);
       const CDependantsMove dependants(AcArray<AcDbObjectId>{id});
       QzFun::ent::Erase(id, true);
       dependants.Onto(made);
@@ -391,6 +392,7 @@ void CCompLogicBan::JoinBan(int key, const AcArray<AcDbObjectId>& ids, AcArray<A
         PruneBanHoles(p);
       }
     }
+    if (IsRaft(group.first())) MoveMtjcBjm(group, made);
     const CDependantsMove dependants(group);
     QzFun::ent::Erase(group);
     if (!holes.isEmpty()) AttachHolesToBan(holes, made);

@@ -5,6 +5,9 @@
 #include <cwchar>
 
 #include "arx/db/database.h"
+#include "suite/QzCadCore/area.h"
+#include "suite/QzCadCore/geom_bridge.h"
+#include "suite/QzCadCore/geom_engine.h"
 #include "suite/QzEntBase/ent_geometry.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -12,6 +15,8 @@ namespace {
 constexpr int kProxy = AcDb::kAllAllowedBits;
 constexpr int kVersion = 1;
 constexpr double kPi = 3.14159265358979323846;
+// A hole within this of the slab's outline lies wholly on it.
+constexpr double kOnSlabTol = 1e-6;
 
 // A positive number from the component's attribute; 0 when it has none.
 double ComAttr(int comId, const ACHAR* name) {
@@ -77,6 +82,34 @@ int CQzAcBan::RemoveHole(const AcDbObjectIdArray& holes) {
     while (holes_.remove(h)) {
     }
   return 1;
+}
+
+double CQzAcBan::GetNetAreaValue() const {
+  CGeArea own;
+  if (!GetArea(own)) return 0.0;
+  double area = GetAreaValue();
+  qzgeo::Loop loop = qzcad::LoopOf(own);
+  qzgeo::MakeCCW(loop);
+  for (const AcDbObjectId& id : holes_) {
+    CQzAcBanHole* hole = nullptr;
+    if (acdbOpenObject(hole, id, AcDb::kForRead) != Acad::eOk) continue;
+    CGeArea cut;
+    const bool counted = !hole->IsSubEnt() && hole->GetArea(cut);
+    const double whole = hole->GetAreaValue();
+    hole->close();
+    if (!counted) continue;
+    // Only what of the hole lies on the slab is taken off it.
+    if (own.IsCover(cut, kOnSlabTol)) {
+      area -= whole;
+      continue;
+    }
+    qzgeo::Loop other = qzcad::LoopOf(cut);
+    qzgeo::MakeCCW(other);
+    std::vector<qzgeo::Shape> common;
+    if (qzgeo::Intersection({qzgeo::Shape{loop, {}}}, {qzgeo::Shape{other, {}}}, common).ok)
+      area -= qzgeo::Area(common);
+  }
+  return area > 0.0 ? area : 0.0;
 }
 
 int CQzAcBan::RemoveAllHole() {

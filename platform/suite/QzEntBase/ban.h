@@ -29,6 +29,9 @@ class CQzAcBan : public CQzAcAreaEnt {
   int RemoveHole(const AcDbObjectId& hole);
   int RemoveHole(const AcDbObjectIdArray& holes);
   int RemoveAllHole();
+  // The plan area less what of each listed hole lies on the outline (a hole another component
+  // carries is left out); never below 0. The holes are read from the slab's database.
+  double GetNetAreaValue() const;
 
   // ---- Slope and form ----
   int IsXBan() const { return IsLean() ? 1 : 0; }

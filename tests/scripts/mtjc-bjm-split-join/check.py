@@ -1,0 +1,25 @@
+# The rafts' "MTJCOfBJM" stores as an independent reader finds them: after the split the section
+# is on the east piece and on B only, naming each other; after the merge on the merged raft and B.
+import os
+import sys
+
+# The shared reader is imported from the source tree, which must not get a bytecode cache.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mtjc-plans"))
+from mtjc_stores import raft_stores
+
+
+def sections(stores):
+    return {raft: (store or {}).get(1, []) for raft, store in stores.items()}
+
+
+split = raft_stores(os.path.join(sys.argv[2], "split.dxf"))
+assert sections(split) == {"B": ["10"], "F": [], "10": ["B"]}, split
+assert split["10"] == {1: ["B"], 2: [600], 3: [500], 4: [45]}, split
+assert split["B"] == {1: ["10"], 2: [600], 3: [500], 4: [45]}, split
+
+merged = raft_stores(sys.argv[1])
+assert merged == {
+    "B": {1: ["22"], 2: [600], 3: [500], 4: [45]},
+    "22": {1: ["B"], 2: [600], 3: [500], 4: [45]},
+}, merged
