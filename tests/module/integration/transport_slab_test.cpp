@@ -220,6 +220,26 @@ TEST_F(SlabTransportTest, HolesAreCountedAsWrittenAndEachWrittenOnce) {
   EXPECT_EQ(Member(*parm, L"bd1"), "closed 4: (1000, 1000) (2000, 1000) (2000, 2000) (1000, 2000)");
 }
 
+// The calculation deducts each hole outline it gets: it gets what of each hole lies on the slab.
+TEST_F(SlabTransportTest, HolesAreWrittenAsWhatOfThemLiesOnTheSlab) {
+  const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
+  Hole(Rect(1000, 1000, 2000, 2000), slab, slab);
+  Hole(Rect(5000, 3000, 7000, 5000), slab, slab);
+  Hole(Rect(20000, 20000, 21000, 21000), slab, slab);
+  const AcDbObjectId linked = Hole(Rect(-1000, 1000, 500, 2000), AcDbObjectId(), slab);
+
+  CPropVariants props;
+  props.AddValue(L"GJRelation", AcDbObjectIdArray{linked});
+  ASSERT_EQ(transport.GetComProp(slab, props), 1);
+  const std::vector<std::string> lines = Lines(props);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()),
+            (std::vector<std::string>{
+                "BDNUM/// int = 3",
+                "BDPOLY///0 polyline = closed 4: (500, 2000) (0, 2000) (0, 1000) (500, 1000)",
+                "BDPOLY///1 polyline = closed 4: (5000, 3000) (6000, 3000) (6000, 4000) (5000, 4000)",
+                "BDPOLY///2 polyline = closed 4: (1000, 1000) (2000, 1000) (2000, 2000) (1000, 2000)"}));
+}
+
 TEST_F(SlabTransportTest, HolesOfCurvedSlabsArePushedOutwardWhereThatCanBeDone) {
   const double dArch = 100.0 / (3000.0 / 18500.0) + 10.0;  // GetBanOutlineExpanded's push for GB-1
   struct Case {

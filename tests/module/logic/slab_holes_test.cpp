@@ -40,6 +40,39 @@ TEST_F(SlabHoleTest, HoleDrawnOnAPickedSlabIsListedAndLinked) {
   EXPECT_TRUE(QzFun::ent::IsObjectValid(outline)) << "the outline is the caller's to erase";
 }
 
+// On the picked 6000 x 4000 slab: an outline that does not overlap it is refused with a word and
+// makes nothing; one that overlaps it, however far it reaches beyond, is its hole.
+TEST_F(SlabHoleTest, AHoleOnAPickedSlabIsMadeOnlyWhereItOverlapsIt) {
+  const struct Case {
+    const char* name;
+    AcDbPolyline outline;
+    bool made;
+  } cases[] = {
+      {"twenty metres away", Rect(20000, 20000, 21000, 21000), false},
+      {"touching the edge only", Rect(6000, 1000, 7000, 2000), false},
+      {"across the edge", Rect(5000, 1000, 7000, 2000), true},
+      {"larger than the slab", Rect(-1000, -1000, 7000, 5000), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
+    transcript.clear();
+    Logic()->DrawBanHole(slab, AcDbObjectIdArray{Outline(c.outline)});
+    const AcDbObjectIdArray holes = LiveHoles();
+    EXPECT_EQ(Printed(L"洞口不在所选的板上,未生成板洞!"), !c.made);
+    if (c.made) {
+      ASSERT_EQ(holes.length(), 1);
+      EXPECT_EQ(ListOf(slab), holes);
+      EXPECT_EQ(LinkOf(holes[0]), slab);
+    } else {
+      EXPECT_TRUE(holes.isEmpty());
+      EXPECT_TRUE(ListOf(slab).isEmpty());
+    }
+    QzFun::ent::Erase(holes);
+    QzFun::ent::Erase(slab);
+  }
+}
+
 TEST_F(SlabHoleTest, HoleOnWhatTakesNoHoleCarriesNoLink) {
   const AcDbObjectId raft = Slab<CQzAcMtjc>(Rect(0, 0, 6000, 4000), kMtjc);
   Logic()->DrawBanHole(raft, AcDbObjectIdArray{Outline(Rect(1000, 1000, 2000, 1500))});

@@ -2,6 +2,7 @@
 // chooser confirmed, cancelled, the hole merge declined) and across the outline; the pieces,
 // their areas, holes and elevation settings, and what becomes of the source. Then a raft's edge
 // records, and a split that cannot make every piece.
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,7 +62,8 @@ TEST_P(SplitTable, PiecesHolesElevationsAndTheSource) {
     std::string listed;
     for (const AcDbObjectId& h : ListOf(p)) {
       listed += holeName.count(h) ? holeName[h] : "+";
-      EXPECT_EQ(LinkOf(h), p) << "a piece's hole is linked to the piece";
+      EXPECT_TRUE(out.contains(LinkOf(h)) && ListOf(LinkOf(h)).contains(h))
+          << "a piece's hole is linked to a piece that lists it";
     }
     EXPECT_EQ(listed, c.holes[i]) << "piece " << i;
     const CQZBanEnt record = RecordOf(p);
@@ -96,6 +98,9 @@ TEST_P(SplitTable, PiecesHolesElevationsAndTheSource) {
 const SplitCase kSplitCases[] = {
     {"LineAcross", [](SplitJoinTest& t) { return t.Line(2500, -500, 2500, 4500); }, Chooser::kNone, 0,
      {10e6, 14e6}, {"1", "2"}, false, "", 0},
+    // Hole 1 lies across the cut: each piece keeps it and deducts its own half of it.
+    {"LineThroughAHole", [](SplitJoinTest& t) { return t.Line(1000, -500, 1000, 4500); }, Chooser::kNone, 0,
+     {4e6, 20e6}, {"1", "12"}, false, "", 0},
     {"LineEndingOnTheOutline", [](SplitJoinTest& t) { return t.Line(2500, 0, 2500, 4000); }, Chooser::kNone, 0,
      {10e6, 14e6}, {"1", "2"}, false, "", 0},
     {"LineThatMisses", [](SplitJoinTest& t) { return t.Line(-1000, 5000, 7000, 5000); }, Chooser::kNone, 0, {}, {},
@@ -174,6 +179,66 @@ TEST_F(SplitJoinTest, RaftPiecesTakeTheEdgeRecordsOfTheEdgesTheyLieOn) {
 
 // A slab class that refuses outlines smaller than a threshold, so that one piece of a split
 // cannot be made while the others can.
+// Raft A (6000 x 4000) has a section with B east of it and one with N north of it. Cut at
+// x = 3000, the west piece touches only N and the east piece both; merged again, the one raft
+// holds both sections, and B and N name only the raft that is there now.
+TEST_F(SplitJoinTest, ARaftsSectionsGoWithThePiecesOnTheirEdgesAndBackToTheMergedRaft) {
+  auto raft = [&](const AcDbPolyline& outline) {
+    auto* ent = new CQzAcMtjc(outline);
+    ent->SetComId(kMtjc);
+    return Add(ent);
+  };
+  const AcDbObjectId a = raft(Rect(0, 0, 6000, 4000)), b = raft(Rect(6000, 0, 10000, 4000));
+  const AcDbObjectId n = raft(Rect(0, 4000, 6000, 6000));
+  using Values = std::array<int, 3>;
+  auto define = [&](AcDbObjectId one, AcDbObjectId two, Values v) {
+    ASSERT_EQ(Logic()->SetMtjcBjmRecord(one, two, v[0], v[1], v[2]), 1);
+    ASSERT_EQ(Logic()->SetMtjcBjmRecord(two, one, v[0], v[1], v[2]), 1);
+  };
+  auto sections = [&](AcDbObjectId id) {
+    AcArray<AcDbObjectId> ids;
+    AcArray<int> top, bottom, angle;
+    EXPECT_EQ(Logic()->GetMtjcBjmRecord(id, ids, top, bottom, angle), 1);
+    std::map<AcDbObjectId, Values> out;
+    for (int i = 0; i < ids.length(); ++i) out[ids[i]] = {top[i], bottom[i], angle[i]};
+    EXPECT_EQ(out.size(), static_cast<size_t>(ids.length())) << "one entry per neighbour";
+    return out;
+  };
+  const Values toB{600, 500, 45}, toN{0, 300, 30};
+  define(a, b, toB);
+  define(a, n, toN);
+
+  AcArray<AcDbObjectId> pieces;
+  int flag = -1;
+  Logic()->SplitMtjcByLine(a, AcArray<AcDbObjectId>{Line(3000, -100, 3000, 4100)}, pieces, flag);
+  ASSERT_EQ(pieces.length(), 2);
+  auto reachesEast = [&](AcDbObjectId id) {
+    const AcDbPolyline outline = EdgesOf(id).outline;
+    for (unsigned i = 0; i < outline.numVerts(); ++i) {
+      AcGePoint2d p;
+      outline.getPointAt(i, p);
+      if (p.x > 5999.0) return true;
+    }
+    return false;
+  };
+  const bool westFirst = !reachesEast(pieces[0]);
+  const AcDbObjectId west = westFirst ? pieces[0] : pieces[1], east = westFirst ? pieces[1] : pieces[0];
+  EXPECT_EQ(sections(west), (std::map<AcDbObjectId, Values>{{n, toN}}));
+  EXPECT_EQ(sections(east), (std::map<AcDbObjectId, Values>{{b, toB}, {n, toN}}));
+  EXPECT_EQ(sections(b), (std::map<AcDbObjectId, Values>{{east, toB}}));
+  EXPECT_EQ(sections(n), (std::map<AcDbObjectId, Values>{{west, toN}, {east, toN}}));
+
+  // A section between the two pieces goes with the edge they share.
+  define(west, east, Values{100, 100, 45});
+  AcArray<AcDbObjectId> merged;
+  Logic()->JoinBan(4, AcArray<AcDbObjectId>{west, east}, merged);
+  ASSERT_EQ(merged.length(), 1);
+  const AcDbObjectId m = merged[0];
+  EXPECT_EQ(sections(m), (std::map<AcDbObjectId, Values>{{b, toB}, {n, toN}}));
+  EXPECT_EQ(sections(b), (std::map<AcDbObjectId, Values>{{m, toB}}));
+  EXPECT_EQ(sections(n), (std::map<AcDbObjectId, Values>{{m, toN}}));
+}
+
 class CRefusingSlab : public CQzAcBan {
  public:
   RX_DECLARE_RUNTIME(CRefusingSlab);

@@ -161,6 +161,49 @@ TEST_F(EntTest, HoleListsHoldEachHoleOnce) {
   EXPECT_TRUE(holes.isEmpty());
 }
 
+// A 6000 x 4000 slab takes off what of each listed hole lies on it, and never goes below 0.
+TEST_F(EntTest, ASlabsAreaLosesOnlyWhatOfItsHolesLiesOnIt) {
+  auto rect = [](double x0, double y0, double x1, double y1) {
+    return Outline({{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
+  };
+  struct HoleAt {
+    AcDbPolyline outline;
+    bool subEnt = false;
+  };
+  const struct Case {
+    const char* name;
+    std::vector<HoleAt> holes;
+    double area;
+  } cases[] = {
+      {"no hole", {}, 24e6},
+      {"a hole on it", {{rect(1000, 1000, 2000, 2000)}}, 23e6},
+      {"a round hole on it", {{Outline({{2000, 2000, 1}, {3000, 2000, 1}})}}, 24e6 - 250000 * std::acos(-1.0)},
+      {"a hole twenty metres away", {{rect(20000, 20000, 21000, 21000)}}, 24e6},
+      {"a hole across its edge", {{rect(5000, 1000, 7000, 2000)}}, 23e6},
+      {"a hole larger than it", {{rect(-1000, -1000, 7000, 5000)}}, 0.0},
+      {"holes together over it", {{rect(0, 0, 4000, 4000)}, {rect(2000, 0, 6000, 4000)}}, 0.0},
+      {"a hole another component carries", {{rect(1000, 1000, 2000, 2000), true}}, 24e6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* slab = new CQzAcBan();
+    ASSERT_EQ(slab->SetBound(rect(0, 0, 6000, 4000)), 1);
+    const AcDbObjectId id = Append(slab);
+    for (const HoleAt& h : c.holes) {
+      auto* hole = new CQzAcBanHole();
+      ASSERT_EQ(hole->SetBound(h.outline), 1);
+      hole->SetSubEnt(h.subEnt ? 1 : 0);
+      const AcDbObjectId holeId = Append(hole);
+      ASSERT_EQ(acdbOpenObject(slab, id, AcDb::kForWrite), Acad::eOk);
+      slab->AppendHole(holeId);
+      slab->close();
+    }
+    ASSERT_EQ(acdbOpenObject(slab, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_NEAR(slab->GetNetAreaValue(), c.area, 1e-3);
+    slab->close();
+  }
+}
+
 // A piece of a split is a copy of its source given a new outline: everything but the label
 // (which belongs to the old outline) carries over.
 TEST_F(EntTest, AResetCopyTakesANewOutlineAndKeepsEverythingElse) {
