@@ -175,8 +175,9 @@ class CCompLogicBan {
 
   // ==== Slab holes (CompLogicBan_Holes.cpp). A hole belongs to the slab that lists it and
   // whose handle its "BANHOLE" link names; every operation keeps the two in step. ====
-  // One hole of the current component per outline, tied to the slab; with a null slab each hole
-  // is tied to the slab that contains it.
+  // One hole of the current component per outline, tied to the slab; an outline that does not
+  // overlap the slab is refused with a word. With a null slab each hole is tied to the slab that
+  // contains it.
   void DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines);
   // The outlines as holes of the component on the slab, united with the old holes they overlap
   // when the user agrees; pieces under 100.0 are dropped.
@@ -188,8 +189,9 @@ class CCompLogicBan {
   // Ties the holes to the slabs of the operations 20, 22, 23 and 24 that contain them.
   void UpdateHoleHosts(const AcArray<AcDbObjectId>& holes);
   // Ties each hole to the candidate slab that contains it (the one its link names when that one
-  // still does, else the first): listed there and linked to it, and taken out of every other
-  // slab's list. A hole in none of them loses its link and every listing.
+  // still does, else the first): listed there and linked to it, and taken out of the list of
+  // every other slab it no longer overlaps (one it still overlaps deducts its own part of it). A
+  // hole in none of them loses its link and every listing.
   void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
   // The component's layer ("0" when it names none), made when the drawing lacks it.
   CString GetComLayer(int comId);

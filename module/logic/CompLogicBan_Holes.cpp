@@ -80,12 +80,10 @@ CString CCompLogicBan::GetComLayer(int comId) {
 
 void CCompLogicBan::DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines) {
   CProjectVar::CDbReactorHide reactorHide;
-  const int comId = GetCurComID();
-  GetComLayer(comId);
-
-  // A picked slab takes only what overlaps it; a slab that cannot be read is tied later.
+  // A picked slab takes only what overlaps it; a slab that cannot be read is tied later. What is
+  // refused changes nothing, not even the layers.
   const bool onPicked = !slab.isNull() && QzFun::ent::IsKindOf(slab, CQzAcBan::desc());
-  AcDbObjectIdArray made;
+  std::vector<AcDbPolyline> taken;
   for (const AcDbObjectId& outline : outlines) {
     AcDbPolyline pl;
     if (!TKPubFun::GetBound(outline, pl)) continue;
@@ -94,6 +92,14 @@ void CCompLogicBan::DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& 
       acutPrintf(L"\n洞口不在所选的板上,未生成板洞!");
       continue;
     }
+    taken.push_back(pl);
+  }
+  if (taken.empty()) return;
+  const int comId = GetCurComID();
+  GetComLayer(comId);
+
+  AcDbObjectIdArray made;
+  for (const AcDbPolyline& pl : taken) {
     AcDbObjectId hole;
     if (CreateBanHole(comId, pl, hole) == 1) made.append(hole);
   }

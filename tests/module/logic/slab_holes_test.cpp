@@ -1,6 +1,6 @@
-// Slab holes: drawn on a picked slab, added with the old holes they overlap (answered Yes and
-// No), pieces of 99.99 and 100, pruning, and the re-attach that keeps a hole listed by exactly the
-// slab its link names.
+// Slab holes: drawn on a picked slab (refused where they do not overlap it), added with the old
+// holes they overlap (answered Yes and No), pieces of 99.99 and 100, pruning, and the re-attach
+// that lists a hole on the slab its link names and takes it off the slabs it has left.
 #include <functional>
 
 #include "integration/BanOpBase.h"
@@ -67,6 +67,8 @@ TEST_F(SlabHoleTest, AHoleOnAPickedSlabIsMadeOnlyWhereItOverlapsIt) {
     } else {
       EXPECT_TRUE(holes.isEmpty());
       EXPECT_TRUE(ListOf(slab).isEmpty());
+      // The refused cases come first: no hole has made the hole layer yet.
+      EXPECT_FALSE(QzLayer::HasLayer(L"QZ_洞口"));
     }
     QzFun::ent::Erase(holes);
     QzFun::ent::Erase(slab);
@@ -166,7 +168,7 @@ TEST_F(SlabHoleTest, PruneKeepsOnlyHolesOnTheSlab) {
   EXPECT_TRUE(QzFun::ent::IsObjectValid(far)) << "pruning only unlists";
 }
 
-TEST_F(SlabHoleTest, ReattachKeepsAValidLinkRelinksADeadOneAndUnlistsEverywhereElse) {
+TEST_F(SlabHoleTest, ReattachKeepsAValidLinkRelinksADeadOneAndUnlistsWhereItHasLeft) {
   const AcDbObjectId a = Slab(Rect(0, 0, 10000, 10000)), b = Slab(Rect(5000, 0, 15000, 10000));
   const AcDbObjectId c = Slab(Rect(20000, 0, 30000, 10000)), dead = Slab(Rect(5000, 0, 10000, 10000));
   QzFun::ent::Erase(dead);
