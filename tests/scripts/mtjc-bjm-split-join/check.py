@@ -1,5 +1,6 @@
 # The rafts' "MTJCOfBJM" stores as an independent reader finds them: after the split the section
-# is on the east piece and on B only, naming each other; after the merge on the merged raft and B.
+# is on the east piece and on B only, naming each other (the west piece has no store); after the
+# merge on the merged raft and B.
 import os
 import sys
 
@@ -9,14 +10,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from mtjc_stores import raft_stores
 
 
-def sections(stores):
-    return {raft: (store or {}).get(1, []) for raft, store in stores.items()}
-
-
 split = raft_stores(os.path.join(sys.argv[2], "split.dxf"))
-assert sections(split) == {"B": ["10"], "F": [], "10": ["B"]}, split
-assert split["10"] == {1: ["B"], 2: [600], 3: [500], 4: [45]}, split
-assert split["B"] == {1: ["10"], 2: [600], 3: [500], 4: [45]}, split
+assert split == {
+    "B": {1: ["10"], 2: [600], 3: [500], 4: [45]},
+    "F": None,
+    "10": {1: ["B"], 2: [600], 3: [500], 4: [45]},
+}, split
 
 merged = raft_stores(sys.argv[1])
 assert merged == {
