@@ -120,7 +120,7 @@ void BM_DrawBanAuto(benchmark::State& state) {
   state.counters["members"] = floor.members().length();
   state.SetComplexityN(floor.members().length());
 }
-BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Arg(158)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A floor of n x n rooms with 100,000 entities in view (for n = 129): rooms with their walls and
 // beams in halves, a column at every node and a dimension line in every room, the whole floor

@@ -20,8 +20,10 @@
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/area.h"
+#include "suite/QzCadCore/geom_index.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/entities.h"
+#include "suite/QzLogicData/progress_dlg.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/gen_command.h"
@@ -141,7 +143,8 @@ void ExtentsOf(const CGeArea& area, Extents& inner, Extents& outer) {
 
 // The new slabs of one forming, checked against the slabs already drawn: those that repeat one
 // are erased by the duplicate check.
-void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId> existing) {
+void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId> existing,
+                        CProgressDlg_Control& progress, CProgressDlg_Control::CProgressInfo& info) {
   QzFun::ent::RemoveObjIdArray(existing, fresh);
   if (fresh.isEmpty() || existing.isEmpty()) return;
   CIdToIdsMap overlaps;
@@ -149,8 +152,59 @@ void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId
   CCheckRepeat check;
   check.SetAreaTolStyle(1);
   check.SetAreaTol(0.25);
-  for (int i = 0; i < overlaps.GetCount(); ++i)
+  const int count = static_cast<int>(overlaps.GetCount());
+  for (int i = 0; i < count; ++i) {
     if (overlaps.GetValueAt(i)) check.CheckAreaRepeat(overlaps.GetKeyAt(i), *overlaps.GetValueAt(i), 1, 1);
+    info.SetPos(i + 1, count);
+    progress.SetProgressInfo(info);
+  }
+}
+
+// An area that another one covers goes; of two equal areas the first stays. Whether area p goes
+// depends only on whether some area still there covers it, so each area asks a box index for
+// the few whose extents can hold it instead of testing every other.
+void RemoveCoveredAreas(CGeAreaArray& areas) {
+  const size_t n = static_cast<size_t>(areas.GetSize());
+  std::vector<Extents> inner(n), outer(n);
+  std::vector<qzgeo::Box> boxes(n);
+  for (size_t i = 0; i < n; ++i) {
+    ExtentsOf(areas[static_cast<int>(i)], inner[i], outer[i]);
+    // Grown by the tolerance of Holds, so that every area that can hold another meets its box.
+    boxes[i] = {outer[i].minX - kDrawTol, outer[i].minY - kDrawTol, outer[i].maxX + kDrawTol, outer[i].maxY + kDrawTol};
+  }
+  qzgeo::BoxIndex index;
+  index.Build(boxes);
+  std::vector<char> gone(n, 0);
+  std::vector<int> near;
+  for (size_t p = n; p-- > 0;) {
+    const Extents& e = inner[p];
+    near.clear();
+    if (e.minX > e.maxX) {
+      // Without borders its extents fit in any area's: every area is a candidate.
+      for (size_t i = 0; i < n; ++i) near.push_back(static_cast<int>(i));
+    } else {
+      index.Query(qzgeo::Box{e.minX, e.minY, e.maxX, e.maxY}, [&](int i) {
+        near.push_back(i);
+        return true;
+      });
+      std::sort(near.begin(), near.end());
+    }
+    for (int i : near) {
+      const size_t k = static_cast<size_t>(i);
+      if (k == p || gone[k] || !outer[k].Holds(e, kDrawTol)) continue;
+      if (areas[i].IsCover(areas[static_cast<int>(p)], kExact) == 1) {
+        gone[p] = 1;
+        break;
+      }
+    }
+  }
+  int kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (gone[i]) continue;
+    if (static_cast<size_t>(kept) != i) areas[kept] = std::move(areas[static_cast<int>(i)]);
+    ++kept;
+  }
+  areas.SetSize(kept);
 }
 
 }  // namespace
@@ -160,6 +214,10 @@ void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId
 int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
   CComLayerScope layer;
   const int comId = CTKComponentManager::Instance()->GetCurComID();
+  CProgressDlg_Control progress;
+  CProgressDlg_Control::CProgressInfo progressInfo;
+  progressInfo.SetText(L"正在分析面的结构");
+  progress.SetProgressInfo(progressInfo);
 
   // The members bound the areas by their centre lines; the base-line stage moves them later.
   CGeBorderArray borders;
@@ -198,34 +256,31 @@ int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArr
     OffsetAreasByBaseLine(mode, areas);
   for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) CleanArea(&areas[i]);
 
-  // An area that another one covers goes; of two equal areas the first stays. The extents
-  // spare the exact test for pairs that cannot cover each other.
-  std::vector<Extents> inner(static_cast<size_t>(areas.GetSize())), outer(inner.size());
-  for (size_t i = 0; i < inner.size(); ++i) ExtentsOf(areas[static_cast<int>(i)], inner[i], outer[i]);
-  for (int p = static_cast<int>(areas.GetSize()) - 1; p >= 0; --p) {
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-      if (i == p || !outer[static_cast<size_t>(i)].Holds(inner[static_cast<size_t>(p)], kDrawTol)) continue;
-      if (areas[i].IsCover(areas[p], kExact) == 1) {
-        areas.RemoveAt(p);
-        inner.erase(inner.begin() + p);
-        outer.erase(outer.begin() + p);
-        break;
-      }
-    }
-  }
+  RemoveCoveredAreas(areas);
 
+  progressInfo.SetText(L"执行板的创建");
+  progressInfo.SetPos(0);
+  progress.SetProgressInfo(progressInfo);
   if (beamMode == 0x20 || wallMode == 7) SliceOverlapAreas(areas);
 
   AcArray<AcDbObjectId> existing;
   GetAllBan(existing);
   AcArray<AcDbObjectId> fresh;
-  for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+  const int count = static_cast<int>(areas.GetSize());
+  for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
-    if (CreateBanFromArea(comId, areas[i], id) != kRtNorm) continue;
-    fresh.append(id);
-    CGeLineOpr::RemoveVertexNotNeed(id, kDrawTol, 3);
+    const bool made = CreateBanFromArea(comId, areas[i], id) == kRtNorm;
+    if (made) {
+      fresh.append(id);
+      CGeLineOpr::RemoveVertexNotNeed(id, kDrawTol, 3);
+    }
+    progressInfo.SetPos(i + 1, count);
+    progress.SetProgressInfo(progressInfo);
   }
-  CheckRepeatAgainst(fresh, existing);
+  progressInfo.SetText(L"剔除重复的板");
+  progressInfo.SetPos(0);
+  progress.SetProgressInfo(progressInfo);
+  CheckRepeatAgainst(fresh, existing, progress, progressInfo);
   for (int i = 0; i < fresh.length(); ++i)
     if (!fresh[i].isErased()) out.append(fresh[i]);
   return 1;
@@ -567,7 +622,11 @@ int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoin
     acutPrintf(L"\n 板生成失败,comid不对！");
     return 0;
   }
+  // A repeat only when most of the new slab already lies on a slab: a small slab inside the
+  // room (a shaft's) must not stop the room's own.
   CCheckRepeat check;
+  check.SetAreaTolStyle(1);
+  check.SetAreaTol(0.5);
   check.CheckAreaRepeat(CRegistOpSingle::OP_PTBAN, id, 1, 1);
   if (!id.isErased()) {
     UpdateBanFromCom(id);

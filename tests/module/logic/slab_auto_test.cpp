@@ -92,6 +92,37 @@ TEST_F(ThreeRooms, FormingAgainOverTheSameSlabsAddsNone) {
   EXPECT_EQ(LiveSlabs(), 3);
 }
 
+TEST_F(ThreeRooms, ASlabAlreadyDrawnStopsOnlyTheRoomsMostlyOnIt) {
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2;
+    int made;
+  } cases[] = {
+      {"a 1 m² slab inside room A", 1000, 1000, 2000, 2000, 3},
+      {"a slab over a fifth of room A", 0, 0, 800, 4000, 3},
+      {"room A's own slab", 0, 0, 4000, 4000, 2},
+      {"a slab over all three rooms", -500, -500, 12500, 4500, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* drawn = new CQzAcBan();
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(c.x1, c.y1));
+    outline.addVertexAt(1, AcGePoint2d(c.x2, c.y1));
+    outline.addVertexAt(2, AcGePoint2d(c.x2, c.y2));
+    outline.addVertexAt(3, AcGePoint2d(c.x1, c.y2));
+    outline.setClosed(true);
+    ASSERT_TRUE(drawn->SetBound(outline));
+    const AcDbObjectId existing = Add(drawn, kBan);
+    AcArray<AcDbObjectId> made;
+    ASSERT_EQ(logic.DrawBanAuto(1, walls, made), 1);
+    EXPECT_EQ(made.length(), c.made);
+    EXPECT_EQ(LiveSlabs(), c.made + 1);
+    QzFun::ent::Erase(made);
+    QzFun::ent::Erase(existing);
+  }
+}
+
 TEST_F(ThreeRooms, MembersThatEncloseNothingMakeNoSlab) {
   AcArray<AcDbObjectId> made;
   EXPECT_EQ(logic.DrawBanAuto(0x10, beams, made), 0);
