@@ -146,6 +146,21 @@ TEST_F(SlabTest, LargeRoundRoomOfManyShortWallsIsKept) {
   EXPECT_NEAR(AreaOf(made[0]), 0.5 * 36 * 5000.0 * 5000.0 * std::sin(2.0 * M_PI / 36.0), 1.0);
 }
 
+TEST_F(SlabTest, AnAreaInsideAnotherIsDroppedOneBesideItStays) {
+  // A hall with a shaft inside it and two rooms beside it, the far one with a shaft of its own.
+  WallLoop({P(0, 0), P(8000, 0), P(8000, 8000), P(0, 8000)}, kInnerWall);
+  WallLoop({P(1000, 1000), P(2500, 1000), P(2500, 2500), P(1000, 2500)}, kInnerWall);
+  WallLoop({P(8000, 0), P(12000, 0), P(12000, 4000), P(8000, 4000)}, kInnerWall);
+  WallLoop({P(12000, 0), P(16000, 0), P(16000, 4000), P(12000, 4000)}, kInnerWall);
+  WallLoop({P(14000, 1000), P(15000, 1000), P(15000, 2000), P(14000, 2000)}, kInnerWall);
+  AcArray<AcDbObjectId> made;
+  ASSERT_EQ(logic.DrawBanAuto(1, members, made), 1);
+  std::vector<double> areas;
+  for (int i = 0; i < made.length(); ++i) areas.push_back(std::round(AreaOf(made[i])));
+  std::sort(areas.begin(), areas.end());
+  EXPECT_EQ(areas, (std::vector<double>{16e6, 16e6, 64e6}));
+}
+
 TEST_F(SlabTest, ThinTinyAndEmptyAreasAreDropped) {
   auto rect = [](double w, double h) {
     CGeBorderArray b;
