@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -287,7 +288,10 @@ int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArr
 }
 
 void CCompLogicBan::RemoveThinAreas(CGeAreaArray& areas) {
-  for (int i = 0; i < static_cast<int>(areas.GetSize());) {
+  // Each area is judged on its own; the kept ones close up in one pass, not one shift per drop.
+  int kept = 0;
+  const int count = static_cast<int>(areas.GetSize());
+  for (int i = 0; i < count; ++i) {
     const CGeArea& area = areas[i];
     const double a = area.GetArea();
     double l = 0.0;
@@ -303,9 +307,11 @@ void CCompLogicBan::RemoveThinAreas(CGeAreaArray& areas) {
       // longest border is a round room of many short walls, not a thin one: it stays.)
       drop = r > kThin || (r < kThin && l < kThin) || (w / l < kThin && w < kThin);
     }
-    if (drop) areas.RemoveAt(i);
-    else ++i;
+    if (drop) continue;
+    if (kept != i) areas[kept] = std::move(areas[i]);
+    ++kept;
   }
+  areas.SetSize(kept);
 }
 
 void CCompLogicBan::CleanArea(CGeArea* area) {
@@ -425,10 +431,91 @@ double CCompLogicBan::GetBaseLineOffset(CGeBorder* border, int mode, AcGeVector3
   return 0.0;
 }
 
+namespace {
+
+// Margin round an area's extents within which another area can give it a chord (the inside test
+// of chord vertices takes 1.0; cleaning moves a vertex by less than that).
+constexpr double kSliceReach = 10.0;
+
+bool SameBorders(const CGeArea& a, const CGeArea& b) {
+  if (a.GetBorderCount() != b.GetBorderCount()) return false;
+  for (int k = 0; k < a.GetBorderCount(); ++k) {
+    const CGeBorder& x = a.GetBorder(k);
+    const CGeBorder& y = b.GetBorder(k);
+    if (x.IsNull() != y.IsNull() || x.GetBulge() != y.GetBulge() || x.GetAttachObj() != y.GetAttachObj() ||
+        x.IsMidLine() != y.IsMidLine() || !(x.GetPointBegin() == y.GetPointBegin()) ||
+        !(x.GetPointEnd() == y.GetPointEnd()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Every pair in order, as the slicing is defined; but a pair of areas far apart can only clean
+// both (twice each), and cleaning an area that cleaning no longer changes does nothing. So only
+// the pairs of areas near each other are sliced, and a far pair is taken only while one of its
+// areas may still change when cleaned.
 void CCompLogicBan::SliceOverlapAreas(CGeAreaArray& areas) {
   const int n = static_cast<int>(areas.GetSize());
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) SliceAreaPair(&areas[i], &areas[j]);
+  if (n < 2) return;
+  std::vector<qzgeo::Box> boxes(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Extents inner, outer;
+    ExtentsOf(areas[i], inner, outer);
+    qzgeo::Box& b = boxes[static_cast<size_t>(i)];
+    if (outer.minX <= outer.maxX) b = {outer.minX - kSliceReach, outer.minY - kSliceReach, outer.maxX + kSliceReach,
+                                       outer.maxY + kSliceReach};
+  }
+  qzgeo::BoxIndex index;
+  index.Build(boxes);
+  // Areas that a cleaning may still change; at first every one.
+  std::set<int> unsettled;
+  for (int i = 0; i < n; ++i) unsettled.insert(unsettled.end(), i);
+  auto cleanTwice = [&](int k) {
+    if (!unsettled.count(k)) return;
+    for (int round = 0; round < 2; ++round) {
+      const CGeArea before = areas[k];
+      CleanArea(&areas[k]);
+      if (SameBorders(before, areas[k])) {
+        unsettled.erase(k);
+        return;
+      }
+    }
+  };
+  std::vector<int> near;
+  for (int i = 0; i < n; ++i) {
+    near.clear();
+    // Slicing only cuts an area down, so the boxes found now hold every later one.
+    index.Query(boxes[static_cast<size_t>(i)], [&](int j) {
+      if (j > i) near.push_back(j);
+      return true;
+    });
+    std::sort(near.begin(), near.end());
+    size_t at = 0;
+    for (int j = i + 1; j < n;) {
+      if (!unsettled.count(i)) {
+        // The next pair that can do anything: a near area, or one that may still change.
+        while (at < near.size() && near[at] < j) ++at;
+        const auto pending = unsettled.lower_bound(j);
+        const int nextNear = at < near.size() ? near[at] : n;
+        const int nextPending = pending != unsettled.end() ? *pending : n;
+        j = std::min(nextNear, nextPending);
+        if (j >= n) break;
+      }
+      while (at < near.size() && near[at] < j) ++at;
+      if (at < near.size() && near[at] == j) {
+        SliceAreaPair(&areas[i], &areas[j]);
+        unsettled.insert(i);
+        unsettled.insert(j);
+      } else {
+        // What the pair would do: each area cleaned twice, nothing cut.
+        cleanTwice(i);
+        cleanTwice(j);
+      }
+      ++j;
+    }
+  }
 }
 
 void CCompLogicBan::SliceAreaPair(CGeArea* a, CGeArea* b) {

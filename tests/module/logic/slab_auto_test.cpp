@@ -236,6 +236,57 @@ TEST_F(SlabTest, OverlappingCornersAreSharedAlongOneCut) {
   EXPECT_EQ(opr.IntersectArea(a, b, common), 0) << "the two slabs still overlap";
 }
 
+TEST_F(SlabTest, SlicingAFieldOfAreasCutsAsEveryPairInTurnWould) {
+  // Rooms of 4 m on a 5 x 5 grid, each grown out by 100 to 280 as outer faces are, so that
+  // neighbours overlap along their sides and at their corners; one room has a border shorter than
+  // the cleaning keeps, and three areas stand far off.
+  auto loop = [](std::initializer_list<AcGePoint3d> pts) {
+    std::vector<AcGePoint3d> v(pts);
+    CGeBorderArray b;
+    for (size_t k = 0; k < v.size(); ++k) {
+      CGeBorder e(v[k], v[(k + 1) % v.size()]);
+      b.Add(e);
+    }
+    return CGeArea(b);
+  };
+  CGeAreaArray field;
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i) {
+      const double g = 100.0 + (i * 37 + j * 53) % 181;
+      const double x0 = i * 4000.0 - g, y0 = j * 4000.0 - g, x1 = (i + 1) * 4000.0 + g, y1 = (j + 1) * 4000.0 + g;
+      CGeArea room = i == 2 && j == 2 ? loop({P(x0, y0), P(x1, y0), P(x1, y1), P(x1 - 0.5, y1), P(x0, y1)})
+                                      : loop({P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)});
+      field.Add(room);
+    }
+  CGeArea far1 = loop({P(90000, 0), P(94000, 0), P(94000, 4000), P(90000, 4000)});
+  CGeArea far2 = loop({P(93000, 3000), P(97000, 3000), P(97000, 7000), P(93000, 7000)});
+  // Alone, with a border shorter than the cleaning keeps: only the pairs far apart clean it.
+  CGeArea alone = loop({P(200000, 0), P(204000, 0), P(204000, 4000), P(203999.5, 4000), P(200000, 4000)});
+  field.Add(far1);
+  field.Add(alone);
+  field.Add(far2);
+
+  CGeAreaArray everyPair = field;
+  for (int i = 0; i < everyPair.GetSize(); ++i)
+    for (int j = i + 1; j < everyPair.GetSize(); ++j) logic.SliceAreaPair(&everyPair[i], &everyPair[j]);
+  logic.SliceOverlapAreas(field);
+
+  ASSERT_EQ(field.GetSize(), everyPair.GetSize());
+  int cut = 0;
+  for (int i = 0; i < field.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(field[i].GetBorderCount(), everyPair[i].GetBorderCount());
+    cut += field[i].GetBorderCount() > 4 ? 1 : 0;
+    for (int k = 0; k < field[i].GetBorderCount(); ++k) {
+      EXPECT_EQ(field[i].GetBorder(k).GetPointBegin(), everyPair[i].GetBorder(k).GetPointBegin());
+      EXPECT_EQ(field[i].GetBorder(k).GetPointEnd(), everyPair[i].GetBorder(k).GetPointEnd());
+      EXPECT_EQ(field[i].GetBorder(k).GetBulge(), everyPair[i].GetBorder(k).GetBulge());
+    }
+  }
+  EXPECT_GT(cut, 10) << "the field should have been cut at its corners";
+  EXPECT_EQ(field[26].GetBorderCount(), 4) << "the short border should have been cleaned away";
+}
+
 TEST_F(SlabTest, LeaningWallMovesItsBorderByElevationTimesTangent) {
   // A room of 4 m; its east wall leans towards the room by atan(0.1). The slab stands at the
   // component's 3600, the wall's base at 0: at the slab the wall face is 360 further in.
