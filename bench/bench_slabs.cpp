@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
+#include "arx/ed/editor_session.h"
 #include "arx/ed/view.h"
 #include "frame/BanComn.h"
 #include "frame/CmdsBanCommands.h"
@@ -107,6 +109,8 @@ void BM_DrawBanAuto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Floor floor(n);
   int made = 0;
+  // The progress lines go where a transcript would, not to the benchmark's report.
+  AcEdSession::instance().setTranscriptSink([](const std::string&) {});
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
     CCompLogicBan::Instance()->DrawBanAuto(0x11, floor.members(), out);
@@ -115,12 +119,13 @@ void BM_DrawBanAuto(benchmark::State& state) {
     QzFun::ent::Erase(out);
     state.ResumeTiming();
   }
+  AcEdSession::instance().setTranscriptSink(nullptr);
   if (made != n * n) state.SkipWithError("not every room got its slab");
   state.counters["rooms"] = n * n;
   state.counters["members"] = floor.members().length();
   state.SetComplexityN(floor.members().length());
 }
-BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DrawBanAuto)->Arg(10)->Arg(20)->Arg(35)->Arg(50)->Arg(158)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A floor of n x n rooms with 100,000 entities in view (for n = 129): rooms with their walls and
 // beams in halves, a column at every node and a dimension line in every room, the whole floor

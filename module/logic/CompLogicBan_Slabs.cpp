@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -20,8 +21,10 @@
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/area.h"
+#include "suite/QzCadCore/geom_index.h"
 #include "suite/QzCadCore/region_funcs.h"
 #include "suite/QzEntBase/entities.h"
+#include "suite/QzLogicData/progress_dlg.h"
 #include "suite/QzLogicKernel/bg_opr.h"
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/gen_command.h"
@@ -141,7 +144,8 @@ void ExtentsOf(const CGeArea& area, Extents& inner, Extents& outer) {
 
 // The new slabs of one forming, checked against the slabs already drawn: those that repeat one
 // are erased by the duplicate check.
-void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId> existing) {
+void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId> existing,
+                        CProgressDlg_Control& progress, CProgressDlg_Control::CProgressInfo& info) {
   QzFun::ent::RemoveObjIdArray(existing, fresh);
   if (fresh.isEmpty() || existing.isEmpty()) return;
   CIdToIdsMap overlaps;
@@ -149,8 +153,59 @@ void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId
   CCheckRepeat check;
   check.SetAreaTolStyle(1);
   check.SetAreaTol(0.25);
-  for (int i = 0; i < overlaps.GetCount(); ++i)
+  const int count = static_cast<int>(overlaps.GetCount());
+  for (int i = 0; i < count; ++i) {
     if (overlaps.GetValueAt(i)) check.CheckAreaRepeat(overlaps.GetKeyAt(i), *overlaps.GetValueAt(i), 1, 1);
+    info.SetPos(i + 1, count);
+    progress.SetProgressInfo(info);
+  }
+}
+
+// An area that another one covers goes; of two equal areas the first stays. Whether area p goes
+// depends only on whether some area still there covers it, so each area asks a box index for
+// the few whose extents can hold it instead of testing every other.
+void RemoveCoveredAreas(CGeAreaArray& areas) {
+  const size_t n = static_cast<size_t>(areas.GetSize());
+  std::vector<Extents> inner(n), outer(n);
+  std::vector<qzgeo::Box> boxes(n);
+  for (size_t i = 0; i < n; ++i) {
+    ExtentsOf(areas[static_cast<int>(i)], inner[i], outer[i]);
+    // Grown by the tolerance of Holds, so that every area that can hold another meets its box.
+    boxes[i] = {outer[i].minX - kDrawTol, outer[i].minY - kDrawTol, outer[i].maxX + kDrawTol, outer[i].maxY + kDrawTol};
+  }
+  qzgeo::BoxIndex index;
+  index.Build(boxes);
+  std::vector<char> gone(n, 0);
+  std::vector<int> near;
+  for (size_t p = n; p-- > 0;) {
+    const Extents& e = inner[p];
+    near.clear();
+    if (e.minX > e.maxX) {
+      // Without borders its extents fit in any area's: every area is a candidate.
+      for (size_t i = 0; i < n; ++i) near.push_back(static_cast<int>(i));
+    } else {
+      index.Query(qzgeo::Box{e.minX, e.minY, e.maxX, e.maxY}, [&](int i) {
+        near.push_back(i);
+        return true;
+      });
+      std::sort(near.begin(), near.end());
+    }
+    for (int i : near) {
+      const size_t k = static_cast<size_t>(i);
+      if (k == p || gone[k] || !outer[k].Holds(e, kDrawTol)) continue;
+      if (areas[i].IsCover(areas[static_cast<int>(p)], kExact) == 1) {
+        gone[p] = 1;
+        break;
+      }
+    }
+  }
+  int kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (gone[i]) continue;
+    if (static_cast<size_t>(kept) != i) areas[kept] = std::move(areas[static_cast<int>(i)]);
+    ++kept;
+  }
+  areas.SetSize(kept);
 }
 
 }  // namespace
@@ -160,6 +215,10 @@ void CheckRepeatAgainst(const AcArray<AcDbObjectId>& fresh, AcArray<AcDbObjectId
 int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
   CComLayerScope layer;
   const int comId = CTKComponentManager::Instance()->GetCurComID();
+  CProgressDlg_Control progress;
+  CProgressDlg_Control::CProgressInfo progressInfo;
+  progressInfo.SetText(L"正在分析面的结构");
+  progress.SetProgressInfo(progressInfo);
 
   // The members bound the areas by their centre lines; the base-line stage moves them later.
   CGeBorderArray borders;
@@ -198,41 +257,41 @@ int CCompLogicBan::DrawBanAuto(int mode, const AcArray<AcDbObjectId>& ids, AcArr
     OffsetAreasByBaseLine(mode, areas);
   for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) CleanArea(&areas[i]);
 
-  // An area that another one covers goes; of two equal areas the first stays. The extents
-  // spare the exact test for pairs that cannot cover each other.
-  std::vector<Extents> inner(static_cast<size_t>(areas.GetSize())), outer(inner.size());
-  for (size_t i = 0; i < inner.size(); ++i) ExtentsOf(areas[static_cast<int>(i)], inner[i], outer[i]);
-  for (int p = static_cast<int>(areas.GetSize()) - 1; p >= 0; --p) {
-    for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
-      if (i == p || !outer[static_cast<size_t>(i)].Holds(inner[static_cast<size_t>(p)], kDrawTol)) continue;
-      if (areas[i].IsCover(areas[p], kExact) == 1) {
-        areas.RemoveAt(p);
-        inner.erase(inner.begin() + p);
-        outer.erase(outer.begin() + p);
-        break;
-      }
-    }
-  }
+  RemoveCoveredAreas(areas);
 
+  progressInfo.SetText(L"执行板的创建");
+  progressInfo.SetPos(0);
+  progress.SetProgressInfo(progressInfo);
   if (beamMode == 0x20 || wallMode == 7) SliceOverlapAreas(areas);
 
   AcArray<AcDbObjectId> existing;
   GetAllBan(existing);
   AcArray<AcDbObjectId> fresh;
-  for (int i = 0; i < static_cast<int>(areas.GetSize()); ++i) {
+  const int count = static_cast<int>(areas.GetSize());
+  for (int i = 0; i < count; ++i) {
     AcDbObjectId id;
-    if (CreateBanFromArea(comId, areas[i], id) != kRtNorm) continue;
-    fresh.append(id);
-    CGeLineOpr::RemoveVertexNotNeed(id, kDrawTol, 3);
+    const bool made = CreateBanFromArea(comId, areas[i], id) == kRtNorm;
+    if (made) {
+      fresh.append(id);
+      CGeLineOpr::RemoveVertexNotNeed(id, kDrawTol, 3);
+    }
+    progressInfo.SetPos(i + 1, count);
+    progress.SetProgressInfo(progressInfo);
   }
-  CheckRepeatAgainst(fresh, existing);
+  progressInfo.SetText(L"剔除重复的板");
+  progressInfo.SetPos(0);
+  progress.SetProgressInfo(progressInfo);
+  CheckRepeatAgainst(fresh, existing, progress, progressInfo);
   for (int i = 0; i < fresh.length(); ++i)
     if (!fresh[i].isErased()) out.append(fresh[i]);
   return 1;
 }
 
 void CCompLogicBan::RemoveThinAreas(CGeAreaArray& areas) {
-  for (int i = 0; i < static_cast<int>(areas.GetSize());) {
+  // Each area is judged on its own; the kept ones close up in one pass, not one shift per drop.
+  int kept = 0;
+  const int count = static_cast<int>(areas.GetSize());
+  for (int i = 0; i < count; ++i) {
     const CGeArea& area = areas[i];
     const double a = area.GetArea();
     double l = 0.0;
@@ -248,9 +307,11 @@ void CCompLogicBan::RemoveThinAreas(CGeAreaArray& areas) {
       // longest border is a round room of many short walls, not a thin one: it stays.)
       drop = r > kThin || (r < kThin && l < kThin) || (w / l < kThin && w < kThin);
     }
-    if (drop) areas.RemoveAt(i);
-    else ++i;
+    if (drop) continue;
+    if (kept != i) areas[kept] = std::move(areas[i]);
+    ++kept;
   }
+  areas.SetSize(kept);
 }
 
 void CCompLogicBan::CleanArea(CGeArea* area) {
@@ -370,10 +431,91 @@ double CCompLogicBan::GetBaseLineOffset(CGeBorder* border, int mode, AcGeVector3
   return 0.0;
 }
 
+namespace {
+
+// Margin round an area's extents within which another area can give it a chord (the inside test
+// of chord vertices takes 1.0; cleaning moves a vertex by less than that).
+constexpr double kSliceReach = 10.0;
+
+bool SameBorders(const CGeArea& a, const CGeArea& b) {
+  if (a.GetBorderCount() != b.GetBorderCount()) return false;
+  for (int k = 0; k < a.GetBorderCount(); ++k) {
+    const CGeBorder& x = a.GetBorder(k);
+    const CGeBorder& y = b.GetBorder(k);
+    if (x.IsNull() != y.IsNull() || x.GetBulge() != y.GetBulge() || x.GetAttachObj() != y.GetAttachObj() ||
+        x.IsMidLine() != y.IsMidLine() || !(x.GetPointBegin() == y.GetPointBegin()) ||
+        !(x.GetPointEnd() == y.GetPointEnd()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Every pair in order, as the slicing is defined; but a pair of areas far apart can only clean
+// both (twice each), and cleaning an area that cleaning no longer changes does nothing. So only
+// the pairs of areas near each other are sliced, and a far pair is taken only while one of its
+// areas may still change when cleaned.
 void CCompLogicBan::SliceOverlapAreas(CGeAreaArray& areas) {
   const int n = static_cast<int>(areas.GetSize());
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) SliceAreaPair(&areas[i], &areas[j]);
+  if (n < 2) return;
+  std::vector<qzgeo::Box> boxes(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    Extents inner, outer;
+    ExtentsOf(areas[i], inner, outer);
+    qzgeo::Box& b = boxes[static_cast<size_t>(i)];
+    if (outer.minX <= outer.maxX) b = {outer.minX - kSliceReach, outer.minY - kSliceReach, outer.maxX + kSliceReach,
+                                       outer.maxY + kSliceReach};
+  }
+  qzgeo::BoxIndex index;
+  index.Build(boxes);
+  // Areas that a cleaning may still change; at first every one.
+  std::set<int> unsettled;
+  for (int i = 0; i < n; ++i) unsettled.insert(unsettled.end(), i);
+  auto cleanTwice = [&](int k) {
+    if (!unsettled.count(k)) return;
+    for (int round = 0; round < 2; ++round) {
+      const CGeArea before = areas[k];
+      CleanArea(&areas[k]);
+      if (SameBorders(before, areas[k])) {
+        unsettled.erase(k);
+        return;
+      }
+    }
+  };
+  std::vector<int> near;
+  for (int i = 0; i < n; ++i) {
+    near.clear();
+    // Slicing only cuts an area down, so the boxes found now hold every later one.
+    index.Query(boxes[static_cast<size_t>(i)], [&](int j) {
+      if (j > i) near.push_back(j);
+      return true;
+    });
+    std::sort(near.begin(), near.end());
+    size_t at = 0;
+    for (int j = i + 1; j < n;) {
+      if (!unsettled.count(i)) {
+        // The next pair that can do anything: a near area, or one that may still change.
+        while (at < near.size() && near[at] < j) ++at;
+        const auto pending = unsettled.lower_bound(j);
+        const int nextNear = at < near.size() ? near[at] : n;
+        const int nextPending = pending != unsettled.end() ? *pending : n;
+        j = std::min(nextNear, nextPending);
+        if (j >= n) break;
+      }
+      while (at < near.size() && near[at] < j) ++at;
+      if (at < near.size() && near[at] == j) {
+        SliceAreaPair(&areas[i], &areas[j]);
+        unsettled.insert(i);
+        unsettled.insert(j);
+      } else {
+        // What the pair would do: each area cleaned twice, nothing cut.
+        cleanTwice(i);
+        cleanTwice(j);
+      }
+      ++j;
+    }
+  }
 }
 
 void CCompLogicBan::SliceAreaPair(CGeArea* a, CGeArea* b) {
@@ -567,7 +709,11 @@ int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoin
     acutPrintf(L"\n 板生成失败,comid不对！");
     return 0;
   }
+  // A repeat only when most of the new slab already lies on a slab: a small slab inside the
+  // room (a shaft's) must not stop the room's own.
   CCheckRepeat check;
+  check.SetAreaTolStyle(1);
+  check.SetAreaTol(0.5);
   check.CheckAreaRepeat(CRegistOpSingle::OP_PTBAN, id, 1, 1);
   if (!id.isErased()) {
     UpdateBanFromCom(id);

@@ -174,7 +174,7 @@ bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg, bool l
   double overlap = 0.0;
   if (opr.IntersectArea(a.area, b.area, pieces) > 0)
     for (int i = 0; i < pieces.GetSize(); ++i) overlap += pieces[i].GetArea();
-  const double limit = tolStyle_ == 1 ? tol_ * std::min(a.size, b.size) : tol_;
+  const double limit = tolStyle_ == 1 ? tol_ * a.size : tol_;
   return overlap > limit;
 }
 

@@ -15,8 +15,8 @@ class CCheckRepeat {
  public:
   CCheckRepeat() = default;
 
-  // How the area tolerance reads: 0 (default) an overlap in mm², 1 a share of the smaller of
-  // the two outlines' areas.
+  // How the area tolerance reads: 0 (default) an overlap in mm², 1 a share of the checked
+  // entity's own area (a small slab inside a large one never makes the large one a duplicate).
   void SetAreaTolStyle(int style) { tolStyle_ = style; }
   // Overlaps up to this much are not duplicates; 100 (mm²) unless set.
   void SetAreaTol(double tol) { tol_ = tol; }

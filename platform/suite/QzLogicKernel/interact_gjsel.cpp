@@ -2,6 +2,7 @@
 #include "suite/QzLogicKernel/interact_gjsel.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -109,11 +110,16 @@ int CGjSelBase::Select(bool single) {
   AcEdSession& session = AcEdSession::instance();
   session.takeInitGet();
 
+  // What ids_ holds, so that a window over a large plan is not searched once per entity.
+  std::unordered_set<AcDbObjectId> taken;
   if (!single && (session.commandFlags() & ACRX_CMD_USEPICKSET) != 0) {
     const std::vector<AcDbObjectId> first = AcEdSelection::pickFirst();
     AcEdSelection::clearPickFirst();
     for (const AcDbObjectId& id : first)
-      if (!id.isErased() && !ids_.contains(id) && Accepts(id)) ids_.append(id);
+      if (!id.isErased() && !taken.count(id) && Accepts(id)) {
+        ids_.append(id);
+        taken.insert(id);
+      }
     if (!ids_.isEmpty()) return RTNORM;
   }
 
@@ -131,7 +137,7 @@ int CGjSelBase::Select(bool single) {
         return;
       }
       ++found;
-      if (ids_.contains(id)) return;
+      if (!taken.insert(id).second) return;
       if (ids_.isEmpty()) {
         hasPoint_ = true;
         point_ = pt;

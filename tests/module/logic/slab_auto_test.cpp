@@ -92,6 +92,37 @@ TEST_F(ThreeRooms, FormingAgainOverTheSameSlabsAddsNone) {
   EXPECT_EQ(LiveSlabs(), 3);
 }
 
+TEST_F(ThreeRooms, ASlabAlreadyDrawnStopsOnlyTheRoomsMostlyOnIt) {
+  struct Case {
+    const char* name;
+    double x1, y1, x2, y2;
+    int made;
+  } cases[] = {
+      {"a 1 m² slab inside room A", 1000, 1000, 2000, 2000, 3},
+      {"a slab over a fifth of room A", 0, 0, 800, 4000, 3},
+      {"room A's own slab", 0, 0, 4000, 4000, 2},
+      {"a slab over all three rooms", -500, -500, 12500, 4500, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* drawn = new CQzAcBan();
+    AcDbPolyline outline;
+    outline.addVertexAt(0, AcGePoint2d(c.x1, c.y1));
+    outline.addVertexAt(1, AcGePoint2d(c.x2, c.y1));
+    outline.addVertexAt(2, AcGePoint2d(c.x2, c.y2));
+    outline.addVertexAt(3, AcGePoint2d(c.x1, c.y2));
+    outline.setClosed(true);
+    ASSERT_TRUE(drawn->SetBound(outline));
+    const AcDbObjectId existing = Add(drawn, kBan);
+    AcArray<AcDbObjectId> made;
+    ASSERT_EQ(logic.DrawBanAuto(1, walls, made), 1);
+    EXPECT_EQ(made.length(), c.made);
+    EXPECT_EQ(LiveSlabs(), c.made + 1);
+    QzFun::ent::Erase(made);
+    QzFun::ent::Erase(existing);
+  }
+}
+
 TEST_F(ThreeRooms, MembersThatEncloseNothingMakeNoSlab) {
   AcArray<AcDbObjectId> made;
   EXPECT_EQ(logic.DrawBanAuto(0x10, beams, made), 0);
@@ -113,6 +144,21 @@ TEST_F(SlabTest, LargeRoundRoomOfManyShortWallsIsKept) {
   ASSERT_EQ(logic.DrawBanAuto(1, ids, made), 1);
   ASSERT_EQ(made.length(), 1);
   EXPECT_NEAR(AreaOf(made[0]), 0.5 * 36 * 5000.0 * 5000.0 * std::sin(2.0 * M_PI / 36.0), 1.0);
+}
+
+TEST_F(SlabTest, AnAreaInsideAnotherIsDroppedOneBesideItStays) {
+  // A hall with a shaft inside it and two rooms beside it, the far one with a shaft of its own.
+  WallLoop({P(0, 0), P(8000, 0), P(8000, 8000), P(0, 8000)}, kInnerWall);
+  WallLoop({P(1000, 1000), P(2500, 1000), P(2500, 2500), P(1000, 2500)}, kInnerWall);
+  WallLoop({P(8000, 0), P(12000, 0), P(12000, 4000), P(8000, 4000)}, kInnerWall);
+  WallLoop({P(12000, 0), P(16000, 0), P(16000, 4000), P(12000, 4000)}, kInnerWall);
+  WallLoop({P(14000, 1000), P(15000, 1000), P(15000, 2000), P(14000, 2000)}, kInnerWall);
+  AcArray<AcDbObjectId> made;
+  ASSERT_EQ(logic.DrawBanAuto(1, members, made), 1);
+  std::vector<double> areas;
+  for (int i = 0; i < made.length(); ++i) areas.push_back(std::round(AreaOf(made[i])));
+  std::sort(areas.begin(), areas.end());
+  EXPECT_EQ(areas, (std::vector<double>{16e6, 16e6, 64e6}));
 }
 
 TEST_F(SlabTest, ThinTinyAndEmptyAreasAreDropped) {
@@ -188,6 +234,57 @@ TEST_F(SlabTest, OverlappingCornersAreSharedAlongOneCut) {
   CAreaOprFast opr;
   CGeAreaArray common;
   EXPECT_EQ(opr.IntersectArea(a, b, common), 0) << "the two slabs still overlap";
+}
+
+TEST_F(SlabTest, SlicingAFieldOfAreasCutsAsEveryPairInTurnWould) {
+  // Rooms of 4 m on a 5 x 5 grid, each grown out by 100 to 280 as outer faces are, so that
+  // neighbours overlap along their sides and at their corners; one room has a border shorter than
+  // the cleaning keeps, and three areas stand far off.
+  auto loop = [](std::initializer_list<AcGePoint3d> pts) {
+    std::vector<AcGePoint3d> v(pts);
+    CGeBorderArray b;
+    for (size_t k = 0; k < v.size(); ++k) {
+      CGeBorder e(v[k], v[(k + 1) % v.size()]);
+      b.Add(e);
+    }
+    return CGeArea(b);
+  };
+  CGeAreaArray field;
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 5; ++i) {
+      const double g = 100.0 + (i * 37 + j * 53) % 181;
+      const double x0 = i * 4000.0 - g, y0 = j * 4000.0 - g, x1 = (i + 1) * 4000.0 + g, y1 = (j + 1) * 4000.0 + g;
+      CGeArea room = i == 2 && j == 2 ? loop({P(x0, y0), P(x1, y0), P(x1, y1), P(x1 - 0.5, y1), P(x0, y1)})
+                                      : loop({P(x0, y0), P(x1, y0), P(x1, y1), P(x0, y1)});
+      field.Add(room);
+    }
+  CGeArea far1 = loop({P(90000, 0), P(94000, 0), P(94000, 4000), P(90000, 4000)});
+  CGeArea far2 = loop({P(93000, 3000), P(97000, 3000), P(97000, 7000), P(93000, 7000)});
+  // Alone, with a border shorter than the cleaning keeps: only the pairs far apart clean it.
+  CGeArea alone = loop({P(200000, 0), P(204000, 0), P(204000, 4000), P(203999.5, 4000), P(200000, 4000)});
+  field.Add(far1);
+  field.Add(alone);
+  field.Add(far2);
+
+  CGeAreaArray everyPair = field;
+  for (int i = 0; i < everyPair.GetSize(); ++i)
+    for (int j = i + 1; j < everyPair.GetSize(); ++j) logic.SliceAreaPair(&everyPair[i], &everyPair[j]);
+  logic.SliceOverlapAreas(field);
+
+  ASSERT_EQ(field.GetSize(), everyPair.GetSize());
+  int cut = 0;
+  for (int i = 0; i < field.GetSize(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(field[i].GetBorderCount(), everyPair[i].GetBorderCount());
+    cut += field[i].GetBorderCount() > 4 ? 1 : 0;
+    for (int k = 0; k < field[i].GetBorderCount(); ++k) {
+      EXPECT_EQ(field[i].GetBorder(k).GetPointBegin(), everyPair[i].GetBorder(k).GetPointBegin());
+      EXPECT_EQ(field[i].GetBorder(k).GetPointEnd(), everyPair[i].GetBorder(k).GetPointEnd());
+      EXPECT_EQ(field[i].GetBorder(k).GetBulge(), everyPair[i].GetBorder(k).GetBulge());
+    }
+  }
+  EXPECT_GT(cut, 10) << "the field should have been cut at its corners";
+  EXPECT_EQ(field[26].GetBorderCount(), 4) << "the short border should have been cleaned away";
 }
 
 TEST_F(SlabTest, LeaningWallMovesItsBorderByElevationTimesTangent) {

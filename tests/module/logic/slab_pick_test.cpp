@@ -56,5 +56,37 @@ TEST_F(RoomWithCornerColumns, WithoutAComponentTheSlabIsRefusedWithItsMessage) {
   EXPECT_EQ(LiveSlabs(), 0);
 }
 
+// An 8 m hall with a lift shaft (a small room of its own) inside it.
+class HallWithShaft : public SlabTest {
+ protected:
+  void SetUp() override {
+    SlabTest::SetUp();
+    WallLoop({P(0, 0), P(8000, 0), P(8000, 8000), P(0, 8000)}, kInnerWall);
+    WallLoop({P(1000, 1000), P(2500, 1000), P(2500, 2500), P(1000, 2500)}, kInnerWall);
+  }
+};
+
+TEST_F(HallWithShaft, TheShaftsSlabDoesNotStopTheHallsAndARepeatIsStillTakenOut) {
+  struct Pick {
+    const char* name;
+    double x, y;
+    int made;
+  } picks[] = {
+      {"the shaft", 1750, 1750, 1},
+      {"the hall round it", 5000, 5000, 1},
+      {"the hall again", 6000, 3000, 0},
+      {"the shaft again, on the hall", 1500, 2000, 0},
+  };
+  int live = 0;
+  for (const Pick& p : picks) {
+    SCOPED_TRACE(p.name);
+    AcArray<AcDbObjectId> made;
+    EXPECT_EQ(logic.DrawBanByPt(members, P(p.x, p.y), 0, made), 1);
+    EXPECT_EQ(made.length(), p.made);
+    live += p.made;
+    EXPECT_EQ(LiveSlabs(), live);
+  }
+}
+
 }  // namespace
 }  // namespace slab_test

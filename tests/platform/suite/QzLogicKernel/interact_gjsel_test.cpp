@@ -45,6 +45,16 @@ TEST_F(GjSelTest, OnlyWhatTheOperationsClaimIsTaken) {
   EXPECT_NE(transcript.find("1 found, 1 filtered out"), std::string::npos);
 }
 
+TEST_F(GjSelTest, WhatIsPickedAgainIsTakenOnceInTheOrderFirstPicked) {
+  Answers({Handle(beam), L"W -500,-500 3500,2500", Handle(wall) + L" " + Handle(beam), L""});
+  CGjSelBase sel;
+  sel.SetGjOp(Ops({0, 27}));
+  EXPECT_EQ(sel.DoUserMultiSel(), RTNORM);
+  EXPECT_EQ(Picked(sel), (AcDbObjectIdArray{beam, wall, otherWall}));
+  EXPECT_NE(transcript.find("3 found"), std::string::npos);
+  EXPECT_NE(transcript.find("2 found"), std::string::npos);
+}
+
 TEST_F(GjSelTest, TypeFilterAndOneComponentNarrowAWindow) {
   struct Case {
     const char* name;

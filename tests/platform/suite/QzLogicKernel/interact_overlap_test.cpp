@@ -103,6 +103,14 @@ TEST_F(OverlapTest, ShareToleranceAndElevationDecideADuplicate) {
   EXPECT_EQ(share.CheckAreaRepeat(high, AcDbObjectIdArray{tenth, half}, 0, 0), 1);
   EXPECT_FALSE(high.isErased());  // erase style 0 only reports
 
+  // The share is of the slab checked: a room round a small slab is none of its duplicates, the
+  // small slab on the room is one.
+  const AcDbObjectId room = Slab(0, 4000, 4000, 8000), shaft = Slab(1000, 5000, 2500, 6500);
+  EXPECT_FALSE(share.CheckAreaRepeat(room, shaft, 0));
+  EXPECT_TRUE(share.CheckAreaRepeat(shaft, room, 0));
+  EXPECT_EQ(share.CheckAreaRepeat(room, AcDbObjectIdArray{shaft}, 0, 1), 0);
+  EXPECT_FALSE(room.isErased());
+
   const AcDbObjectId raised = Slab(0, 0, 1000, 1000, 3000.0, true);
   CCheckRepeat check;
   EXPECT_FALSE(check.CheckAreaRepeat(raised, a, 1));
