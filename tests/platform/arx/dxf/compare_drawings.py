@@ -37,11 +37,19 @@ def contents(doc):
     return kinds
 
 
-def data(doc):
+def handles_in(path):
+    # The reader makes records of its own while loading (a SEQEND an INSERT lacks), under handles
+    # that depend on the order it meets them: only the file's own are compared.
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().split("\n")
+    return {v.strip() for c, v in zip(lines[0::2], lines[1::2]) if c.strip() in ("5", "105")}
+
+
+def data(doc, handles):
     out = {}
     for e in doc.entitydb.values():
         handle = e.dxf.get("handle")
-        if handle is None:
+        if handle is None or handle not in handles:
             continue
         if e.dxf.hasattr("layer"):
             out["%s %s layer" % (e.dxftype(), handle)] = e.dxf.layer
@@ -51,6 +59,31 @@ def data(doc):
         if e.dxftype() == "XRECORD":
             out["XRECORD %s" % handle] = [tuple(t) for t in e.tags]
     return out
+
+
+def sub_entity_owners(path):
+    # As the file spells them: the reader itself gives sub-entities their entity as owner.
+    with open(path, encoding="utf-8", errors="replace") as f:
+        lines = f.read().split("\n")
+    kinds = collections.Counter()
+    parent = None
+    for k in range(0, len(lines) - 1, 2):
+        if lines[k].strip() != "0":
+            continue
+        fields = {}
+        j = k + 2
+        while j < len(lines) - 1 and lines[j].strip() != "0" and lines[j].strip() != "100":
+            fields.setdefault(lines[j].strip(), lines[j + 1].strip())
+            j += 2
+        kind = lines[k + 1].strip()
+        if kind in ("ATTRIB", "VERTEX", "SEQEND") and parent:
+            owned = "owned by it" if fields.get("330") == parent[1] else "owned elsewhere"
+            kinds["file: %s of %s %s" % (kind, parent[0], owned)] += 1
+            if kind == "SEQEND":
+                parent = None
+        else:
+            parent = (kind, fields.get("5")) if kind in ("INSERT", "POLYLINE") else None
+    return kinds
 
 
 def findings(doc):
@@ -72,17 +105,17 @@ if sys.argv[1] == "--original-unreadable":
     sys.exit(0)
 
 original = ezdxf.readfile(sys.argv[1])
-before = contents(original)
+before = contents(original) + sub_entity_owners(sys.argv[1])
 errors_before, fixes_before = findings(original)
 saved = ezdxf.readfile(sys.argv[2])
-after = contents(saved)
+after = contents(saved) + sub_entity_owners(sys.argv[2])
 errors_after, fixes_after = findings(saved)
 
 problems = []
 for key in sorted(set(before) | set(after)):
     if before[key] != after[key]:
         problems.append("%s: %d before, %d after" % (key, before[key], after[key]))
-data_before, data_after = data(original), data(saved)
+data_before, data_after = data(original, handles_in(sys.argv[1])), data(saved, handles_in(sys.argv[2]))
 for key in sorted(data_before):
     if data_after.get(key) != data_before[key]:
         problems.append("%s: %s before, %s after" % (key, data_before[key], data_after.get(key)))
