@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -275,6 +277,47 @@ TEST(DxfFile, FilesWithoutSubclassMarkersOrHandlesLoad) {
     const size_t handleEnd = text.find('\n', at + head.size());
     EXPECT_EQ(text.compare(handleEnd, 6 + owner.size(), "\n330\n" + owner + "\n"), 0) << text.substr(at, 80);
   }
+}
+
+// A copy of an entity with sub-entities writes its own under handles of its own, owned by it, and
+// the same handles at every save.
+TEST(DxfFile, ACopyOfAnEntityWritesItsSubEntitiesUnderItsOwnHandles) {
+  auto db = Load(ReadFixture("foreign/sub-entities-in-every-space.dxf"));
+  ASSERT_TRUE(db);
+  AcDbRawEntity* copy = nullptr;
+  for (const AcDbObjectId& id : EntitiesOf<AcDbRawEntity>(db.get())) {
+    AcDbRawEntity* e = Open<AcDbRawEntity>(id);
+    if (!copy && e->record().type == "POLYLINE") copy = static_cast<AcDbRawEntity*>(e->clone());
+    e->close();
+  }
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->record().subs.size(), 4u);
+  AcDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId copyId;
+  ASSERT_EQ(ms->appendAcDbEntity(copyId, copy), Acad::eOk);
+  copy->close();
+  ms->close();
+
+  const std::string text = Save(db.get());
+  std::vector<std::string> handles;
+  std::istringstream in(text);
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+    if (code == "  5") handles.push_back(value);
+  std::vector<std::string> unique = handles;
+  std::sort(unique.begin(), unique.end());
+  const auto twice = std::adjacent_find(unique.begin(), unique.end());
+  EXPECT_TRUE(twice == unique.end()) << "handle " << *twice << " is written twice";
+  const std::string owner = WideToUtf8(copyId.handle().text().GetString());
+  size_t at = text.find("  0\nPOLYLINE\n  5\n" + owner + "\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const char* type : {"VERTEX", "VERTEX", "VERTEX", "SEQEND"}) {
+    at = text.find("\n  0\n", at + 1);
+    ASSERT_EQ(text.compare(at, 5 + std::strlen(type), std::string("\n  0\n") + type), 0) << text.substr(at, 60);
+    const size_t owned = text.find("\n330\n", at);
+    EXPECT_EQ(text.compare(owned, 6 + owner.size(), "\n330\n" + owner + "\n"), 0) << text.substr(at, 80);
+  }
+  EXPECT_EQ(Save(db.get()), text);
 }
 
 TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
