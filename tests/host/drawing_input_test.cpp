@@ -143,8 +143,8 @@ TEST_F(DrawingInputTest, DrawingsOfOtherProgramsOpenAndSaveWithEveryRecord) {
       {"sub-entities-in-every-space.dxf", {}},
       {"layout-block-record-missing.dxf",
        {"line 3393: handle 7FF (group 330) of the LAYOUT points at no record",
-        "line 3394: the LAYOUT \"Layout2\" names block record 7FF, which is not in the file; it is given back the "
-        "block record that names it, 35"},
+        "line 3394: the LAYOUT \"Layout2\" names 7FF as its block record, and the file holds no block record 7FF; "
+        "it is given back the block record that names it, 35"},
        true},
       {"layout-block-record-missing-unlisted.dxf",
        {"line 3389: handle 7FF (group 330) of the LAYOUT points at no record"}},

@@ -8,6 +8,9 @@
 // the record goes back out as it came, and geometry passes over it; each such
 // cause is reported once. A record of an application's class is that
 // application's data: when it cannot be read as written, the drawing is refused.
+//
+// The records that belong to an entity (a POLYLINE's VERTEX records, an INSERT's ATTRIB
+// records, the SEQEND after them) are kept with it and written right behind it.
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
@@ -838,8 +841,8 @@ class Reader {
       what = "it is given an empty block of its own, " + WideToUtf8(block.c_str());
     }
     Report("layout block", pointer.line + 1,
-           "the LAYOUT \"" + name + "\" names block record " + FormatHandle(h) + ", which is not in the file; " +
-               what);
+           "the LAYOUT \"" + name + "\" names " + FormatHandle(h) + " as its block record, and the file holds no "
+               "block record " + FormatHandle(h) + "; " + what);
     pointer.value = FormatHandle(id.handle().value());
   }
 

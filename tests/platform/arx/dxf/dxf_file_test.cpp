@@ -320,6 +320,36 @@ TEST(DxfFile, ACopyOfAnEntityWritesItsSubEntitiesUnderItsOwnHandles) {
   EXPECT_EQ(Save(db.get()), text);
 }
 
+// A layout whose block record is not in the file, and no block record names it: it gets an empty
+// block of its own, which a save writes with its BLOCK and ENDBLK.
+TEST(DxfFile, ALayoutWithoutItsBlockRecordGetsAnEmptyOne) {
+  std::string text = ReadFixture("foreign/layout-block-record-missing.dxf");
+  const size_t record = text.find("  0\nBLOCK_RECORD\n  5\n35\n");
+  ASSERT_NE(record, std::string::npos);
+  const size_t link = text.find("\n340\n38\n", record);
+  ASSERT_NE(link, std::string::npos);
+  text.replace(link, 8, "\n340\n0\n");
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(text, db);
+  ASSERT_TRUE(st.ok) << st.error;
+  EXPECT_NE(std::find(st.warnings.begin(), st.warnings.end(),
+                      "line 3394: the LAYOUT \"Layout2\" names 7FF as its block record, and the file holds no block "
+                      "record 7FF; it is given an empty block of its own, *Paper_Space1"),
+            st.warnings.end());
+  AcDbBlockTable* bt = Open<AcDbBlockTable>(db->blockTableId());
+  AcDbObjectId block;
+  EXPECT_EQ(bt->getAt(L"*Paper_Space1", block), Acad::eOk);
+  bt->close();
+  const std::string handle = WideToUtf8(block.handle().text().GetString());
+  const std::string saved = Save(db.get());
+  const std::string layout = RecordText(saved, "LAYOUT", "38");
+  EXPECT_NE(layout.find("\n330\n" + handle + "\n"), std::string::npos) << layout;
+  EXPECT_EQ(layout.find("\n330\n7FF\n"), std::string::npos) << layout;
+  EXPECT_NE(RecordText(saved, "BLOCK_RECORD", handle).find("\n*Paper_Space1\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n  0\nBLOCK\n  5\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n*Paper_Space1\n"), std::string::npos);
+}
+
 TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
   VkTestSlab::rxInit();
   struct Case { const char* fixture; const char* error; } cases[] = {
