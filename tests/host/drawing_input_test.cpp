@@ -156,7 +156,8 @@ TEST_F(DrawingInputTest, DrawingsOfOtherProgramsOpenAndSaveWithEveryRecord) {
     Outcome open = Spawn({kCadhost, "--open", in, "--save", saved}, dir);
     EXPECT_EQ(open.status, 0) << open.err;
     EXPECT_EQ(ReportsAbout(open.err, in), c.reports);
-    std::vector<std::string> compareArgs = {kPython, std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/compare_drawings.py"};
+    std::vector<std::string> compareArgs = {kPython,
+                                            std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/compare_drawings.py"};
     if (c.othersRefuseIt) compareArgs.push_back("--original-unreadable");
     compareArgs.insert(compareArgs.end(), {in, saved});
     Outcome compare = Spawn(compareArgs, dir);
