@@ -111,6 +111,8 @@ const std::string kForeign = std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/
 struct ForeignCase {
   const char* fixture;
   std::vector<std::string> reports;  // standard error, one line per cause
+  // The other reader refuses the drawing itself; the save must be one it reads, and audits clean.
+  bool othersRefuseIt = false;
 };
 
 // What other programs write and this host once refused. Each drawing opens, saves with every
@@ -138,6 +140,14 @@ TEST_F(DrawingInputTest, DrawingsOfOtherProgramsOpenAndSaveWithEveryRecord) {
         "kept as read, and so are the entities on it",
         "line 2197: the entities on layer \"Doors/Windows\" are kept as read, and geometry passes over them: their "
         "layer is not one the drawing can hold (5 in all)"}},
+      {"sub-entities-in-every-space.dxf", {}},
+      {"layout-block-record-missing.dxf",
+       {"line 3393: handle 7FF (group 330) of the LAYOUT points at no record",
+        "line 3394: the LAYOUT \"Layout2\" names 7FF as its block record, and the file holds no block record 7FF; "
+        "it is given back the block record that names it, 35"},
+       true},
+      {"layout-block-record-missing-unlisted.dxf",
+       {"line 3389: handle 7FF (group 330) of the LAYOUT points at no record"}},
   };
   for (const ForeignCase& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -146,8 +156,11 @@ TEST_F(DrawingInputTest, DrawingsOfOtherProgramsOpenAndSaveWithEveryRecord) {
     Outcome open = Spawn({kCadhost, "--open", in, "--save", saved}, dir);
     EXPECT_EQ(open.status, 0) << open.err;
     EXPECT_EQ(ReportsAbout(open.err, in), c.reports);
-    Outcome compare =
-        Spawn({kPython, std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/compare_drawings.py", in, saved}, dir);
+    std::vector<std::string> compareArgs = {kPython,
+                                            std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/compare_drawings.py"};
+    if (c.othersRefuseIt) compareArgs.push_back("--original-unreadable");
+    compareArgs.insert(compareArgs.end(), {in, saved});
+    Outcome compare = Spawn(compareArgs, dir);
     EXPECT_EQ(compare.status, 0) << compare.out << compare.err;
     Outcome reopen = Spawn({kCadhost, "--open", saved, "--save", again}, dir);
     EXPECT_EQ(reopen.status, 0) << reopen.err;
@@ -169,6 +182,16 @@ std::string DemoWith(const std::string& from, const std::string& code, const std
   const size_t end = demo.find('\n', at);
   line = LineOf(demo, at);
   return demo.replace(at, end - at, value);
+}
+
+const std::string kDamagedValues = std::string(VORNIK_TEST_DATA) + "/platform/arx/dxf/fixtures/damaged-values/";
+
+// The wall those fixtures damage, as an older version wrote it: it opens, so a refusal of one of
+// them is the refusal of its value.
+TEST_F(DrawingInputTest, AWallOfAnOlderVersionOpens) {
+  Outcome o = Spawn({kCadhost, "--open", kDamagedValues + "older-wall.dxf", "--save", (dir / "out.dxf").string()}, dir);
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(ReadAll(dir / "out.dxf").find("100\nCQzAcWall\n"), std::string::npos);
 }
 
 struct BadInput {
@@ -194,6 +217,13 @@ TEST_F(DrawingInputTest, BadInputIsRefusedWithItsMessageAndChangesNothing) {
       int line = 0;
       drawing = DemoWith(from, code, value, line);
       return ": line " + std::to_string(line) + ": " + message;
+    };
+  };
+  // A drawing of the damaged-values fixtures; the message follows its name.
+  auto fixture = [](const char* name, const std::string& message) {
+    return [=](DrawingInputTest&, std::string& drawing, std::vector<std::string>&) {
+      drawing = ReadAll(kDamagedValues + name);
+      return ": " + message;
     };
   };
   // A script; the message follows its name.
@@ -226,7 +256,28 @@ TEST_F(DrawingInputTest, BadInputIsRefusedWithItsMessageAndChangesNothing) {
       {"an entity without a type", damaged("ENTITIES", "  0", "", "a record without a type"), 2},
       {"a negative vertex width on a wall",
        damaged("CQzAcLineEnt", " 40", "-5.0",
-               "the QZACWALL record cannot be read: group 40 holds -5.0, which its class takes as 0.0"),
+               "the QZACWALL record cannot be read: CQzAcLineEnt: group 40 holds -5, and a vertex width cannot be "
+               "negative"),
+       2},
+      {"a negative vertex width on a wall of an older version",
+       fixture("older-wall-negative-vertex-width.dxf",
+               "line 60: the QZACWALL record cannot be read: CQzAcLineEnt: group 40 holds -5, and a vertex width "
+               "cannot be negative"),
+       2},
+      {"a wall's end closure at 1e308",
+       fixture("wall-closure-140-beyond-limit.dxf",
+               "line 120: the QZACWALL record cannot be read: CQzAcWall: group 140 holds 1e+308, beyond the limit of "
+               "1e9 for coordinates and bulges"),
+       2},
+      {"a wall's end closure at -1e308",
+       fixture("wall-closure-143-beyond-limit.dxf",
+               "line 126: the QZACWALL record cannot be read: CQzAcWall: group 143 holds -1e+308, beyond the limit of "
+               "1e9 for coordinates and bulges"),
+       2},
+      {"a negative label height",
+       fixture("label-height-negative.dxf",
+               "line 30: the QZACWALL record cannot be read: CQzAcEntity: group 40 holds -1e+09, and a label height "
+               "cannot be negative"),
        2},
       {"a bulge of -1e308 on a wall",
        damaged("CQzAcLineEnt", " 42", "-1e308",

@@ -3,7 +3,9 @@
 // leaves half a drawing where the old one was.
 #include "arx/dxf/dxf_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "arx/db/database.h"
 
@@ -41,6 +44,46 @@ bool WriteAll(int fd, const std::string& text) {
     left -= static_cast<size_t>(n);
   }
   return true;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name mkstemp gives a save's temporary: "." + the target's name + "." + six letters or digits.
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string head = "." + base + ".";
+  if (name.size() != head.size() + 6 || name.compare(0, head.size(), head) != 0) return false;
+  for (size_t k = head.size(); k < name.size(); ++k) {
+    const char c = name[k];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporaries that earlier saves of `target` left when they were killed. A save
+// holds a lock on its temporary until it is renamed, so one that is still running keeps its
+// own; an empty one made in the last ten seconds may be one that is not locked yet.
+void RemoveStaleTemporaries(const std::string& target) {
+  const std::string dirPath = DirectoryOf(target), base = BaseName(target);
+  DIR* dir = ::opendir(dirPath.c_str());
+  if (!dir) return;
+  const int dfd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!IsTemporaryOf(name, base)) continue;
+    const int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held, named;
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        !(held.st_size == 0 && std::time(nullptr) - held.st_mtime < 10) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dfd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino)
+      ::unlinkat(dfd, name.c_str(), 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -107,14 +150,17 @@ Status WriteDrawingFile(AcDbDatabase* db, const std::string& path) {
     return st;
   }
 
-  std::string temp = DirectoryOf(target) + "/.";
-  temp += target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-  temp += ".XXXXXX";
+  RemoveStaleTemporaries(target);
+  std::string temp = DirectoryOf(target) + "/." + BaseName(target) + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     st.error = SysError("write", path);
     return st;
   }
+  // Held until the rename, through a second descriptor of the same open file, so another
+  // save of this target knows the temporary is in use.
+  ::flock(fd, LOCK_EX);
+  const int lock = ::dup(fd);
   // The new file gets the old one's permissions, or the usual ones for a new file.
   mode_t mode = 0666;
   if (exists) {
@@ -134,8 +180,9 @@ Status WriteDrawingFile(AcDbDatabase* db, const std::string& path) {
     ok = false;
     saved = errno;
   }
+  if (!ok) ::unlink(temp.c_str());
+  if (lock >= 0) ::close(lock);
   if (!ok) {
-    ::unlink(temp.c_str());
     errno = saved;
     st.error = SysError("write", path);
     return st;

@@ -3,7 +3,8 @@
 //
 // Reading builds a new database; the caller swaps it in only on success, so a
 // bad file leaves the open drawing as it was. Writing is atomic: a temporary
-// file beside the target, flushed to disk, then renamed over it.
+// file beside the target, flushed to disk, then renamed over it; the temporaries
+// that killed saves of the same target left are removed first.
 #pragma once
 
 #include <memory>

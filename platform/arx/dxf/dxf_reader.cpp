@@ -8,10 +8,14 @@
 // the record goes back out as it came, and geometry passes over it; each such
 // cause is reported once. A record of an application's class is that
 // application's data: when it cannot be read as written, the drawing is refused.
+//
+// The records that belong to an entity (a POLYLINE's VERTEX records, an INSERT's ATTRIB
+// records, the SEQEND after them) are kept with it and written right behind it.
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -61,8 +65,7 @@ class Reader {
     if (!ReadTableXData()) return false;
     for (const BlockDef& b : doc_.blocks)
       if (!ReadBlock(b)) return false;
-    for (const Record& r : doc_.entities)
-      if (!ReadEntity(r, EntityOwner(r))) return false;
+    if (!ReadEntities(doc_.entities, AcDbObjectId::kNull)) return false;
     for (size_t k = 0; k < doc_.objects.size(); ++k)
       if (!ReadObject(doc_.objects[k], k == 0)) return false;
     if (!LinkExtensionDictionaries()) return false;
@@ -249,8 +252,10 @@ class Reader {
     }
     while (!why.empty() && (why[0] == '\n' || why[0] == ' ')) why.erase(0, 1);
     if (why.empty()) why = StatusText(es);
-    error.refusal = At(filer.currentLine(), "the " + r.type + " record cannot be read: " + why);
-    error.line = filer.currentLine();
+    // A value the class refuses is handed back to the filer: the line is that of the value.
+    const int line = filer.currentLine() + (es == Acad::eOutOfRange ? 1 : 0);
+    error.refusal = At(line, "the " + r.type + " record cannot be read: " + why);
+    error.line = line;
     error.why = why;
     return false;
   }
@@ -518,9 +523,40 @@ class Reader {
     begin.owner = end.owner = btr.handle().value();
     markers_.push_back(std::move(begin));
     markers_.push_back(std::move(end));
-    for (const Record& r : b.entities)
-      if (!ReadEntity(r, btr)) return false;
+    return ReadEntities(b.entities, btr);
+  }
+
+  // The entities of a block, or of the ENTITIES section (`owner` null: each names its layout).
+  bool ReadEntities(const std::vector<Record>& records, AcDbObjectId owner) {
+    for (size_t k = 0; k < records.size(); ++k) {
+      const size_t subs = SubEntitiesAfter(records, k);
+      if (!ReadEntity(records[k], owner.isNull() ? EntityOwner(records[k]) : owner, {records.data() + k + 1, subs}))
+        return false;
+      k += subs;
+    }
     return true;
+  }
+
+  // How many records after records[k] belong to it: a POLYLINE's VERTEX records, an INSERT's
+  // ATTRIB records when its 66 group says they follow, and the SEQEND that closes them. A record
+  // a class here reads has none: what follows it stays entities of their own.
+  size_t SubEntitiesAfter(const std::vector<Record>& records, size_t k) const {
+    const Record& r = records[k];
+    std::string_view sub;
+    if (ClassOf(r.type)) return 0;
+    if (r.type == "POLYLINE") {
+      sub = "VERTEX";
+    } else if (r.type == "INSERT") {
+      for (size_t j = 0; j < r.xdata_at && sub.empty(); ++j) {
+        int64_t v = 0;
+        if (r.tags[j].code == 66 && ParseInt(r.tags[j].value, 0, 1, v) && v == 1) sub = "ATTRIB";
+      }
+    }
+    if (sub.empty()) return 0;
+    size_t n = 0;
+    while (k + 1 + n < records.size() && records[k + 1 + n].type == sub) ++n;
+    if (k + 1 + n < records.size() && records[k + 1 + n].type == "SEQEND") ++n;
+    return n;
   }
 
   // A block whose record the database could not take: markers and entities as read.
@@ -578,11 +614,14 @@ class Reader {
            ", beyond the limit of 1e9 for coordinates and bulges";
   }
 
-  bool ReadEntity(const Record& r, AcDbObjectId owner) {
+  using Subs = std::span<const Record>;
+
+  // `subs`: the records that belong to this one, kept with it (it has no class here).
+  bool ReadEntity(const Record& r, AcDbObjectId owner, Subs subs = {}) {
     AcRxClass* cls = ClassOf(r.type);
     if (cls && !cls->isDerivedFrom(AcDbEntity::desc()))
       return Fail(At(r.line, r.type + " is not an entity"));
-    if (!cls) return ReadRawEntity(r, owner);
+    if (!cls) return ReadRawEntity(r, owner, subs);
     if (!CheckCounts(r, cls)) return false;
     const bool standard = cls->isStandardClass();
     if (const Tag* t = BeyondLimit(r)) {
@@ -704,12 +743,14 @@ class Reader {
              "layer " + name + " is not in the LAYER table; it is made with default properties");
   }
 
-  bool ReadRawEntity(const Record& r, AcDbObjectId owner) {
+  bool ReadRawEntity(const Record& r, AcDbObjectId owner, Subs subs = {}) {
     auto* e = new AcDbRawEntity();
     Opened o{e};
     RawRecord raw = MakeRaw(r);
+    KeepSubs(subs, raw);
     AcDbObjectId id;
     if (!Add(e, r, owner, id)) return false;
+    raw.subs_of = id.handle().value();
     // Layer, colour and visibility, so selection and pictures treat it as the others.
     std::string layer = LayerNamed(r);
     if (layer.empty()) layer = "0";
@@ -746,11 +787,99 @@ class Reader {
     return true;
   }
 
+  // The records that belong to a kept entity, as read; their owner is written from the entity.
+  static void KeepSubs(Subs subs, RawRecord& raw) {
+    for (const Record& sub : subs) {
+      SubRecord kept;
+      kept.type = sub.type;
+      kept.handle = sub.handle;
+      const size_t start = FieldsStart(sub, false);
+      bool inGroup = false;
+      for (size_t k = 0; k < start; ++k) {
+        const Tag& t = sub.tags[k];
+        if (t.code == 102) inGroup = !TrimSpaces(t.value).empty() && TrimSpaces(t.value)[0] == '{';
+        else if (!inGroup && (t.code == 5 || t.code == 330)) continue;  // written from the database
+        kept.app_groups.push_back(t);
+      }
+      kept.rest.assign(sub.tags.begin() + static_cast<long>(start), sub.tags.end());
+      raw.subs.push_back(std::move(kept));
+    }
+  }
+
+  // A layout whose block record (the 330 of its AcDbLayout part) is not in the file cannot be
+  // opened by other readers while its dictionary lists it. It is given the block record that
+  // names it as its layout (340), else an empty one of its own, so the drawing saved is never
+  // harder to read than the one opened.
+  void GiveLayoutABlock(const Record& r, RawRecord& raw) {
+    size_t k = 0;
+    while (k < raw.body.size() && !(raw.body[k].code == 100 && TrimSpaces(raw.body[k].value) == "AcDbLayout")) ++k;
+    std::string name;
+    for (; k < raw.body.size() && raw.body[k].code != 330; ++k)
+      if (raw.body[k].code == 1 && name.empty()) name = DecodeControlChars(TrimSpaces(raw.body[k].value));
+    if (k >= raw.body.size() || !r.handle || !ListedByItsDictionary(r)) return;
+    Tag& pointer = raw.body[k];
+    uint64_t h = 0;
+    if (!ParseHandle(pointer.value, h) || h == 0) return;
+    if (auto it = handles_.find(h); it != handles_.end() && it->second->type == "BLOCK_RECORD") return;
+    AcDbObjectId id = BlockRecordOfLayout(r.handle);
+    std::string what;
+    if (!id.isNull()) {
+      what = "it is given back the block record that names it, " + FormatHandle(id.handle().value());
+    } else {
+      AcDbBlockTable* bt = nullptr;
+      if (db_->getBlockTable(bt) != Acad::eOk) return;
+      std::wstring block;
+      for (int n = 0; block.empty() || bt->has(block.c_str()); ++n) block = L"*Paper_Space" + std::to_wstring(n);
+      bt->close();
+      auto* rec = new AcDbBlockTableRecord();
+      if (rec->setName(block.c_str()) != Acad::eOk ||
+          db_->addObjectWithHandle(rec, db_->allocateHandle(), db_->blockTableId(), id) != Acad::eOk) {
+        delete rec;
+        return;
+      }
+      rec->close();
+      what = "it is given an empty block of its own, " + WideToUtf8(block.c_str());
+    }
+    Report("layout block", pointer.line + 1,
+           "the LAYOUT \"" + name + "\" names " + FormatHandle(h) + " as its block record, and the file holds no "
+               "block record " + FormatHandle(h) + "; " + what);
+    pointer.value = FormatHandle(id.handle().value());
+  }
+
+  // Whether the dictionary that owns the record lists it.
+  bool ListedByItsDictionary(const Record& r) const {
+    auto it = handles_.find(r.owner);
+    if (it == handles_.end() || it->second->type != "DICTIONARY") return false;
+    const Record& dict = *it->second;
+    for (size_t k = 0; k < dict.xdata_at; ++k) {
+      uint64_t h = 0;
+      if ((dict.tags[k].code == 350 || dict.tags[k].code == 360) && ParseHandle(dict.tags[k].value, h) && h == r.handle)
+        return true;
+    }
+    return false;
+  }
+
+  // The block record in the database whose 340 names the layout, or null.
+  AcDbObjectId BlockRecordOfLayout(uint64_t layout) {
+    const Table* table = doc_.FindTable("BLOCK_RECORD");
+    if (!table) return {};
+    for (const Record& rec : table->entries) {
+      const size_t from = rec.FindSubclass("AcDbBlockTableRecord");
+      const Tag* t = rec.Find(340, from == rec.tags.size() ? 0 : from);
+      uint64_t h = 0;
+      if (!t || !ParseHandle(t->value, h) || h != layout || keptBlockRecords_.count(rec.handle)) continue;
+      const AcDbObjectId id = IdOf(rec.handle);
+      if (id.objectClass() == AcDbBlockTableRecord::desc()) return id;
+    }
+    return {};
+  }
+
   // ---- objects ----
   bool ReadRawObject(const Record& r, AcDbObjectId owner) {
     auto* o = new AcDbRawObject();
     Opened hold{o};
     RawRecord raw = MakeRaw(r);
+    if (r.type == "LAYOUT") GiveLayoutABlock(r, raw);
     AcDbObjectId id;
     if (!Add(o, r, owner, id) || !ReadRawXData(o, r, raw)) return false;
     o->setRecord(std::move(raw));

@@ -266,8 +266,25 @@ class Writer {
       return Fail("object " + WideToUtf8(id.handle().text().GetString()) + " cannot be read for saving (" +
                   WideToUtf8(acadErrorStatusText(es)) + ")");
     bool ok = WriteOpenObject(obj, typeOverride, tableHead);
+    if (ok)
+      if (auto* e = AcDbRawEntity::cast(obj)) WriteSubRecords(e->record(), e->handle().value());
     obj->close();
     return ok;
+  }
+
+  // A kept entity's sub-entities, right behind it and owned by it. A copy of the entity writes
+  // them under handles of its own, the same at every save.
+  void WriteSubRecords(const RawRecord& raw, uint64_t owner) {
+    for (size_t k = 0; k < raw.subs.size(); ++k) {
+      const SubRecord& sub = raw.subs[k];
+      uint64_t handle = sub.handle;
+      if (!handle || owner != raw.subs_of) handle = Reserve("SUB " + FormatHandle(owner) + " " + std::to_string(k));
+      w_.String(0, sub.type);
+      Handle(5, handle);
+      for (const Tag& t : sub.app_groups) w_.Raw(t);
+      w_.Handle(330, owner);
+      for (const Tag& t : sub.rest) w_.Raw(t);
+    }
   }
 
   bool WriteOpenObject(AcDbObject* obj, const char* typeOverride, bool tableHead) {

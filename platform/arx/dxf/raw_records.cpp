@@ -41,6 +41,14 @@ Acad::ErrorStatus WriteRecord(AcDbDwgFiler* f, const dxf::RawRecord& r) {
   f->writeString(Utf8ToWide(r.xdata_form).c_str());
   f->writeInt16(r.xdata_kept ? 1 : 0);
   f->writeString(Utf8ToWide(r.layer_as_read).c_str());
+  f->writeInt32(static_cast<Adesk::Int32>(r.subs.size()));
+  for (const dxf::SubRecord& sub : r.subs) {
+    f->writeString(Utf8ToWide(sub.type).c_str());
+    f->writeInt64(static_cast<Adesk::Int64>(sub.handle));
+    WriteTags(f, sub.app_groups);
+    WriteTags(f, sub.rest);
+  }
+  f->writeInt64(static_cast<Adesk::Int64>(r.subs_of));
   return f->filerStatus();
 }
 
@@ -59,6 +67,20 @@ Acad::ErrorStatus ReadRecord(AcDbDwgFiler* f, dxf::RawRecord& r) {
   r.xdata_form = form.ToUtf8();
   r.xdata_kept = kept != 0;
   r.layer_as_read = layer.ToUtf8();
+  Adesk::Int32 n = 0;
+  if (f->readInt32(&n) != Acad::eOk || n < 0) return Acad::eDwgReadError;
+  r.subs.assign(static_cast<size_t>(n), {});
+  for (dxf::SubRecord& sub : r.subs) {
+    CString subType;
+    Adesk::Int64 handle = 0;
+    if (f->readString(subType) != Acad::eOk || f->readInt64(&handle) != Acad::eOk) return Acad::eDwgReadError;
+    sub.type = subType.ToUtf8();
+    sub.handle = static_cast<uint64_t>(handle);
+    if ((es = ReadTags(f, sub.app_groups)) != Acad::eOk || (es = ReadTags(f, sub.rest)) != Acad::eOk) return es;
+  }
+  Adesk::Int64 of = 0;
+  if (f->readInt64(&of) != Acad::eOk) return Acad::eDwgReadError;
+  r.subs_of = static_cast<uint64_t>(of);
   return Acad::eOk;
 }
 

@@ -15,6 +15,16 @@
 
 namespace dxf {
 
+// A record that belongs to the entity before it and goes out right behind it (a VERTEX of a
+// POLYLINE, an ATTRIB of an INSERT, the SEQEND that closes them): kept as read, with the entity
+// as its owner.
+struct SubRecord {
+  std::string type;        // the record's 0 group
+  uint64_t handle = 0;     // 0 when the file gave none
+  Tags app_groups;         // the 102 groups, as read
+  Tags rest;               // the fields after the owner and the extended data, as read
+};
+
 // A record kept as read. Only what the database holds for it (handle, owner,
 // extension dictionary, xdata, layer) is rewritten from the object.
 struct RawRecord {
@@ -29,6 +39,10 @@ struct RawRecord {
   // The layer the entity was given when read (layer 0 when the file's name is
   // not a valid one); while the entity stays there, its 8 group is written as read.
   std::string layer_as_read;
+  // The entity's sub-entities, in file order, and the handle the entity had when they were read:
+  // a copy of the entity (another handle) writes them under handles of its own.
+  std::vector<SubRecord> subs;
+  uint64_t subs_of = 0;
 };
 
 }  // namespace dxf

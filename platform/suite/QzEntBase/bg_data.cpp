@@ -44,7 +44,7 @@ void OdBGData::dxfOut(AcDbDxfFiler* filer) const {
 bool OdBGData::dxfIn(QzFile::DxfIn& in) {
   int mode = 0;
   double di = 0.0, ding = 0.0;
-  if (!in.Int(77, mode, 0, kBGBoth) || !in.Real(140, di) || !in.Real(141, ding)) return false;
+  if (!in.Int(77, mode, 0, kBGBoth) || !in.Length(140, di) || !in.Length(141, ding)) return false;
   mode_ = mode;
   di_ = di;
   ding_ = ding;
@@ -204,13 +204,13 @@ bool OdBGLine_JD::dxfIn(QzFile::DxfIn& in) {
   if (!in.Count(96, n)) return false;
   for (int i = 0; i < n; ++i) {
     double v = 0.0;
-    if (!in.Real(142, v)) return false;
+    if (!in.Length(142, v)) return false;
     r.dingArr_.append(v);
   }
   if (!in.Count(97, n)) return false;
   for (int i = 0; i < n; ++i) {
     double v = 0.0;
-    if (!in.Real(143, v)) return false;
+    if (!in.Length(143, v)) return false;
     r.diArr_.append(v);
   }
   *this = r;

@@ -295,7 +295,8 @@ Acad::ErrorStatus CQzAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   AcGePoint3d textPos;
   double textHeight = 0.0;
   if (!in.Marker(L"CQzAcEntity") || !in.Version(70, kVersion, version) || !in.Int(90, comId) ||
-      !in.Text(1, name) || !in.Int(71, showInfo) || !in.Point(10, textPos) || !in.Real(40, textHeight))
+      !in.Text(1, name) || !in.Int(71, showInfo) || !in.Point(10, textPos) ||
+      !in.Size(40, textHeight, L"a label height"))
     return in.status();
   std::unique_ptr<OdBGData> bg = OdBGData::DxfInAny(in);
   CQzObjectDataSet objData;

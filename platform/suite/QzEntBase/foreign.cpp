@@ -588,19 +588,19 @@ Acad::ErrorStatus CQzAcWall::dxfInFields(AcDbDxfFiler* filer) {
       !in.Real(45, angle) || !in.Int(71, side, 0, 1))
     return in.status();
   for (int i = 0; version >= 2 && i < 4; ++i)
-    if (!in.Real(40 + i, ends[i].run)) return in.status();
+    if (!in.Length(40 + i, ends[i].run)) return in.status();
   for (int i = 0; version >= 2 && i < 4; ++i)
     if (!in.Bool(292 + i, ends[i].step)) return in.status();
   for (int i = 0; version >= 3 && i < 2; ++i)
     if (!in.Bool(296 + i, closures[i].set)) return in.status();
   for (int i = 0; version >= 3 && i < 2; ++i)
-    if (!in.Real(46 + i, closures[i].along)) return in.status();
+    if (!in.Length(46 + i, closures[i].along)) return in.status();
   for (int i = 0; version >= 3 && i < 2; ++i)
-    if (!in.Real(48 + i, closures[i].across)) return in.status();
+    if (!in.Length(48 + i, closures[i].across)) return in.status();
   for (int i = 0; version >= 3 && i < 2; ++i)
-    if (!in.Real(140 + i, closures[i].in)) return in.status();
+    if (!in.Length(140 + i, closures[i].in)) return in.status();
   for (int i = 0; version >= 3 && i < 2; ++i)
-    if (!in.Real(142 + i, closures[i].out)) return in.status();
+    if (!in.Length(142 + i, closures[i].out)) return in.status();
   beginCap_ = b;
   endCap_ = e;
   leanAngle_ = angle;

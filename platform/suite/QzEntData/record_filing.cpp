@@ -1,8 +1,11 @@
 // Strict sequential readers over the DWG and DXF filers, and the shared outline format.
 #include "suite/QzEntData/record_filing.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
+
+#include "arx/ge/input_limits.h"
 
 namespace QzFile {
 
@@ -72,6 +75,38 @@ bool DxfIn::Real(int code, double& v) {
   if (acutRbKind(code) != AcRbKind::kReal) return Fail(L"group %d holds no real number", code);
   if (!std::isfinite(item.resval.rreal)) return Fail(L"group %d is not a finite number", code);
   v = item.resval.rreal;
+  return true;
+}
+
+bool DxfIn::Reject(int code, double v, const ACHAR* why) {
+  if (!ok()) return false;
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, v).ptr;
+  const std::wstring shown(static_cast<const char*>(text), end);
+  filer_->pushBackItem();
+  es_ = Acad::eOutOfRange;
+  filer_->setError(es_, L"%s: group %d holds %s, %s", record_.GetString(), code, shown.c_str(), why);
+  return false;
+}
+
+bool DxfIn::Length(int code, double& v) {
+  double value = 0.0;
+  if (!Real(code, value)) return false;
+  if (std::fabs(value) > vkgeo::kMaxCoordinate)
+    return Reject(code, value, L"beyond the limit of 1e9 for coordinates and bulges");
+  v = value;
+  return true;
+}
+
+bool DxfIn::Size(int code, double& v, const ACHAR* what) {
+  double value = 0.0;
+  if (!Length(code, value)) return false;
+  if (value < 0.0) {
+    CString why;
+    why.Format(L"and %s cannot be negative", what);
+    return Reject(code, value, why.GetString());
+  }
+  v = value;
   return true;
 }
 
@@ -273,12 +308,15 @@ bool InPolyline(DxfIn& in, AcDbPolyline& pl) {
   int n = 0;
   bool closed = false;
   double elevation = 0.0;
-  if (!in.Count(90, n) || !in.Bool(70, closed) || !in.Real(38, elevation)) return false;
+  if (!in.Count(90, n) || !in.Bool(70, closed) || !in.Length(38, elevation)) return false;
   AcDbPolyline read;
   for (int i = 0; i < n; ++i) {
     AcGePoint2d pt;
     double bulge = 0.0, sw = 0.0, ew = 0.0;
-    if (!in.Point2d(10, pt) || !in.Real(40, sw) || !in.Real(41, ew) || !in.Real(42, bulge)) return false;
+    // The outline would take a negative width as another value, and write that back.
+    if (!in.Point2d(10, pt) || !in.Size(40, sw, L"a vertex width") || !in.Size(41, ew, L"a vertex width") ||
+        !in.Length(42, bulge))
+      return false;
     read.addVertexAt(static_cast<unsigned>(i), pt, bulge, sw, ew);
   }
   pl.reset(false, 0);

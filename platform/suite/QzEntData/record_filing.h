@@ -36,6 +36,10 @@ class DxfIn {
   bool Int(int code, int& v, int min = INT_MIN, int max = INT_MAX);
   bool Bool(int code, bool& v);
   bool Real(int code, double& v);
+  // A coordinate, length, bulge or elevation: no farther from 0 than the coordinate limit.
+  bool Length(int code, double& v);
+  // A size (a width, a height): 0 up to the coordinate limit; `what` names it in the message.
+  bool Size(int code, double& v, const ACHAR* what);
   bool Point(int code, AcGePoint3d& p);
   bool Point2d(int code, AcGePoint2d& p);
   bool Vector(int code, AcGeVector3d& v);
@@ -49,6 +53,9 @@ class DxfIn {
 
  private:
   bool Next(int code, resbuf& item);
+  // Refuses the value just read (status eOutOfRange), handing it back to the filer so the
+  // message can name its line.
+  bool Reject(int code, double v, const ACHAR* why);
 
   AcDbDxfFiler* filer_;
   CString record_;
@@ -89,6 +96,7 @@ class DwgIn {
 void OutPolyline(AcDbDwgFiler* filer, const AcDbPolyline& pl);
 bool InPolyline(DwgIn& in, AcDbPolyline& pl);
 // DXF: 90 count, 70 closed, 38 elevation, then per vertex 10 point, 40/41 widths, 42 bulge.
+// Widths below 0 and values beyond the coordinate limit are refused.
 void OutPolyline(AcDbDxfFiler* filer, const AcDbPolyline& pl);
 bool InPolyline(DxfIn& in, AcDbPolyline& pl);
 

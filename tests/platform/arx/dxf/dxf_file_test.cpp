@@ -2,11 +2,15 @@
 // files that must be refused, and the atomic save.
 #include "arx/dxf/dxf_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -244,7 +248,15 @@ TEST(DxfFile, FilesWithoutSubclassMarkersOrHandlesLoad) {
   AcDbArc* arc = Open<AcDbArc>(arcs[0]);
   EXPECT_NEAR(arc->startAngle(), 10.0 * 3.14159265358979323846 / 180.0, 1e-12);
   arc->close();
-  EXPECT_EQ(EntitiesOf<AcDbRawEntity>(db.get()).size(), 4u);  // POLYLINE, VERTEX, VERTEX, SEQEND
+  // The POLYLINE holds its VERTEX and SEQEND records.
+  const std::vector<AcDbObjectId> raw = EntitiesOf<AcDbRawEntity>(db.get());
+  ASSERT_EQ(raw.size(), 1u);
+  AcDbRawEntity* polyline = Open<AcDbRawEntity>(raw[0]);
+  std::vector<std::string> subs;
+  for (const dxf::SubRecord& sub : polyline->record().subs) subs.push_back(sub.type);
+  const std::string owner = WideToUtf8(polyline->handle().text().GetString());
+  polyline->close();
+  EXPECT_EQ(subs, (std::vector<std::string>{"VERTEX", "VERTEX", "SEQEND"}));
 
   // The block found its record, and the file written is a current one that reads back the same.
   AcDbBlockTable* bt = Open<AcDbBlockTable>(db->blockTableId());
@@ -255,6 +267,87 @@ TEST(DxfFile, FilesWithoutSubclassMarkersOrHandlesLoad) {
   bt->close();
   const std::string text = Save(db.get());
   EXPECT_EQ(Save(Load(text).get()), text);
+  // Each goes out right behind it, under a handle of its own, owned by it.
+  size_t at = text.find("  0\nPOLYLINE\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& type : subs) {
+    at = text.find("\n  0\n", at + 1);
+    const std::string head = "\n  0\n" + type + "\n  5\n";
+    ASSERT_EQ(text.compare(at, head.size(), head), 0) << text.substr(at, 80);
+    const size_t handleEnd = text.find('\n', at + head.size());
+    EXPECT_EQ(text.compare(handleEnd, 6 + owner.size(), "\n330\n" + owner + "\n"), 0) << text.substr(at, 80);
+  }
+}
+
+// A copy of an entity with sub-entities writes its own under handles of its own, owned by it, and
+// the same handles at every save.
+TEST(DxfFile, ACopyOfAnEntityWritesItsSubEntitiesUnderItsOwnHandles) {
+  auto db = Load(ReadFixture("foreign/sub-entities-in-every-space.dxf"));
+  ASSERT_TRUE(db);
+  AcDbRawEntity* copy = nullptr;
+  for (const AcDbObjectId& id : EntitiesOf<AcDbRawEntity>(db.get())) {
+    AcDbRawEntity* e = Open<AcDbRawEntity>(id);
+    if (!copy && e->record().type == "POLYLINE") copy = static_cast<AcDbRawEntity*>(e->clone());
+    e->close();
+  }
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->record().subs.size(), 4u);
+  AcDbBlockTableRecord* ms = nullptr;
+  ASSERT_EQ(acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId copyId;
+  ASSERT_EQ(ms->appendAcDbEntity(copyId, copy), Acad::eOk);
+  copy->close();
+  ms->close();
+
+  const std::string text = Save(db.get());
+  std::vector<std::string> handles;
+  std::istringstream in(text);
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+    if (code == "  5") handles.push_back(value);
+  std::vector<std::string> unique = handles;
+  std::sort(unique.begin(), unique.end());
+  const auto twice = std::adjacent_find(unique.begin(), unique.end());
+  EXPECT_TRUE(twice == unique.end()) << "handle " << *twice << " is written twice";
+  const std::string owner = WideToUtf8(copyId.handle().text().GetString());
+  size_t at = text.find("  0\nPOLYLINE\n  5\n" + owner + "\n");
+  ASSERT_NE(at, std::string::npos);
+  for (const char* type : {"VERTEX", "VERTEX", "VERTEX", "SEQEND"}) {
+    at = text.find("\n  0\n", at + 1);
+    ASSERT_EQ(text.compare(at, 5 + std::strlen(type), std::string("\n  0\n") + type), 0) << text.substr(at, 60);
+    const size_t owned = text.find("\n330\n", at);
+    EXPECT_EQ(text.compare(owned, 6 + owner.size(), "\n330\n" + owner + "\n"), 0) << text.substr(at, 80);
+  }
+  EXPECT_EQ(Save(db.get()), text);
+}
+
+// A layout whose block record is not in the file, and no block record names it: it gets an empty
+// block of its own, which a save writes with its BLOCK and ENDBLK.
+TEST(DxfFile, ALayoutWithoutItsBlockRecordGetsAnEmptyOne) {
+  std::string text = ReadFixture("foreign/layout-block-record-missing.dxf");
+  const size_t record = text.find("  0\nBLOCK_RECORD\n  5\n35\n");
+  ASSERT_NE(record, std::string::npos);
+  const size_t link = text.find("\n340\n38\n", record);
+  ASSERT_NE(link, std::string::npos);
+  text.replace(link, 8, "\n340\n0\n");
+  std::unique_ptr<AcDbDatabase> db;
+  dxf::Status st = dxf::ReadDrawing(text, db);
+  ASSERT_TRUE(st.ok) << st.error;
+  EXPECT_NE(std::find(st.warnings.begin(), st.warnings.end(),
+                      "line 3394: the LAYOUT \"Layout2\" names 7FF as its block record, and the file holds no block "
+                      "record 7FF; it is given an empty block of its own, *Paper_Space1"),
+            st.warnings.end());
+  AcDbBlockTable* bt = Open<AcDbBlockTable>(db->blockTableId());
+  AcDbObjectId block;
+  EXPECT_EQ(bt->getAt(L"*Paper_Space1", block), Acad::eOk);
+  bt->close();
+  const std::string handle = WideToUtf8(block.handle().text().GetString());
+  const std::string saved = Save(db.get());
+  const std::string layout = RecordText(saved, "LAYOUT", "38");
+  EXPECT_NE(layout.find("\n330\n" + handle + "\n"), std::string::npos) << layout;
+  EXPECT_EQ(layout.find("\n330\n7FF\n"), std::string::npos) << layout;
+  EXPECT_NE(RecordText(saved, "BLOCK_RECORD", handle).find("\n*Paper_Space1\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n  0\nBLOCK\n  5\n"), std::string::npos);
+  EXPECT_NE(saved.find("\n*Paper_Space1\n"), std::string::npos);
 }
 
 TEST(DxfFile, MalformedFilesAreRefusedWithTheirLine) {
@@ -421,6 +514,45 @@ TEST_F(DxfSave, FailedSaveLeavesTheTargetUntouched) {
   EXPECT_EQ(info.st_mode & 0777, 0640u);
   std::unique_ptr<AcDbDatabase> back;
   EXPECT_TRUE(dxf::ReadDrawingFile(path, back).ok);
+}
+
+// A save killed by the system leaves its temporary beside the target; the next save of that
+// target removes those, and nothing else: not another target's, not one a running save holds,
+// not one made a moment ago, not a directory or a link of that name.
+TEST_F(DxfSave, ASaveRemovesTheTemporariesOfKilledSavesOfItsTarget) {
+  auto db = MakeFullDrawing();
+  const std::string path = Path("plan.dxf");
+  namespace fs = std::filesystem;
+  auto plant = [&](const std::string& name, const std::string& text, bool old) {
+    { std::ofstream(dir_ / name, std::ios::binary) << text; }
+    if (old) fs::last_write_time(dir_ / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  const std::vector<std::string> stale = {".plan.dxf.aB3xQ9", ".plan.dxf.000000"};
+  plant(stale[0], std::string(1 << 20, 'x'), false);
+  plant(stale[1], "", true);
+  const std::vector<std::string> kept = {".plan.dxf.New000", ".plan.dxf.Held00", ".other.dxf.aB3xQ9",
+                                         "plan.dxf.aB3xQ9",  ".plan.dxf.aB3x-9", ".plan.dxf.aB3xQ",
+                                         ".plan.dxf.aB3xQ9x", ".plan.dxf.Dir000", ".plan.dxf.Link00",
+                                         "notes.txt"};
+  plant(".plan.dxf.New000", "", false);
+  plant(".plan.dxf.Held00", "a save still running", true);
+  for (size_t k = 2; k < 7; ++k) plant(kept[k], "another file", true);
+  fs::create_directory(dir_ / ".plan.dxf.Dir000");
+  fs::create_symlink(dir_ / "notes.txt", dir_ / ".plan.dxf.Link00");
+  plant("notes.txt", "notes", true);
+  const int held = ::open((dir_ / ".plan.dxf.Held00").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  dxf::Status st = dxf::WriteDrawingFile(db.get(), path);
+  ::close(held);
+  ASSERT_TRUE(st.ok) << st.error;
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / name))) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / name))) << name;
+  EXPECT_EQ(Contents((dir_ / "notes.txt").string()), "notes");
+  EXPECT_EQ(Contents((dir_ / ".plan.dxf.Held00").string()), "a save still running");
+  EXPECT_EQ(Contents(path), Save(db.get()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), static_cast<long>(kept.size()) + 1);
 }
 
 }  // namespace
