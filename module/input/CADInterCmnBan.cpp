@@ -14,6 +14,7 @@
 #include "suite/QzEntBase/dkw.h"
 #include "suite/QzEntBase/mtjc.h"
 #include "suite/QzEntBase/stjsj.h"
+#include "logic/CompLogicBan.h"
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/interact_gjsel.h"
 #include "suite/QzLogicKernel/interact_jigs.h"
@@ -76,7 +77,10 @@ template <class T>
 int JigAreaFree(AcArray<AcDbObjectId>& ids, const wchar_t* defaultLayer, bool lookUpLayer, bool placeLabel) {
   const int comId = CTKComponentManager::Instance()->GetCurComID();
   auto entity = std::make_unique<T>();
-  if (!entity->SetComId(comId)) return 0;
+  if (!entity->SetComId(comId)) {
+    CCompLogicBan::TellComRefused(comId);
+    return 0;
+  }
   AcCmColor byLayer;
   byLayer.setColorMethod(AcCmEntityColor::kByLayer);
   const CString layer = lookUpLayer ? ComAct::GetComLayer(comId, defaultLayer) : CString(defaultLayer);

@@ -9,6 +9,7 @@
 #include "frame/BanComn.h"
 #include "frame/TypedOpenGuard.h"
 #include "input/CADInterCmnBan.h"
+#include "logic/CompLogicBan.h"
 #include "mfc/mfc.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/interact_scopes.h"
@@ -90,7 +91,10 @@ int CCADInterCmnBan::GenBaseRoomAuto(AcArray<AcDbObjectId>& ids) {
 int CCADInterCmnBan::CreateBaseRoomFromPoly(int comId, const AcDbPolyline& outline, AcDbObjectId& id) {
   if (QzPoly::IsPointPoly(outline, 1.0)) return RTERROR;
   auto range = std::make_unique<CQzAcBaseRoom>();
-  if (!range->SetComId(comId)) return RTERROR;
+  if (!range->SetComId(comId)) {
+    CCompLogicBan::TellComRefused(comId);
+    return RTERROR;
+  }
   // On the basement ranges' own layer, as those drawn freely.
   AcCmColor byLayer;
   byLayer.setColorMethod(AcCmEntityColor::kByLayer);

@@ -510,7 +510,11 @@ int CCADInterCmnBan::JigQBan(AcDbObjectId& id) {
   }
   // No spherical slab without a component.
   const int comId = CTKComponentManager::Instance()->GetCurComID();
-  if (comId == -1 || !tmpl->SetComId(comId)) return 0;
+  if (comId == -1) return 0;
+  if (!tmpl->SetComId(comId)) {
+    CCompLogicBan::TellComRefused(comId);
+    return 0;
+  }
   AcCmColor byLayer;
   byLayer.setColorMethod(AcCmEntityColor::kByLayer);
   QzLayer::SetLayer(tmpl.get(), ComAct::GetComLayer(comId, L"QZ_球板"), byLayer);

@@ -24,7 +24,10 @@ int JigPlaced(const wchar_t* layer, AcDbObjectId& id, AcGePoint3d& insertPt) {
   const int comId = CTKComponentManager::Instance()->GetCurComID();
   auto tmpl = std::make_unique<T>();
   // A stair that belongs to no component is not placed.
-  if (!tmpl->SetComId(comId)) return 0;
+  if (!tmpl->SetComId(comId)) {
+    CCompLogicBan::TellComRefused(comId);
+    return 0;
+  }
   tmpl->SetVctX(AcGeVector3d(1, 0, 0));
   if (layer) {
     AcCmColor byLayer;

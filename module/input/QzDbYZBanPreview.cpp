@@ -5,6 +5,7 @@
 
 #include "arx/db/filer.h"
 #include "arx/db/resbuf.h"
+#include "arx/ed/entity_geometry.h"
 #include "arx/ed/print.h"
 #include "arx/gi/worldDraw.h"
 #include "arx/rx/rx.h"
@@ -140,6 +141,18 @@ Adesk::Boolean CQzDbYZBanPreview::subWorldDraw(AcGiWorldDraw* mode) {
     acutPrintf(L"预制板预览绘制出错！");
   }
   return true;
+}
+
+Acad::ErrorStatus CQzDbYZBanPreview::subGetGeomExtents(AcDbExtents& extents) const {
+  double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+  // Drawing changes nothing of the entity.
+  if (!AcEdDrawnExtents(const_cast<CQzDbYZBanPreview&>(*this), minX, minY, maxX, maxY))
+    return Acad::eDegenerateGeometry;
+  const double z = GetCornerA().z;
+  extents = AcDbExtents();
+  extents.addPoint(AcGePoint3d(minX, minY, z));
+  extents.addPoint(AcGePoint3d(maxX, maxY, z));
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus CQzDbYZBanPreview::dwgOutFields(AcDbDwgFiler* filer) const {

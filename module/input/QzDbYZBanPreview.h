@@ -51,6 +51,8 @@ class CQzDbYZBanPreview : public AcDbPolyline {
  protected:
   // The row outline (colour 1, 50 wide) and a filled arrow (colour 3) towards the chosen side.
   Adesk::Boolean subWorldDraw(AcGiWorldDraw* mode) override;
+  // The box of what it draws: the row and the arrow are drawn, not held as its vertices.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
  private:
   // The unit edge direction and its left normal; both zero for an edge without length.

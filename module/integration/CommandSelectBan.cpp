@@ -32,7 +32,8 @@ AcRxClass* ClassOf(AcDbObjectId id) {
 int CCommandSelectBan::IsSameKindObj(AcDbObjectId id) {
   AcRxClass* reference = ClassOf(GetObjId());
   AcRxClass* other = reference ? ClassOf(id) : nullptr;
-  return reference && other && other->isDerivedFrom(reference) ? 1 : 0;
+  // The reference is of the other's class or a kind of it: a precast slab is a kind of slab.
+  return reference && other && reference->isDerivedFrom(other) ? 1 : 0;
 }
 
 int CCommandSelectBan::DoOPImp() {

@@ -31,6 +31,9 @@ class CCompLogicBan {
 
   // The project's current component, -1 when there is none.
   int GetCurComID();
+  // Tells the user that a new entity was not made because it cannot belong to the component
+  // (one of another kind, or none the project holds).
+  static void TellComRefused(int comId);
 
   // ---- Factories: one new entity of the component, appended to the working database, closed
   // and refreshed. 5100 (the hole factory 1) with `id` set; -5001 (0) otherwise, with nothing

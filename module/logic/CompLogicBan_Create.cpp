@@ -14,6 +14,7 @@
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/region_line_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
+#include "suite/QzProjectDb/component_manager.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ bool EnclosesNothing(const AcDbPolyline& outline) {
 
 }  // namespace
 
+void CCompLogicBan::TellComRefused(int comId) {
+  CString name;
+  if (!CTKComponentManager::Instance()->GetComName(comId, name)) name.Format(L"%d", comId);
+  acutPrintf(L"\n构件 %s 不是此类构件,不能创建！", name.GetString());
+}
+
 int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjectId& id) {
   if (QzPoly::IsPointPoly(outline, 1.0)) return kRtError;
   QzPoly::RemoveVertexNotNeed(outline, 1.0, 3);
@@ -58,7 +65,11 @@ int CCompLogicBan::CreateBanFromPoly(int comId, AcDbPolyline& outline, AcDbObjec
   outline.setClosed(true);
   auto ban = std::make_unique<CQzAcBan>();
   // An outline the cleaning reduced to nothing is refused like a point outline.
-  if (!ban->Create(vertices, bulges) || !ban->SetComId(comId)) return kRtError;
+  if (!ban->Create(vertices, bulges)) return kRtError;
+  if (!ban->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   if (!AppendNew(ban, id, L"\n创建板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
@@ -87,7 +98,10 @@ int CCompLogicBan::CreateBanFromArea(int comId, const CGeArea& area, AcDbObjectI
 
 int CCompLogicBan::CreateGBan(int comId, AcGePoint3d begin, AcGePoint3d end, AcDbObjectId& id) {
   auto ban = std::make_unique<CQzAcGBan>(begin, end);
-  if (!ban->SetComId(comId)) return kRtError;
+  if (!ban->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   if (!AppendNew(ban, id, L"\n创建拱板失败！")) return kRtError;
   UpdateBanFromCom(id);
   return kRtNorm;
@@ -95,7 +109,10 @@ int CCompLogicBan::CreateGBan(int comId, AcGePoint3d begin, AcGePoint3d end, AcD
 
 int CCompLogicBan::CreateYzBan(int comId, AcGePoint3d position, AcGeVector3d step, AcDbObjectId& id) {
   auto plank = std::make_unique<CQzAcYzBan>(position, step);
-  if (!plank->SetComId(comId)) return kRtError;
+  if (!plank->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   plank->UpdateFromDb(1);
   if (!AppendNew(plank, id, L"\n创建预制板失败！")) return kRtError;
   UpdateBanFromCom(id);
@@ -107,7 +124,10 @@ int CCompLogicBan::CreateBanHole(int comId, const AcDbPolyline& outline, AcDbObj
   auto hole = std::make_unique<CQzAcBanHole>();
   if (!hole->SetBound(outline)) return 0;
   hole->InitTextPosition(100.0);
-  if (!hole->SetComId(comId)) return 0;
+  if (!hole->SetComId(comId)) {
+    TellComRefused(comId);
+    return 0;
+  }
   if (!AppendNew(hole, id, L"\n创建板洞失败！")) return 0;
   UpdateBanHoleFromCom(id);
   return 1;
@@ -120,7 +140,11 @@ int CCompLogicBan::CreateMtjc(int comId, const AcDbPolyline& outline, AcDbObject
   QzPoly::RemoveVertexNotNeed(copy, 1.0, 1);
   CGeLineOpr::Instance()->DealWithSelfIntersect(copy);
   auto raft = std::make_unique<CQzAcMtjc>(copy);
-  if (raft->numVerts() == 0 || !raft->SetComId(comId)) return kRtError;
+  if (raft->numVerts() == 0) return kRtError;
+  if (!raft->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   if (!AppendNew(raft, id, L"\n创建板失败！")) return kRtError;
   UpdateMtjcFromCom(id);
   return kRtNorm;
@@ -130,7 +154,10 @@ int CCompLogicBan::CreateDkw(int comId, const AcDbPolyline& outline, AcDbObjectI
   if (EnclosesNothing(outline)) return kRtError;
   const CString layer = ComAct::GetComLayer(comId, L"QZ_大开挖土方");
   auto dkw = std::make_unique<CQzAcDkw>();
-  if (!dkw->SetComId(comId)) return kRtError;
+  if (!dkw->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   dkw->setLayer(layer, true, false);
   if (!dkw->SetBound(outline)) return kRtError;
   dkw->InitTextPosition(100.0);
@@ -143,7 +170,10 @@ int CCompLogicBan::CreateDkw(int comId, const AcDbPolyline& outline, AcDbObjectI
 int CCompLogicBan::AppendWjx(int comId, CQzAcWjx* ridge, AcDbObjectId& id) {
   if (ridge == nullptr) return kRtError;
   const CString layer = ComAct::GetComLayer(comId, L"QZ_屋脊线");
-  if (!ridge->SetComId(comId)) return kRtError;
+  if (!ridge->SetComId(comId)) {
+    TellComRefused(comId);
+    return kRtError;
+  }
   ridge->setLayer(layer, true, false);
   ridge->UpdateFromDb(1);
   AcGePoint3d first;

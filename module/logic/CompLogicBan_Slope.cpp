@@ -97,7 +97,10 @@ void SlopeBan(CCompLogicBan& logic, AcDbObjectId id, const AcGePoint3d p[3], boo
 template <class T>
 int CreatePlaced(int comId, AcGePoint3d point, const CString* layer, AcDbObjectId& id) {
   auto ent = std::make_unique<T>();
-  if (!ent->SetComId(comId)) return 0;
+  if (!ent->SetComId(comId)) {
+    CCompLogicBan::TellComRefused(comId);
+    return 0;
+  }
   ent->SetInsertPt(point);
   ent->SetVctX(AcGeVector3d(1, 0, 0));
   if (layer) {

@@ -112,7 +112,10 @@ int CCompLogicBan::CreateSTJSJ(int comId, AcDbPolyline& outline, const AcGeDoubl
                                AcDbObjectId& id) {
   const double stored = CComponentsContainer::GetLcbg(comId, bottom);
   auto pit = std::make_unique<CQzAcSTJSJ>(outline, slopes, stored);
-  if (!pit->SetComId(comId)) return RTERROR;
+  if (!pit->SetComId(comId)) {
+    TellComRefused(comId);
+    return RTERROR;
+  }
   AcDbObjectId added;
   int result = RTNORM;
   if (TKPubFun::AppendToDb(pit.get(), added, WorkingDb())) {
@@ -128,7 +131,10 @@ int CCompLogicBan::CreateSTJSJ(int comId, AcDbPolyline& outline, const AcGeDoubl
 
 int CCompLogicBan::CreateSTJSJFromPoly(int comId, const AcDbPolyline* outline, AcDbObjectId& id) {
   auto pit = std::make_unique<CQzAcSTJSJ>(outline);
-  if (!pit->SetComId(comId)) return 0;
+  if (!pit->SetComId(comId)) {
+    TellComRefused(comId);
+    return 0;
+  }
   AcDbObjectId added;
   if (!TKPubFun::AppendToDb(pit.get(), added, WorkingDb())) {
     acutPrintf(L"\n创建实体集水井失败！");
@@ -249,7 +255,10 @@ int CCompLogicBan::MergeSTJSJ(const AcArray<AcDbObjectId>& ids) {
   const int comId = groups.GetKeyAt(0);
   const AcArray<AcDbObjectId>& group = groups.GetValueAt(0);
   auto merged = std::make_unique<CQzAcSTJSJ>();
-  if (!merged->SetComId(comId)) return RTERROR;
+  if (!merged->SetComId(comId)) {
+    TellComRefused(comId);
+    return RTERROR;
+  }
   for (const AcDbObjectId& id : group) {
     TQzAcDbOpenAcTion<CQzAcSTJSJ> guard;
     CQzAcSTJSJ* p = nullptr;

@@ -9,6 +9,7 @@
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
 #include "frame/TypedOpenGuard.h"
+#include "logic/CompLogicBan.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzCadCore/poly_ops.h"
 #include "suite/QzClassCore/ranges.h"
@@ -372,7 +373,10 @@ int CJiaYeLogic_LB::CreateJiaYeEnts(int comId, AcDbObjectId slab, const AcArray<
   const CString layer = ComAct::GetComLayer(m_nLayerComId, L"QZ_梁板加腋");
   for (int i = outlines.length() - 1; i >= 0; --i) {
     auto haunch = std::make_unique<CQzAcJiaYe_LB>();
-    if (!haunch->SetComId(comId)) continue;
+    if (!haunch->SetComId(comId)) {
+      CCompLogicBan::TellComRefused(comId);
+      continue;
+    }
     haunch->SetPolyCent(*outlines[i]);
     haunch->SetName(name);
     QzLayer::SetLayer(haunch.get(), layer, byLayer);

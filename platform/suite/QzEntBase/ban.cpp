@@ -45,6 +45,8 @@ RX_DEFINE_RUNTIME(CQzAcBanHole, CQzAcAreaEnt, AcDb::kDHL_CURRENT, AcDb::kMReleas
 
 CQzAcBan::CQzAcBan() = default;
 CQzAcBan::~CQzAcBan() = default;
+// The cast-in-place kinds: flat, sloped and "LX" slabs.
+bool CQzAcBan::AcceptsComType(int comType) const { return comType == 401 || comType == 406; }
 
 int CQzAcBan::Create(const AcGePoint3dArray& pts, const AcGeDoubleArray& bulges) {
   if (!assertWriteEnabled() || pts.length() != bulges.length() || pts.isEmpty()) return 0;
@@ -196,6 +198,7 @@ CQzAcYzBan::CQzAcYzBan(const AcGePoint3d& position, const AcGeVector3d& step) : 
 }
 
 CQzAcYzBan::~CQzAcYzBan() = default;
+bool CQzAcYzBan::AcceptsComType(int comType) const { return comType == 402; }
 
 void CQzAcYzBan::Rebuild() {
   if (IsBoundGiven()) return;
@@ -322,6 +325,7 @@ CQzAcGBan::CQzAcGBan(const CQzAcBan& ban) : CQzAcBan(ban) {
 }
 
 CQzAcGBan::~CQzAcGBan() = default;
+bool CQzAcGBan::AcceptsComType(int comType) const { return comType == 404; }
 
 void CQzAcGBan::RebuildRegular() {
   if (IsBoundGiven()) return;
@@ -500,6 +504,7 @@ Acad::ErrorStatus CQzAcGBan::dxfInFields(AcDbDxfFiler* filer) {
 // ---- CQzAcQBan ----
 
 CQzAcQBan::~CQzAcQBan() = default;
+bool CQzAcQBan::AcceptsComType(int comType) const { return comType == 405; }
 
 AcGePoint3d CQzAcQBan::GetCenter() const {
   AcGePoint3d c;
@@ -621,6 +626,7 @@ Acad::ErrorStatus CQzAcQBan::dxfInFields(AcDbDxfFiler* filer) {
 // ---- CQzAcBanHole ----
 
 CQzAcBanHole::~CQzAcBanHole() = default;
+bool CQzAcBanHole::AcceptsComType(int comType) const { return comType == 407; }
 
 int CQzAcBanHole::SetSubEnt(int subEnt) {
   if (!assertWriteEnabled()) return 0;

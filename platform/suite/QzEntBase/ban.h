@@ -16,6 +16,7 @@ class CQzAcBan : public CQzAcAreaEnt {
   CQzAcBan();
   CQzAcBan(const CQzAcBan&) = default;
   ~CQzAcBan() override;
+  bool AcceptsComType(int comType) const override;
 
   // The outline through the points (z of the first as elevation) with one bulge per point.
   // 1, or 0 (nothing changes) when the counts differ or the outline is not valid.
@@ -62,6 +63,7 @@ class CQzAcYzBan : public CQzAcBan {
   CQzAcYzBan(const AcGePoint3d& position, const AcGeVector3d& step);
   CQzAcYzBan(const CQzAcYzBan&) = default;
   ~CQzAcYzBan() override;
+  bool AcceptsComType(int comType) const override;
 
   const AcGePoint3d& GetPosition() const { return position_; }
   const AcGeVector3d& GetStep() const { return step_; }
@@ -101,6 +103,7 @@ class CQzAcGBan : public CQzAcBan {
   explicit CQzAcGBan(const CQzAcBan& ban);
   CQzAcGBan(const CQzAcGBan&) = default;
   ~CQzAcGBan() override;
+  bool AcceptsComType(int comType) const override;
 
   int IsRegular() const { return regular_ ? 1 : 0; }
   int SetRegular(int regular);
@@ -150,6 +153,7 @@ class CQzAcQBan : public CQzAcBan {
   CQzAcQBan() = default;
   CQzAcQBan(const CQzAcQBan&) = default;
   ~CQzAcQBan() override;
+  bool AcceptsComType(int comType) const override;
 
   AcGePoint3d GetCenter() const;
   double GetMouthRadius() const { return mouthRadius_; }
@@ -190,6 +194,7 @@ class CQzAcBanHole : public CQzAcAreaEnt {
   CQzAcBanHole() = default;
   CQzAcBanHole(const CQzAcBanHole&) = default;
   ~CQzAcBanHole() override;
+  bool AcceptsComType(int comType) const override;
 
   int IsSubEnt() const { return subEnt_ ? 1 : 0; }
   int SetSubEnt(int subEnt);

@@ -21,6 +21,7 @@ constexpr int kDkwVersion = 2;
 }  // namespace
 
 CQzAcDkw::~CQzAcDkw() = default;
+bool CQzAcDkw::AcceptsComType(int comType) const { return comType == 1301; }
 
 bool CQzAcDkw::Widened(AcDbPolyline& out, std::vector<int>* sources) const {
   AcDbPolyline drawn;
@@ -258,6 +259,7 @@ Acad::ErrorStatus CQzAcDkw::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 CQzAcBaseRoom::~CQzAcBaseRoom() = default;
+bool CQzAcBaseRoom::AcceptsComType(int comType) const { return comType == 1302; }
 
 int CQzAcBaseRoom::SetFreedomDraw(int freedom) {
   if (!assertWriteEnabled()) return 0;

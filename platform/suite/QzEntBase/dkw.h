@@ -18,6 +18,7 @@ class CQzAcDkw : public CQzAcAreaEnt {
   CQzAcDkw() = default;
   CQzAcDkw(const CQzAcDkw&) = default;
   ~CQzAcDkw() override;
+  bool AcceptsComType(int comType) const override;
 
   // The outline as drawn (edge i from vertex i).
   int GetBoundOrignal(AcDbPolyline& pl) const { return CQzAcAreaEnt::GetBound(pl); }
@@ -78,6 +79,7 @@ class CQzAcBaseRoom : public CQzAcAreaEnt {
   CQzAcBaseRoom() = default;
   CQzAcBaseRoom(const CQzAcBaseRoom&) = default;
   ~CQzAcBaseRoom() override;
+  bool AcceptsComType(int comType) const override;
 
   // 1 for a range drawn freely (the default), 0 for one formed from the outer walls.
   int IsFreedomDraw() const { return freedom_ ? 1 : 0; }

@@ -189,7 +189,7 @@ bool CQzAcEntity::SetObjectData(const CString& name, const CQzObjectData& data) 
 
 Adesk::Boolean CQzAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   if ((showInfo_ & 1) && !name_.IsEmpty() && textHeight_ > 0.0)
-    mode->geometry().text(textPos_, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, textHeight_, 1.0, 0.0,
+    mode->geometry().text(GetTextPos(), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, textHeight_, 1.0, 0.0,
                           name_.GetString());
   return true;
 }
@@ -203,7 +203,7 @@ Adesk::Boolean CQzAcEntity::DrawBoundAndLabel(AcGiWorldDraw* mode) {
 Acad::ErrorStatus CQzAcEntity::subGetGeomExtents(AcDbExtents& extents) const {
   AcDbPolyline pl;
   if (!GetBound(pl) || pl.numVerts() == 0) {
-    extents.addPoint(textPos_);
+    extents.addPoint(GetTextPos());
     return Acad::eOk;
   }
   return pl.getGeomExtents(extents);
@@ -232,7 +232,7 @@ Acad::ErrorStatus CQzAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   filer->writeInt32(comId_);
   filer->writeString(name_);
   filer->writeInt32(showInfo_);
-  filer->writePoint3d(textPos_);
+  filer->writePoint3d(GetTextPos());
   filer->writeDouble(textHeight_);
   OdBGData::DwgOutAny(filer, *bg_);
   objData_.dwgOut(filer);
@@ -279,7 +279,7 @@ Acad::ErrorStatus CQzAcEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt32(90, comId_);
   filer->writeString(1, name_);
   filer->writeInt16(71, static_cast<Adesk::Int16>(showInfo_));
-  filer->writePoint3d(10, textPos_);
+  filer->writePoint3d(10, GetTextPos());
   filer->writeDouble(40, textHeight_);
   OdBGData::DxfOutAny(filer, *bg_);
   objData_.dxfOut(filer);

@@ -62,7 +62,8 @@ class CQzAcEntity : public AcDbEntity, public CQzObjectDataHost {
   int SetTextHeight(double height);
   // Puts the label at its computed place, with the given text height.
   int InitTextPosition(double height);
-  const AcGePoint3d& GetTextPos() const { return textPos_; }
+  // Where the label is drawn: where it was put, or, until then, where it belongs now.
+  AcGePoint3d GetTextPos() const { return textPlaced_ ? textPos_ : CalTextPos(); }
   int SetTextPos(const AcGePoint3d& pt);
   // Where the label belongs: inside an outline, at an insertion point, at a line's middle.
   virtual AcGePoint3d CalTextPos() const;

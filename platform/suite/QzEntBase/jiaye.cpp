@@ -9,6 +9,7 @@ constexpr int kVersion = 1;
 }  // namespace
 
 CQzAcJiaYe_LB::~CQzAcJiaYe_LB() = default;
+bool CQzAcJiaYe_LB::AcceptsComType(int comType) const { return comType == 410; }
 
 int CQzAcJiaYe_LB::SetBanHandle(const AcDbHandle& handle) {
   if (!assertWriteEnabled()) return 0;

@@ -13,6 +13,7 @@ class CQzAcJiaYe_LB : public CQzAcMultiLineEnt {
   CQzAcJiaYe_LB() = default;
   CQzAcJiaYe_LB(const CQzAcJiaYe_LB&) = default;
   ~CQzAcJiaYe_LB() override;
+  bool AcceptsComType(int comType) const override;
 
   const AcDbHandle& GetBanHandle() const { return banHandle_; }
   int SetBanHandle(const AcDbHandle& handle);

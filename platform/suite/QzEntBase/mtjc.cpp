@@ -70,6 +70,7 @@ CQzAcMtjc::CQzAcMtjc(const AcDbPolyline& outline) {
 }
 
 CQzAcMtjc::~CQzAcMtjc() = default;
+bool CQzAcMtjc::AcceptsComType(int comType) const { return comType == 507; }
 
 void CQzAcMtjc::GetTFFPSet(CStringArray& widths, CStringArray& coefficients, AcArray<int>& edges) const {
   widths.SetSize(0);

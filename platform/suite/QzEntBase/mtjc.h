@@ -20,6 +20,7 @@ class CQzAcMtjc : public CQzAcAreaEnt {
   explicit CQzAcMtjc(const AcDbPolyline& outline);
   CQzAcMtjc(const CQzAcMtjc&) = default;
   ~CQzAcMtjc() override;
+  bool AcceptsComType(int comType) const override;
 
   int IsXMTJC() const { return IsLean() ? 1 : 0; }
   int SetXMTJC(int sloped) { return SetLean(sloped); }

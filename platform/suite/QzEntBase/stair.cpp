@@ -50,7 +50,9 @@ int CQzAcStairBase::UpdateFromDb(int flag) {
 }
 
 CQzAcLouTi::~CQzAcLouTi() = default;
+bool CQzAcLouTi::AcceptsComType(int comType) const { return comType == 403; }
 CQzAcTiBan::~CQzAcTiBan() = default;
+bool CQzAcTiBan::AcceptsComType(int comType) const { return comType == 408; }
 
 int CQzAcLouTi::GetFilterForLouTi(resbuf*& filter) {
   filter = QzEntBuildTypeFilter({L"QZACLOUTI"});

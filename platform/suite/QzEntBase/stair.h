@@ -32,6 +32,7 @@ class CQzAcLouTi : public CQzAcStairBase {
   CQzAcLouTi() = default;
   CQzAcLouTi(const CQzAcLouTi&) = default;
   ~CQzAcLouTi() override;
+  bool AcceptsComType(int comType) const override;
 
   static int GetFilterForLouTi(resbuf*& filter);
 };
@@ -42,6 +43,7 @@ class CQzAcTiBan : public CQzAcStairBase {
   CQzAcTiBan() = default;
   CQzAcTiBan(const CQzAcTiBan&) = default;
   ~CQzAcTiBan() override;
+  bool AcceptsComType(int comType) const override;
 
   static int GetFilterForTiBan(resbuf*& filter);
 };

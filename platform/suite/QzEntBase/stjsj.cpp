@@ -47,6 +47,7 @@ CQzAcSTJSJ::CQzAcSTJSJ(const AcDbPolyline* outline) {
 }
 
 CQzAcSTJSJ::~CQzAcSTJSJ() = default;
+bool CQzAcSTJSJ::AcceptsComType(int comType) const { return comType == 511; }
 
 void CQzAcSTJSJ::PlaceAtFirstPit() {
   if (pits_.empty()) return;
@@ -259,3 +260,4 @@ Acad::ErrorStatus CQzAcSTJSJ::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 CQzAcPitOfWell::~CQzAcPitOfWell() = default;
+bool CQzAcPitOfWell::AcceptsComType(int comType) const { return comType == 510; }

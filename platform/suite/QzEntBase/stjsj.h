@@ -27,6 +27,7 @@ class CQzAcSTJSJ : public CQzAcDotEnt {
   explicit CQzAcSTJSJ(const AcDbPolyline* outline);
   CQzAcSTJSJ(const CQzAcSTJSJ&) = default;
   ~CQzAcSTJSJ() override;
+  bool AcceptsComType(int comType) const override;
 
   int GetSingleJSJNum() const { return static_cast<int>(pits_.size()); }
   // Each getter and setter gives 1, or 0 for an index that is no pit (outputs untouched).
@@ -92,6 +93,7 @@ class CQzAcPitOfWell : public CQzAcAreaEnt {
   CQzAcPitOfWell() = default;
   CQzAcPitOfWell(const CQzAcPitOfWell&) = default;
   ~CQzAcPitOfWell() override;
+  bool AcceptsComType(int comType) const override;
 
  protected:
   int DefaultBGMode() const override { return OdBGData::kBGDi; }

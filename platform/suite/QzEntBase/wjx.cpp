@@ -54,6 +54,7 @@ class EndIndex {
 }  // namespace
 
 CQzAcWjx::~CQzAcWjx() = default;
+bool CQzAcWjx::AcceptsComType(int comType) const { return comType == 409; }
 
 int CQzAcWjx::AddBorder(const AcGePoint3d& start, const AcGePoint3d& end) {
   if (!assertWriteEnabled() || !Finite(start) || !Finite(end) || Same(start, end)) return 0;

@@ -18,6 +18,7 @@ class CQzAcWjx : public CQzAcDotEnt {
   CQzAcWjx() = default;
   CQzAcWjx(const CQzAcWjx&) = default;
   ~CQzAcWjx() override;
+  bool AcceptsComType(int comType) const override;
 
   // Refused (0) for a segment without length.
   int AddBorder(const AcGePoint3d& start, const AcGePoint3d& end);

@@ -270,5 +270,15 @@ TEST_F(DkwInputTest, APointLikeOutlineMakesNoBasementRangeAndNoMessage) {
   EXPECT_EQ(transcript, "");
 }
 
+TEST_F(DkwInputTest, AnOutlineOnAComponentOfAnotherKindMakesNoBasementRangeAndSaysSo) {
+  AcDbObjectId id;
+  EXPECT_EQ(input.CreateBaseRoomFromPoly(kDkw, Rect(0, 0, 6000, 4000), id), RTERROR);
+  EXPECT_TRUE(id.isNull());
+  AcDbObjectIdArray all;
+  db->modelSpaceIds(all);
+  EXPECT_TRUE(all.isEmpty());
+  EXPECT_NE(transcript.find("不是此类构件,不能创建！"), std::string::npos) << transcript;
+}
+
 }  // namespace
 }  // namespace dialogs_test

@@ -96,6 +96,21 @@ TEST_F(PreviewTest, DrawsTheRowOutlineAndAnArrowMirroredWithTheSide) {
   }
 }
 
+// Far from the origin its extents are those of what it draws, so a window round the row finds it.
+TEST_F(PreviewTest, ExtentsAreTheBoxOfWhatItDraws) {
+  CQzDbYZBanPreview p(AcGePoint3d(20000, 10000, 0), AcGePoint3d(26000, 10000, 0), 250.0, 1800.0, 3900.0);
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  ASSERT_TRUE(AcEdDrawnExtents(p, minX, minY, maxX, maxY));
+  EXPECT_GT(minX, 20000);
+  EXPECT_GT(minY, 10000);
+  AcDbExtents ext;
+  ASSERT_EQ(p.getGeomExtents(ext), Acad::eOk);
+  EXPECT_NEAR(ext.minPoint().x, minX, 1e-6);
+  EXPECT_NEAR(ext.minPoint().y, minY, 1e-6);
+  EXPECT_NEAR(ext.maxPoint().x, maxX, 1e-6);
+  EXPECT_NEAR(ext.maxPoint().y, maxY, 1e-6);
+}
+
 TEST_F(PreviewTest, DwgFilingKeepsEveryField) {
   CQzDbYZBanPreview p(AcGePoint3d(10, 20, 30), AcGePoint3d(6010, 20, 30), 250.0, 1800.0, 3900.0);
   AcDbMemDwgFiler filer;

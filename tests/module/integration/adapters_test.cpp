@@ -130,14 +130,15 @@ TEST_F(AdaptersTest, SelectionContextTakesOwnElevationsAndPlanePoints) {
   EXPECT_EQ(com, CString(L"-1"));
 }
 
-TEST_F(AdaptersTest, SameKindIsTheReferenceClassOrOneDerivedFromIt) {
+TEST_F(AdaptersTest, SameKindWhenTheReferenceIsOfTheOthersClassOrDerivesFromIt) {
   struct Case {
     const char* reference;
     const char* other;
     int same;
   } cases[] = {
-      {"slab", "precast", 1}, {"precast", "slab", 0}, {"slab", "LX", 1}, {"raft", "slab", 0},
-      {"null id", "slab", 0}, {"slab", "null id", 0},
+      {"precast", "slab", 1}, {"slab", "precast", 0}, {"arched", "slab", 1}, {"slab", "spherical", 0},
+      {"slab", "LX", 1},      {"LX", "slab", 1},      {"raft", "slab", 0},   {"null id", "slab", 0},
+      {"slab", "null id", 0},
   };
   for (const Case& c : cases) {
     CCommandSelectBan select;

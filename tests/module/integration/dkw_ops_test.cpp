@@ -12,6 +12,15 @@ namespace {
 
 using namespace editing_test;
 
+// An excavation on a basement component, as a drawing made before excavations refused other kinds
+// may hold it.
+class CStoredDkw : public CQzAcDkw {
+ public:
+  RX_DECLARE_RUNTIME(CStoredDkw);
+  bool AcceptsComType(int comType) const override { return comType == 1301 || comType == 1302; }
+};
+RX_DEFINE_RUNTIME(CStoredDkw, CQzAcDkw, 0, 0, 0, L"TESTSTOREDDKW", L"test")
+
 class DkwOpsTest : public EditingTest {
  protected:
   // Both kinds' components given by `defMode` (bit 1 the bottom, bit 2 the top).
@@ -114,7 +123,7 @@ TEST_F(DkwOpsTest, TipTextOfALargeExcavationShowsItsTopAndBottom) {
       {"excavation", AddArea<CQzAcDkw>(kDkw), 1, L"基础顶标高=-300;基底标高=-2000;"},
       {"current floor shown 10 above its level", AddArea<CQzAcDkw>(kDkw), 2, L"基础顶标高=-290;基底标高=-1990;"},
       {"own elevations", own, 1, L"基础顶标高=-200;基底标高=-3000;"},
-      {"on a basement component: shown as the component has them", AddArea<CQzAcDkw>(kBaseRoom), 2,
+      {"on a basement component: shown as the component has them", AddArea<CStoredDkw>(kBaseRoom), 2,
        L"顶标高=-100;厚度=3900;基底标高=-4000;"},
       {"of no component", Foreign(noCom), 1, nullptr},
   });

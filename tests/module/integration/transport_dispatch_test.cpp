@@ -65,7 +65,7 @@ TEST_F(TransportDispatchTest, KindsWithoutPropertiesOrParameters) {
   centre.addVertexAt(0, AcGePoint2d(0, 0));
   centre.addVertexAt(1, AcGePoint2d(1000, 0));
   haunch->SetPolyCent(centre);
-  for (const AcDbObjectId& id : {AddArea<CQzAcDkw>(kBan), AddDot<CQzAcWjx>(kBan), Add(haunch, kJiaYe)}) {
+  for (const AcDbObjectId& id : {AddArea<CQzAcDkw>(kDkw), AddDot<CQzAcWjx>(kWjx), Add(haunch, kJiaYe)}) {
     CPropVariants props;
     EXPECT_EQ(transport.GetComProp(id, props), 0);
     EXPECT_EQ(props.GetCount(), 0);

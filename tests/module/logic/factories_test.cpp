@@ -1,6 +1,6 @@
 // The entity factories: what each one returns, prints, leaves in the drawing and
-// on which layer, for a point outline, an outline of no width, a refused component,
-// a failed append and success (a failure leaves the caller's earlier entity alone);
+// on which layer, for a point outline, an outline of no width, a component of another
+// kind, one the project does not hold, a failed append and success (a failure leaves the caller's earlier entity alone);
 // the cleaning of the caller's outline.
 #include <functional>
 #include <optional>
@@ -13,10 +13,12 @@ namespace {
 
 using namespace logic_test;
 
-enum class Case { kPointOutline, kFlatOutline, kRefusedComponent, kFailedAppend, kSuccess };
+enum class Case { kPointOutline, kFlatOutline, kOtherKind, kUnknownComponent, kFailedAppend, kSuccess };
 
 struct Factory {
   const char* name;
+  int com, otherKind;  // a component of the factory's kind, and one of another kind
+  const char* comName;
   int ok, failed;
   const wchar_t* failureText;  // printed when the append fails
   const wchar_t* layer;        // on success ("" the layer current while it was made)
@@ -47,23 +49,23 @@ constexpr auto EarlierExcavation = Earlier<CQzAcDkw, kDkw>;
 
 const std::vector<Factory>& Factories() {
   static const std::vector<Factory> table = {
-      {"CreateBanFromPoly", 5100, -5001, L"创建板失败！", L"", true, EarlierSlab, 800.0,
+      {"CreateBanFromPoly", kBan, kMtjc, "B-120", 5100, -5001, L"创建板失败！", L"", true, EarlierSlab, 800.0,
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanFromPoly(c, pl, id); }},
-      {"CreateBanHole", 1, 0, L"创建板洞失败！", L"", true, EarlierHole, {},
+      {"CreateBanHole", kHole, kBan, "BD-1", 1, 0, L"创建板洞失败！", L"", true, EarlierHole, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateBanHole(c, pl, id); }},
-      {"CreateMtjc", 5100, -5001, L"创建板失败！", L"", true, EarlierRaft, {},
+      {"CreateMtjc", kMtjc, kBan, "MJ-1", 5100, -5001, L"创建板失败！", L"", true, EarlierRaft, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateMtjc(c, pl, id); }},
-      {"CreateDkw", 5100, -5001, L"创建大开挖失败！", L"QZ_大开挖土方", true, EarlierExcavation, {},
+      {"CreateDkw", kDkw, kBaseRoom, "DKW-1", 5100, -5001, L"创建大开挖失败！", L"QZ_大开挖土方", true, EarlierExcavation, {},
        [](int c, AcDbPolyline& pl, AcDbObjectId& id) { return Logic()->CreateDkw(c, pl, id); }},
-      {"CreateGBan", 5100, -5001, L"创建拱板失败！", L"", false, EarlierSlab, -800.0,
+      {"CreateGBan", kGBan, kBan, "GB-1", 5100, -5001, L"创建拱板失败！", L"", false, EarlierSlab, -800.0,
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          return Logic()->CreateGBan(c, AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), id);
        }},
-      {"CreateYzBan", 5100, -5001, L"创建预制板失败！", L"", false, EarlierSlab, -800.0,
+      {"CreateYzBan", kYzBan, kBan, "YB-1", 5100, -5001, L"创建预制板失败！", L"", false, EarlierSlab, -800.0,
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          return Logic()->CreateYzBan(c, AcGePoint3d(0, 0, 0), AcGeVector3d(0, 600, 0), id);
        }},
-      {"AppendWjx", 5100, -5001, nullptr, L"QZ_屋脊线", false, EarlierSlab, {},
+      {"AppendWjx", kWjx, kBan, "WJX-1", 5100, -5001, nullptr, L"QZ_屋脊线", false, EarlierSlab, {},
        [](int c, AcDbPolyline&, AcDbObjectId& id) {
          auto* ridge = new CQzAcWjx();
          ridge->AddBorder(AcGePoint3d(0, 0, 3000), AcGePoint3d(5000, 0, 3000));
@@ -87,7 +89,7 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
   AcDbPolyline outline = c == Case::kPointOutline  ? Rect(100, 100, 100.5, 100.5)
                          : c == Case::kFlatOutline ? Rect(100, 100, 100, 3000)
                                                    : Rect(0, 0, 4000, 3000);
-  const int comId = c == Case::kRefusedComponent ? 999 : kBan;
+  const int comId = c == Case::kOtherKind ? f.otherKind : c == Case::kUnknownComponent ? 999 : f.com;
   // A failure leaves the id the caller holds, and the entity it names, as they were.
   AcDbObjectId earlier;
   if (c != Case::kSuccess) {
@@ -104,9 +106,9 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
     ASSERT_FALSE(id.isNull());
     EXPECT_EQ(Entities(), 1);
     Read<CQzAcEntity>(id, [&](CQzAcEntity* ent) {
-      EXPECT_EQ(ent->GetComId(), kBan);
+      EXPECT_EQ(ent->GetComId(), f.com);
       EXPECT_EQ(ent->layerName(), CString(*f.layer ? f.layer : L"QZ_现浇板")) << f.name;
-      EXPECT_EQ(ent->GetName(), CString(L"B-120")) << f.name;
+      EXPECT_EQ(ent->GetName().ToUtf8(), f.comName) << f.name;
       if (f.labelOffset) EXPECT_NEAR(ent->GetTextPos().y - ent->CalTextPos().y, *f.labelOffset, 1e-6) << f.name;
     });
     EXPECT_EQ(transcript, "") << f.name;
@@ -118,10 +120,15 @@ TEST_P(FactoryTest, ResultMessageLayerAndWhatIsLeft) {
   Read<CQzAcEntity>(earlier, [&](CQzAcEntity* ent) { EXPECT_EQ(ent->GetName().ToUtf8(), "earlier") << f.name; });
   const bool printed = f.failureText && Printed(f.failureText);
   EXPECT_EQ(printed, c == Case::kFailedAppend && f.failureText != nullptr) << f.name << ": " << transcript;
+  // A refused component is named, so the user knows why nothing was made.
+  const bool refused = c == Case::kOtherKind || c == Case::kUnknownComponent;
+  EXPECT_EQ(Printed(L"不是此类构件,不能创建！"), refused) << f.name << ": " << transcript;
+  if (c == Case::kOtherKind) EXPECT_TRUE(Printed(CTKComponentManager::Instance()->GetComName(f.otherKind))) << transcript;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Case>>& info) {
-  static const char* cases[] = {"PointOutline", "FlatOutline", "RefusedComponent", "FailedAppend", "Success"};
+  static const char* cases[] = {"PointOutline", "FlatOutline", "OtherKind", "UnknownComponent", "FailedAppend",
+                                "Success"};
   return std::string(Factories()[static_cast<size_t>(std::get<0>(info.param))].name) + "_" +
          cases[static_cast<int>(std::get<1>(info.param))];
 }
@@ -130,7 +137,8 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, Case>>& info
 std::vector<std::tuple<int, Case>> AllCases() {
   std::vector<std::tuple<int, Case>> all;
   for (int i = 0; i < static_cast<int>(Factories().size()); ++i)
-    for (Case c : {Case::kPointOutline, Case::kFlatOutline, Case::kRefusedComponent, Case::kFailedAppend, Case::kSuccess})
+    for (Case c : {Case::kPointOutline, Case::kFlatOutline, Case::kOtherKind, Case::kUnknownComponent,
+                   Case::kFailedAppend, Case::kSuccess})
       if ((c != Case::kPointOutline && c != Case::kFlatOutline) || Factories()[static_cast<size_t>(i)].takesOutline)
         all.emplace_back(i, c);
   return all;

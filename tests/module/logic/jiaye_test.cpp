@@ -325,26 +325,38 @@ TEST_F(JiaYeTest, HaunchesMadeAgainAreTakenAwayByTheDuplicateCheck) {
   EXPECT_EQ(Haunches().size(), first + 2);
 }
 
-TEST_F(JiaYeTest, AHaunchThatCannotBeAppendedIsDeletedAndTold) {
+TEST_F(JiaYeTest, AHaunchThatCannotBeAppendedOrRefusesItsComponentIsDeletedAndTold) {
   const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
   const AcDbObjectId beam = Beam(P(3000, 0), P(3000, 4000));
-  CJiaYeLogic_LB generator;
-  generator.SetComIds(AcArray<int>{kBottom});
-  ASSERT_EQ(generator.GetJiaYeBH(), 1);
-  ASSERT_EQ(generator.CollectLiangBorders(slab, AcDbObjectIdArray{beam}), 1);
-  AcArray<AcDbPolyline*> outlines;
-  generator.BuildJiaYeOutlines(slab, outlines, 1);
-  ASSERT_EQ(outlines.length(), 2);
-  // Model space held open by another reader: nothing can be appended to it.
-  AcDbBlockTableRecord* ms = nullptr;
-  ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
-  AcDbObjectIdArray ids;
-  EXPECT_EQ(generator.CreateJiaYeEnts(kBottom, slab, outlines, 1, ids), 0);
-  ms->close();
-  for (AcDbPolyline* pl : outlines) delete pl;
-  EXPECT_TRUE(ids.isEmpty());
-  EXPECT_EQ(Count(transcript, "梁板加腋加入图形失败!"), 2);
-  EXPECT_TRUE(Haunches().empty());
+  struct Case {
+    const char* name;
+    int comId;
+    bool modelSpaceHeld;
+    const char* told;
+  } cases[] = {
+      {"model space held open by another reader", kBottom, true, "梁板加腋加入图形失败!"},
+      {"a slab component", kSlab, false, "不是此类构件,不能创建！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transcript.clear();
+    CJiaYeLogic_LB generator;
+    generator.SetComIds(AcArray<int>{kBottom});
+    ASSERT_EQ(generator.GetJiaYeBH(), 1);
+    ASSERT_EQ(generator.CollectLiangBorders(slab, AcDbObjectIdArray{beam}), 1);
+    AcArray<AcDbPolyline*> outlines;
+    generator.BuildJiaYeOutlines(slab, outlines, 1);
+    ASSERT_EQ(outlines.length(), 2);
+    AcDbBlockTableRecord* ms = nullptr;
+    if (c.modelSpaceHeld) ASSERT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    AcDbObjectIdArray ids;
+    EXPECT_EQ(generator.CreateJiaYeEnts(c.comId, slab, outlines, 1, ids), 0);
+    if (ms) ms->close();
+    for (AcDbPolyline* pl : outlines) delete pl;
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_EQ(Count(transcript, c.told), 2);
+    EXPECT_TRUE(Haunches().empty());
+  }
 }
 
 TEST_F(JiaYeTest, EachHaunchKeepsItsSlabWhileItStillLiesOnIt) {

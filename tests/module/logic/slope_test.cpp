@@ -317,10 +317,16 @@ TEST_F(SlopeTest, StairsAndStairSlabsAreMadeAtThePointOnTheirComponent) {
     EXPECT_EQ(e->layerName(), CString(L"QZ_梯板"));
     EXPECT_EQ(e->GetName(), CString(L"TB-1"));
   });
+  // Neither is made on a component the project lacks or on one of the other's kind, and the
+  // user is told.
   AcDbObjectId none;
   EXPECT_EQ(Logic()->CreateTiBan(999, P(0, 0), none), 0);
+  EXPECT_EQ(Logic()->CreateTiBan(kLouTi, P(0, 0), none), 0);
+  EXPECT_EQ(Logic()->CreateLouTi(kTiBan, P(0, 0), none), 0);
   EXPECT_TRUE(none.isNull());
   EXPECT_EQ(Entities(), 2);
+  EXPECT_TRUE(Printed(L"构件 LT-1 不是此类构件,不能创建！"));
+  EXPECT_TRUE(Printed(L"构件 TB-1 不是此类构件,不能创建！"));
 }
 
 }  // namespace

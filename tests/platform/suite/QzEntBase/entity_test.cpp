@@ -2,7 +2,9 @@
 // component rules, holes, shapes built from the component, elevation modes, labels and drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -124,6 +126,51 @@ TEST_F(EntTest, SetComIdTakesOnlyComponentsOfTheProject) {
   CQzAcMtjc raft;
   EXPECT_EQ(raft.SetComId(kMtjc), 0) << "without a project no component exists";
   EXPECT_EQ(raft.GetComId(), -1);
+}
+
+// Every kind of the module against every component type of the suite: a kind takes only the
+// types the suite gives it, and a refused type leaves the component it had.
+TEST_F(EntTest, EachKindTakesOnlyTheComponentTypesOfItsKind) {
+  const int types[] = {401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 507, 510, 511, 1002, 1003, 1301, 1302};
+  CTKComponentManager::Instance()->CloseProject();
+  std::wstring sql = L"INSERT INTO floors (id, name, base_level) VALUES (1, 'F1', 0.0);";
+  for (int t : types)  // each type's component has the type as its id
+    sql += L"INSERT INTO components (id, type, name, floor, layer) VALUES (" + std::to_wstring(t) + L", " +
+           std::to_wstring(t) + L", 'C" + std::to_wstring(t) + L"', 1, NULL);";
+  CString error;
+  ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(sql.c_str(), error)) << WideToUtf8(error.GetString());
+
+  struct Kind {
+    const char* name;
+    std::function<CQzAcEntity*()> make;
+    std::vector<int> takes;
+  };
+  const Kind kinds[] = {
+      {"slab (flat, sloped, \"LX\")", [] { return new CQzAcBan(); }, {401, 406}},
+      {"precast slab", [] { return new CQzAcYzBan(); }, {402}},
+      {"arched slab", [] { return new CQzAcGBan(); }, {404}},
+      {"spherical slab", [] { return new CQzAcQBan(); }, {405}},
+      {"slab hole", [] { return new CQzAcBanHole(); }, {407}},
+      {"raft", [] { return new CQzAcMtjc(); }, {507}},
+      {"large excavation", [] { return new CQzAcDkw(); }, {1301}},
+      {"basement range", [] { return new CQzAcBaseRoom(); }, {1302}},
+      {"pit of a well", [] { return new CQzAcPitOfWell(); }, {510}},
+      {"sump pit", [] { return new CQzAcSTJSJ(); }, {511}},
+      {"stair", [] { return new CQzAcLouTi(); }, {403}},
+      {"stair slab", [] { return new CQzAcTiBan(); }, {408}},
+      {"ridge line", [] { return new CQzAcWjx(); }, {409}},
+      {"haunch", [] { return new CQzAcJiaYe_LB(); }, {410}},
+  };
+  for (const Kind& k : kinds) {
+    const int own = k.takes.front();
+    for (int t : types) {
+      std::unique_ptr<CQzAcEntity> ent(k.make());
+      const bool takes = std::find(k.takes.begin(), k.takes.end(), t) != k.takes.end();
+      if (t != own) ASSERT_EQ(ent->SetComId(own), 1) << k.name;
+      EXPECT_EQ(ent->SetComId(t), takes ? 1 : 0) << k.name << " on type " << t;
+      EXPECT_EQ(ent->GetComId(), takes ? t : own) << k.name << " on type " << t;
+    }
+  }
 }
 
 TEST_F(EntTest, ChangesNeedTheEntityOpenForWrite) {

@@ -280,7 +280,7 @@ TEST_F(SuiteEditingTest, SuiteCopyFloorCopiesOntoTheComponentOfTheSameName) {
   CString error;
   ASSERT_TRUE(CTKComponentManager::Instance()->AddComponent(401, L"B-120", 2, upper, error)) << WideToUtf8(error.GetString());
   Slab(0, 0, 100, 50, 1);
-  Component(new CQzAcBan(), 3);  // YB-1: floor 2 has none of that name
+  Component(new CQzAcYzBan(), 3);  // YB-1: floor 2 has none of that name
   Answers({L"1", L"2"});
   Run(L"SUITE_COPYFLOOR");
   EXPECT_EQ(slabs.copiedFloor, 1);
