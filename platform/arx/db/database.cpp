@@ -15,6 +15,7 @@
 #include "arx/db/tables.h"
 #include "arx/db/xrecord.h"
 #include "arx/rx/linker.h"
+#include "arx/ed/print.h"
 
 namespace {
 std::vector<AcDbDatabase*>& databases() {
@@ -177,6 +178,7 @@ void AcDbDatabaseImpl::markOpened(AcDbSlot& s, AcDb::OpenMode mode) {
 
 void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
   if (s.writer) {
+    keepWithinLimit(s);
     s.writer = false;
     noteEntity(s);
     planIndex.touch(indexOf(s));
@@ -184,6 +186,39 @@ void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
     --s.readers;
   }
   if (!s.isOpen()) --openObjects;
+}
+
+void AcDbDatabaseImpl::watchLimit(AcDbSlot& s, bool added) {
+  // Standard entities beyond the limit are still read back (kept as read), so only the
+  // application's own are watched; that keeps opening plain curves for write cheap.
+  if (!s.obj || !s.cls || s.cls->isStandardClass() || !dynamic_cast<AcDbEntity*>(s.obj)) return;
+  std::unique_ptr<AcDbMemDwgFiler> before;
+  if (!added) {
+    before = std::make_unique<AcDbMemDwgFiler>(AcDb::kCopyFiler, self);
+    if (s.obj->dwgOutFields(before.get()) != Acad::eOk) return;
+  }
+  beforeWrite[indexOf(s)] = std::move(before);
+}
+
+void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
+  if (beforeWrite.empty()) return;
+  const auto it = beforeWrite.find(indexOf(s));
+  if (it == beforeWrite.end()) return;
+  const std::unique_ptr<AcDbMemDwgFiler> before = std::move(it->second);
+  beforeWrite.erase(it);
+  if (!s.obj || s.erased || acdbFiledWithinLimit(*s.obj)) return;
+  const CString what = CString(s.cls->dxfName()) + L" " + s.handle.text();
+  if (!before) {
+    setErasedTree(idOf(indexOf(s)), true, 0);
+    acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.\n", what.GetString());
+    return;
+  }
+  const AcDbObjectId keepXdict = s.obj->extensionDictionary();
+  before->rewind();
+  s.obj->dwgInFields(before.get());
+  AcDbObjectAccess::setXDict(s.obj, keepXdict);
+  acutPrintf(L"\n%s keeps its former values: the change put one beyond the coordinate limit of 1e9.\n",
+             what.GetString());
 }
 
 void AcDbDatabaseImpl::noteEntity(AcDbSlot& s) {
@@ -285,6 +320,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   AcDbDatabaseImpl& im = *impl_;
   AcDbSlot& s = occupy(im, im.newSlot(AcDbHandle(im.handseed)), pObj);
   im.markOpened(s, AcDb::kForWrite);
+  im.watchLimit(s, true);
   objId = pObj->objectId();
   return Acad::eOk;
 }
@@ -524,6 +560,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
   const Acad::ErrorStatus es = openRefusal(s, mode, openErased);
   if (es != Acad::eOk) return es;
   db->impl().markOpened(*s, mode == AcDb::kForWrite ? AcDb::kForWrite : AcDb::kForRead);
+  if (mode == AcDb::kForWrite) db->impl().watchLimit(*s, false);
   pObj = s->obj;
   return Acad::eOk;
 }

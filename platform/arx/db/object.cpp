@@ -2,6 +2,7 @@
 #include "arx/db/object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "arx/db/database.h"
@@ -9,6 +10,7 @@
 #include "arx/db/dictionary.h"
 #include "arx/db/filer.h"
 #include "arx/db/tables.h"
+#include "arx/ge/input_limits.h"
 
 VK_DEFINE_STANDARD_ABSTRACT(AcDbObject, AcRxObject)
 
@@ -110,6 +112,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   if (s->readers > 1) return Acad::eHadMultipleReaders;
   s->readers = 0;
   s->writer = true;
+  database()->impl().watchLimit(*s, false);
   return Acad::eOk;
 }
 
@@ -117,6 +120,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   AcDbSlot* s = liveSlot(this);
   if (!s) return Acad::eNotInDatabase;
   if (!s->writer) return Acad::eNotOpenForWrite;
+  database()->impl().keepWithinLimit(*s);
   s->writer = false;
   s->readers = 1;
   AcDbDatabaseImpl::noteEntity(*s);
@@ -459,4 +463,22 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   es = dwgInFields(&filer);
   xdict_ = keepXdict;
   return es;
+}
+
+bool acdbFiledWithinLimit(const AcDbObject& obj) {
+  AcDbMemDxfFiler filer(obj.database());
+  obj.dxfOutFields(&filer);
+  const auto within = [](double v) { return std::fabs(v) <= vkgeo::kMaxCoordinate; };
+  for (int i = 0; i < filer.numItems(); ++i) {
+    const resbuf& rb = *filer.itemAt(i).rb;
+    if (rb.restype < 10 || rb.restype > 59) continue;
+    const AcRbKind kind = acutRbKind(rb.restype);
+    if (kind == AcRbKind::kPoint) {
+      for (double v : rb.resval.rpoint)
+        if (!within(v)) return false;
+    } else if (kind == AcRbKind::kReal && !within(rb.resval.rreal)) {
+      return false;
+    }
+  }
+  return true;
 }
