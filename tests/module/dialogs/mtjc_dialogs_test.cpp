@@ -171,6 +171,29 @@ TEST_F(BoundaryFormTest, AChamferNeedsSizesAboveZero) {
   ExpectCleanRun();
 }
 
+TEST_F(BoundaryFormTest, ATypedSizeIsEvaluatedAlikeWhenTypedAndAtOk) {
+  // "2*60" is 120 whether OK reads it from the grid or the form keeps it while other rows are shown.
+  for (bool away : {false, true}) {
+    SCOPED_TRACE(away ? "shown again" : "at OK");
+    CDialogScript run;
+    run.GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 1).GridEdit(kDlg, IDC_GRID_MJBJ_PARMS, 0, L"2*60");
+    if (away) {
+      run.GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 0).GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 1).Inspect(kDlg, [] {
+        EXPECT_EQ(Probe(kDlg, IDC_GRID_MJBJ_PARMS).rows, Sizes(L"120", L"200"));
+      });
+    }
+    run.Click(kDlg, IDOK);
+    CDlgSetMJBJ dlg;
+    EXPECT_EQ(Run(dlg, FormList{{1, L"甲", 1, 250, 200}}, nullptr), IDOK);
+    ExpectForm(dlg, L"甲", 1, 120, 200);
+    CArray<CBjsz, CBjsz&> kept;
+    dlg.GetBjszArray(kept);
+    ASSERT_EQ(kept.GetSize(), 2);
+    EXPECT_EQ(kept[1], CBjsz(1, L"甲", 1, 120, 200));
+    EXPECT_TRUE(run.Errors().empty() && run.Done());
+  }
+}
+
 // ---- The variable section ----
 
 constexpr UINT kSection = IDD_DLG_FBBJMDY;
