@@ -270,9 +270,14 @@ int CCADInterCmnBan::InputWmTwoSlope(AcDbObjectId& outline, AcGePoint3dArray& po
   for (;;) {
     AcDbObjectId picked;
     AcGePoint3d pickPoint;
-    if (QzFun::cad::SingleSel(picked, pickPoint, L"\n选择一不相邻边:") != RTNORM) return RTERROR;
-    const int second = ids.find(picked);
-    if (second < 0) continue;
+    const int picking = QzFun::cad::SingleSel(picked, pickPoint, L"\n选择一不相邻边:");
+    if (picking == RTCAN || picking == RTNONE) return RTERROR;
+    // A miss, the hidden outline itself or anything else is no edge to slope: asked again.
+    const int second = picking == RTNORM ? ids.find(picked) : -1;
+    if (second < 0) {
+      acutPrintf(L"\n请选择轮廓线上的一条边");
+      continue;
+    }
     // The second eave must give the ridge a plane to meet: another straight edge, not a
     // neighbour of the first.
     if (second == first) {
