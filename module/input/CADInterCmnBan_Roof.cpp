@@ -280,6 +280,7 @@ int CCADInterCmnBan::InputWmTwoSlope(AcDbObjectId& outline, AcGePoint3dArray& po
     }
     // The second eave must give the ridge a plane to meet: another straight edge, not a
     // neighbour of the first.
+    // The same edge twice gives the ridge no second plane: refused, where it would build nothing.
     if (second == first) {
       acutPrintf(L"\n不能选择同一条边");
       continue;
