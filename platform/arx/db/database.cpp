@@ -14,8 +14,8 @@
 #include "arx/db/polyline.h"
 #include "arx/db/tables.h"
 #include "arx/db/xrecord.h"
-#include "arx/rx/linker.h"
 #include "arx/ed/print.h"
+#include "arx/rx/linker.h"
 
 namespace {
 std::vector<AcDbDatabase*>& databases() {
@@ -210,14 +210,14 @@ void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
   const CString what = CString(s.cls->dxfName()) + L" " + s.handle.text();
   if (!before) {
     setErasedTree(idOf(indexOf(s)), true, 0);
-    acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.\n", what.GetString());
+    acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.", what.GetString());
     return;
   }
   const AcDbObjectId keepXdict = s.obj->extensionDictionary();
   before->rewind();
   s.obj->dwgInFields(before.get());
   AcDbObjectAccess::setXDict(s.obj, keepXdict);
-  acutPrintf(L"\n%s keeps its former values: the change put one beyond the coordinate limit of 1e9.\n",
+  acutPrintf(L"\n%s keeps its former values: the change put one beyond the coordinate limit of 1e9.",
              what.GetString());
 }
 
