@@ -192,27 +192,38 @@ void AcDbDatabaseImpl::watchLimit(AcDbSlot& s, bool added) {
   // Standard entities beyond the limit are still read back (kept as read), so only the
   // application's own are watched; that keeps opening plain curves for write cheap.
   if (!s.obj || !s.cls || s.cls->isStandardClass() || !dynamic_cast<AcDbEntity*>(s.obj)) return;
-  std::unique_ptr<AcDbMemDwgFiler> before;
-  if (!added) {
-    before = std::make_unique<AcDbMemDwgFiler>(AcDb::kCopyFiler, self);
-    if (s.obj->dwgOutFields(before.get()) != Acad::eOk) return;
-  }
-  beforeWrite[indexOf(s)] = std::move(before);
+  WriteWatch& w = beforeWrite[indexOf(s)];
+  w.added = added;
+  w.changed = false;
+  w.before.reset();
+}
+
+void AcDbDatabaseImpl::noteChange(AcDbSlot& s) {
+  if (beforeWrite.empty()) return;
+  const auto it = beforeWrite.find(indexOf(s));
+  if (it == beforeWrite.end() || it->second.changed) return;
+  WriteWatch& w = it->second;
+  w.changed = true;
+  if (w.added) return;
+  auto before = std::make_unique<AcDbMemDwgFiler>(AcDb::kCopyFiler, self);
+  if (s.obj->dwgOutFields(before.get()) == Acad::eOk) w.before = std::move(before);
 }
 
 void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
   if (beforeWrite.empty()) return;
   const auto it = beforeWrite.find(indexOf(s));
   if (it == beforeWrite.end()) return;
-  const std::unique_ptr<AcDbMemDwgFiler> before = std::move(it->second);
+  const bool added = it->second.added, changed = it->second.changed;
+  const std::unique_ptr<AcDbMemDwgFiler> before = std::move(it->second.before);
   beforeWrite.erase(it);
-  if (!s.obj || s.erased || acdbFiledWithinLimit(*s.obj)) return;
+  if (!(added || changed) || !s.obj || s.erased || acdbFiledWithinLimit(*s.obj)) return;
   const CString what = CString(s.cls->dxfName()) + L" " + s.handle.text();
-  if (!before) {
+  if (added) {
     setErasedTree(idOf(indexOf(s)), true, 0);
     acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.", what.GetString());
     return;
   }
+  if (!before) return;  // nothing could be kept to go back to
   const AcDbObjectId keepXdict = s.obj->extensionDictionary();
   before->rewind();
   s.obj->dwgInFields(before.get());

@@ -87,7 +87,11 @@ bool AcDbObject::assertReadEnabled() const {
 }
 
 bool AcDbObject::assertWriteEnabled(bool, bool) {
-  if (isWriteEnabled()) return true;
+  if (id_.isNull()) return true;
+  if (AcDbSlot* s = liveSlot(this); s && s->writer) {
+    database()->impl().noteChange(*s);
+    return true;
+  }
   acdbReportFault(L"object %s was changed without being open for write", handleText(this).GetString());
   return false;
 }
@@ -465,20 +469,56 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   return es;
 }
 
-bool acdbFiledWithinLimit(const AcDbObject& obj) {
-  AcDbMemDxfFiler filer(obj.database());
-  obj.dxfOutFields(&filer);
-  const auto within = [](double v) { return std::fabs(v) <= vkgeo::kMaxCoordinate; };
-  for (int i = 0; i < filer.numItems(); ++i) {
-    const resbuf& rb = *filer.itemAt(i).rb;
-    if (rb.restype < 10 || rb.restype > 59) continue;
+namespace {
+
+// A writing filer that keeps nothing: it only notes whether a real of groups 10 to 59 lies beyond
+// the coordinate limit, so the check costs no copy of what the object writes.
+class LimitScanFiler : public AcDbDxfFiler {
+ public:
+  explicit LimitScanFiler(AcDbDatabase* db) : db_(db) {}
+  bool beyond = false;
+
+  Acad::ErrorStatus filerStatus() const override { return Acad::eOk; }
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  void resetFilerStatus() override {}
+  AcDbDatabase* database() const override { return db_; }
+  const ACHAR* errorMessage() const override { return L""; }
+  Acad::ErrorStatus readItem(resbuf*) override { return Acad::eEndOfFile; }
+  Acad::ErrorStatus pushBackItem() override { return Acad::eOk; }
+  bool atEOF() override { return true; }
+  Acad::ErrorStatus writeItem(const resbuf& rb) override {
+    if (rb.restype < 10 || rb.restype > 59) return Acad::eOk;
     const AcRbKind kind = acutRbKind(rb.restype);
     if (kind == AcRbKind::kPoint) {
-      for (double v : rb.resval.rpoint)
-        if (!within(v)) return false;
-    } else if (kind == AcRbKind::kReal && !within(rb.resval.rreal)) {
-      return false;
+      for (double v : rb.resval.rpoint) note(v);
+    } else if (kind == AcRbKind::kReal) {
+      note(rb.resval.rreal);
     }
+    return Acad::eOk;
   }
-  return true;
+  Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int) override {
+    if (code >= 10 && code <= 59) {
+      note(value.x);
+      note(value.y);
+    }
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eOk; }
+  Acad::ErrorStatus writeHandle(int, const AcDbHandle&) override { return Acad::eOk; }
+  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eOk; }
+
+ protected:
+  void recordError(Acad::ErrorStatus, const std::wstring&) override {}
+
+ private:
+  void note(double v) { beyond = beyond || !(std::fabs(v) <= vkgeo::kMaxCoordinate); }
+  AcDbDatabase* db_;
+};
+
+}  // namespace
+
+bool acdbFiledWithinLimit(const AcDbObject& obj) {
+  LimitScanFiler filer(obj.database());
+  obj.dxfOutFields(&filer);
+  return !filer.beyond;
 }
