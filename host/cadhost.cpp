@@ -263,6 +263,9 @@ void Host::runDirective(const ScriptLine& line) {
     case Directive::kShow:  // only inside blocks, where the dialog's answers take it
       input_->stop(line.number, L".show where no dialog was being answered");
       break;
+    case Directive::kPending:  // only inside blocks, where a dialog asks for it
+      input_->stop(line.number, L"input marked pending where nothing asked whether it was");
+      break;
   }
 }
 

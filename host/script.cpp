@@ -134,6 +134,14 @@ bool ParseDirective(const std::wstring& text, Directive& d, std::wstring& error)
     error = L".box needs one answer: yes, no, ok, cancel, retry, abort or ignore";
     return false;
   }
+  if (name == L"pending") {
+    d.kind = Directive::kPending;
+    if (!toks.empty()) {
+      error = L".pending takes nothing";
+      return false;
+    }
+    return true;
+  }
   if (name == L"pickfirst") {
     d.kind = Directive::kPickFirst;
     AcEdAnswer picks;
@@ -428,8 +436,12 @@ bool Script::parse(const std::string& utf8, ScriptError& error) {
           error = {number, L".show outside a .dialog block"};
           return false;
         }
-        if (!open.empty() && k != Directive::kBox && k != Directive::kShow) {
-          error = {number, L"only .box, .show, .dialog and .end may stand inside a .dialog block"};
+        if (open.empty() && k == Directive::kPending) {
+          error = {number, L".pending outside a .dialog block"};
+          return false;
+        }
+        if (!open.empty() && k != Directive::kBox && k != Directive::kShow && k != Directive::kPending) {
+          error = {number, L"only .box, .pending, .show, .dialog and .end may stand inside a .dialog block"};
           return false;
         }
         break;

@@ -13,7 +13,7 @@
 namespace cadhost {
 
 struct Directive {
-  enum Kind { kComponent, kFloor, kView, kOpen, kSave, kBox, kPickFirst, kShow };
+  enum Kind { kComponent, kFloor, kView, kOpen, kSave, kBox, kPickFirst, kShow, kPending };
   Kind kind = kComponent;
   int id = 0;                         // .component, .floor; .show: the control (-1: all)
   double p1[2] = {0, 0}, p2[2] = {0, 0};  // .view corners
@@ -25,7 +25,7 @@ struct Directive {
 struct ScriptLine {
   enum Kind {
     kAnswer,        // an answer for a prompt, or a command name
-    kDirective,     // .component, .box ...
+    kDirective,     // .component, .box, .pending ...
     kDialogBegin,   // .dialog ID
     kDialogEnd,     // .end
     kDialogAction,  // click, text, select ... inside a block

@@ -128,6 +128,22 @@ void ScriptInput::error(int line, const std::wstring& message) {
   if (report_) report_(line, message);
 }
 
+std::wstring ScriptInput::strayDirective(const ScriptLine& line) {
+  if (line.directive.kind == Directive::kPending) return L"input marked pending where nothing asked whether it was";
+  return L"a message-box answer where no box was shown";
+}
+
+bool ScriptInput::inputPending() {
+  // A plain look at the next line: a `.show` there belongs to the dialog's next wait, after the
+  // handler asking this has done its work.
+  if (stopped_ || cursor_ >= script_.lines().size()) return false;
+  const ScriptLine* line = &script_.lines()[cursor_];
+  if (!line->isDirective() || line->directive.kind != Directive::kPending) return false;
+  take();
+  write(L"\n" + indent(frames_.size()) + L"[input pending]\n");
+  return true;
+}
+
 void ScriptInput::write(const std::wstring& text) const { AcEdSession::instance().write(text); }
 
 std::wstring ScriptInput::dialogName(UINT id, const CString& caption) const {
@@ -266,7 +282,7 @@ void ScriptInput::runModelessBlock(const ScriptLine& begin) {
         runModelessBlock(at);
         break;
       case ScriptLine::kDirective:
-        fail(at.number, L"a message-box answer where no box was shown; " + name + L" takes actions here");
+        fail(at.number, strayDirective(at) + L"; " + name + L" takes actions here");
         break;
       case ScriptLine::kAnswer:
         fail(at.number, L"an answer (\"" + at.text + L"\") where no prompt asked; " + name + L" takes actions here");
@@ -353,7 +369,7 @@ bool ScriptInput::NextDialogAction(UINT template_id, DialogAction& action) {
                              L" waits for an action and was cancelled");
       break;
     case ScriptLine::kDirective:
-      fail(line->number, L"a message-box answer where no box was shown; " + name + L" waits for an action and was cancelled");
+      fail(line->number, strayDirective(*line) + L"; " + name + L" waits for an action and was cancelled");
       break;
     case ScriptLine::kAnswer:
       fail(line->number, L"an answer (\"" + line->text + L"\") where no prompt asked; " + name +

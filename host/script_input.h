@@ -36,6 +36,8 @@ class ScriptInput : public AcEdInputSource, public CUiDriver {
   // prompt waits; the line after it answers the prompt.
   bool next(AcEdAnswer& answer) override;
   void fail(int line, const std::wstring& message) override;
+  // A `.pending` line right here: it is taken and input is pending; otherwise it is not.
+  bool inputPending() override;
 
   // CUiDriver: a `.box` line right here answers the box; otherwise it gets the unattended answer,
   // and a question (a box with more than one button) left unanswered is a script error.
@@ -65,6 +67,8 @@ class ScriptInput : public AcEdInputSource, public CUiDriver {
   };
 
   void error(int line, const std::wstring& message);
+  // What a directive line is where nothing takes it ("a message-box answer where no box was shown").
+  static std::wstring strayDirective(const ScriptLine& line);
   // The next line that is not a `.show` (those are run on the way), not taken; null at the end.
   const ScriptLine* peek();
   const ScriptLine& take();

@@ -87,6 +87,7 @@ void CDlgMultiPD::OnGridEndEdit(NMHDR* notify, LRESULT* result) {
     *result = GN_REFUSE;
     return;
   }
+  // Level or upright, a face has no slope to meet the others by.
   if (row == kAngleRow && !(value > 0.0 && value < 90.0)) {
     UIFunction::QZMessageBox(L"请输入合法坡度角(大于0，小于90)", L"", MB_ICONINFORMATION);
     *result = GN_REFUSE;

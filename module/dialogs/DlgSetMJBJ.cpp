@@ -32,6 +32,12 @@ CString SizeText(double value) {
   return text;
 }
 
+// A size as typed into the parameter grid: its value as an expression, 0 when it is none.
+double TypedSize(const CString& text) {
+  double value = 0.0;
+  return qzcommon::Calc(text, value) ? value : 0.0;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgSetMJBJ, CAcUiDialog)
@@ -168,8 +174,9 @@ void CDlgSetMJBJ::OnParmEndEdit(NMHDR* notify, LRESULT* result) {
   }
   m_pParmSet->SetAsString(L"parmvalue", nm->nRow + 1, nm->strText);
   CBjsz& form = m_arrBjsz[row];
-  form.SetA(_wtof(m_pParmSet->GetAsString(L"parmvalue", kRowA).GetString()));
-  form.SetB(_wtof(m_pParmSet->GetAsString(L"parmvalue", kRowB).GetString()));
+  // Read as OK reads them, so "2*60" is 120 both when typed and when OK is clicked.
+  form.SetA(TypedSize(m_pParmSet->GetAsString(L"parmvalue", kRowA)));
+  form.SetB(TypedSize(m_pParmSet->GetAsString(L"parmvalue", kRowB)));
   form.SetFpType(m_nCurType);
   *result = 0;
 }

@@ -17,11 +17,12 @@ const wchar_t* const kGwkcd = L"gwkcd";
 const wchar_t* const kDwkcd = L"dwkcd";
 const wchar_t* const kPd = L"pd";
 
-// A whole number from `lowest` to `highest` written as a plain number.
-bool IsWholeIn(const CString& text, double lowest, double highest) {
-  if (!qzcommon::IsNumeric(text)) return false;
+// A value the caller can read back as a whole number by dropping its fraction: a plain decimal
+// number (no exponent, which the reading would stop at) from 0 up to the coordinate limit.
+bool IsStorable(const CString& text) {
+  if (!qzcommon::IsNumeric(text) || text.Find(L'e') >= 0 || text.Find(L'E') >= 0) return false;
   const double value = std::wcstod(text.GetString(), nullptr);
-  return value == std::floor(value) && value >= lowest && value <= highest;
+  return value >= 0.0 && value <= 1e9;
 }
 
 }  // namespace
@@ -60,26 +61,27 @@ void CDlg_Fbbjmdy::OnOK() {
   parms.InitFieldStr();
   m_view.GetVectorDataSet_GraphTK(&parms);
   CString gwkcd = m_strGwkcd, dwkcd = m_strDwkcd, pd = m_strPd;
-  // The values are stored as whole numbers on both rafts; a field that does not read as one
-  // would be stored as something else than the user typed.
+  // Refused, though the drawing's values would go through unchecked: a negative value or one that
+  // is no number would be stored on both rafts as something else than the user typed. A decimal
+  // is taken; the caller keeps its whole part.
   bool reachesOk = true, angleOk = true;
   for (int row = 1; row <= parms.GetRowCount(); ++row) {
     const CString name = parms.GetAsString(CFieldInfo::parmname, row);
     const CString value = parms.GetAsString(CFieldInfo::parmvalue, row);
     if (name == kGwkcd || name == kDwkcd) {
       (name == kGwkcd ? gwkcd : dwkcd) = value;
-      reachesOk = reachesOk && IsWholeIn(value, 0, 1e9);
+      reachesOk = reachesOk && IsStorable(value);
     } else if (name == kPd) {
       pd = value;
-      angleOk = IsWholeIn(value, 1, 90);
+      angleOk = IsStorable(value);
     }
   }
   if (!reachesOk) {
-    UIFunction::QZMessageBox(L"扩出长度必须是不小于0的整数!", L"", MB_OK);
+    UIFunction::QZMessageBox(L"扩出长度必须是不小于0的数值!", L"", MB_OK);
     return;
   }
   if (!angleOk) {
-    UIFunction::QZMessageBox(L"坡度角必须是大于0且不大于90的整数!", L"", MB_OK);
+    UIFunction::QZMessageBox(L"坡度角必须是不小于0的数值!", L"", MB_OK);
     return;
   }
   m_strGwkcd = gwkcd;

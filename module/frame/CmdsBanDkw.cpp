@@ -60,6 +60,8 @@ void GenDkw(int (CCADInterCmnBan::*select)(AcArray<AcDbObjectId>&)) {
 
 int CCmdsBanCommands::CheckCurComDkw() { return MakeComOfTypeCurrent(kDkwType); }
 
+// Told and stopped like the excavations' check: going on silently would draw a basement range on a
+// component of another kind.
 int CCmdsBanCommands::CheckCurComBaseRoom() { return MakeComOfTypeCurrent(kBaseRoomType); }
 
 void CCmdsBanCommands::DkwDrawFree() {

@@ -237,6 +237,11 @@ class CCADInterCmnBan {
   // slab: 1 (no border for Enter at the pick), 0 when the slab or the pick was cancelled or the
   // slab has no outline.
   int SelectBanEdgesForWjx(AcDbObjectId& slab, CArray<CGeBorder, CGeBorder&>& borders);
+
+ private:
+  // The keyword of the last elevation typed at a point, offered again where the caller asks for
+  // it; "F" (floor-relative) until a value is typed.
+  CString m_lastBGKeyword = L"F";
 };
 
 // A component's outline laid out for per-edge input: the outline cleaned of coinciding vertices

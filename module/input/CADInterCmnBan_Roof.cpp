@@ -16,6 +16,7 @@
 #include "input/Zoom3times.h"
 #include "logic/CompLogicBan.h"
 #include "logic/PDInfo.h"
+#include "mfc/mfc.h"
 #include "suite/QzArxCore/ent_highlight.h"
 #include "suite/QzArxCore/ent_kind.h"
 #include "suite/QzArxCore/geo_rect.h"
@@ -62,6 +63,19 @@ int CloseRoofEdge(const AcDbObjectId& id) {
   if (guard.OpenObject(pl, id, AcDb::kForWrite, false, kSource, __LINE__) != Acad::eOk) return RTERROR;
   pl->setClosed(true);
   return RTNORM;
+}
+
+// A drawn roof edge enclosing less than this (mm²) is a slip of the hand.
+constexpr double kMinRoofEdgeArea = 10.0;
+
+// The enclosed area of a polyline entity, whichever way it runs; 0 when it cannot be read.
+double EnclosedArea(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<AcDbPolyline> guard;
+  AcDbPolyline* pl = nullptr;
+  if (guard.OpenObject(pl, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0.0;
+  double area = 0.0;
+  pl->getArea(area);
+  return std::fabs(area);
 }
 
 // Picks an entity until the user gives one, Enter or Esc.
@@ -156,8 +170,15 @@ int CCADInterCmnBan::InputWmEdgeAuto(AcArray<AcDbObjectId>& outlines, double& of
 
 int CCADInterCmnBan::InputWmEdgeFree() {
   TKPubCls::CSetMyLayer layerScope(RoofEdgeLayer());
-  CDrawZx draw;
-  return draw.DoLxDraw() ? CloseRoofEdge(draw.GetZxId()) : RTERROR;
+  for (;;) {
+    CDrawZx draw;
+    if (!draw.DoLxDraw()) return RTERROR;
+    const int rc = CloseRoofEdge(draw.GetZxId());
+    if (rc != RTNORM || EnclosedArea(draw.GetZxId()) >= kMinRoofEdgeArea) return rc;
+    // Two points, or points on one line, enclose nothing a roof could stand on.
+    AfxMessageBox(L"面积过小,请重绘!", MB_OK);
+    QzFun::ent::Erase(draw.GetZxId(), true);
+  }
 }
 
 int CCADInterCmnBan::InputWmEdgeRect() {
@@ -249,11 +270,17 @@ int CCADInterCmnBan::InputWmTwoSlope(AcDbObjectId& outline, AcGePoint3dArray& po
   for (;;) {
     AcDbObjectId picked;
     AcGePoint3d pickPoint;
-    if (QzFun::cad::SingleSel(picked, pickPoint, L"\n选择一不相邻边:") != RTNORM) return RTERROR;
-    const int second = ids.find(picked);
-    if (second < 0) continue;
+    const int picking = QzFun::cad::SingleSel(picked, pickPoint, L"\n选择一不相邻边:");
+    if (picking == RTCAN || picking == RTNONE) return RTERROR;
+    // A miss, the hidden outline itself or anything else is no edge to slope: asked again.
+    const int second = picking == RTNORM ? ids.find(picked) : -1;
+    if (second < 0) {
+      acutPrintf(L"\n请选择轮廓线上的一条边");
+      continue;
+    }
     // The second eave must give the ridge a plane to meet: another straight edge, not a
     // neighbour of the first.
+    // The same edge twice gives the ridge no second plane: refused, where it would build nothing.
     if (second == first) {
       acutPrintf(L"\n不能选择同一条边");
       continue;

@@ -1,6 +1,7 @@
 // The elevation of a picked point (typed against the floor or the project, or taken from a
 // floor finish, ceiling, slab or roof there), the sloped slab and raft inputs (three support
 // points, or a base line with an angle and its side), and the arched and spherical slab inputs.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include "arx/db/database.h"
 #include "arx/ed/input.h"
 #include "arx/ed/print.h"
+#include "arx/ge/input_limits.h"
+#include "arx/ge/line2d.h"
 #include "input/CADInterCmnBan.h"
 #include "integration/GenCommandBan.h"
 #include "logic/CompLogicBan.h"
@@ -27,14 +30,11 @@
 #include "suite/QzLogicKernel/interact_gjsel.h"
 #include "suite/QzLogicKernel/interact_jigs.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/tk_pub_fun_ent.h"
 #include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzProjectDb/floor_opr.h"
 
 namespace {
-
-// The keyword of the last elevation typed at a point, offered again where the caller asks for
-// it; "F" (floor-relative) until a value is typed.
-CString g_lastBGKeyword = L"F";
 
 constexpr double kCollinearTol = 0.001;
 // Points closer than this fix no base line and no arched slab.
@@ -108,7 +108,8 @@ int AskPoint(const wchar_t* prompt, const AcGePoint3d* base, CVertexManager& mar
 // The angle of a base-line plane with the XY plane, in degrees. Enter gives `enter`; a plane
 // that would stand upright (90 degrees or more either way) is refused and asked again, and so
 // is a level one unless `levelAccepted`. The prompt's status when it is not answered.
-int AskBaseLineAngle(const wchar_t* prompt, double enter, bool levelAccepted, double& angle) {
+template <class Fits>
+int AskBaseLineAngle(const wchar_t* prompt, double enter, bool levelAccepted, Fits fits, double& angle) {
   for (;;) {
     double a = enter;
     const int status = acedGetReal(prompt, &a);
@@ -120,6 +121,10 @@ int AskBaseLineAngle(const wchar_t* prompt, double enter, bool levelAccepted, do
     }
     if (!(std::fabs(a) < 90.0)) {
       acutPrintf(L"\n 夹角必须在-90度与90度之间，不能构成斜面！");
+      continue;
+    }
+    if (!fits(a)) {
+      acutPrintf(L"\n 夹角过大，斜面超出坐标范围，不能构成斜面！");
       continue;
     }
     angle = a;
@@ -138,13 +143,48 @@ int AskBaseLineEnd(const wchar_t* prompt, const AcGePoint3d& start, CVertexManag
   }
 }
 
-int AskBaseLineSide(const AcGePoint3d& start, const AcGePoint3d& end, CVertexManager& markers, AcGePoint3d& side) {
+template <class Fits>
+int AskBaseLineSide(const AcGePoint3d& start, const AcGePoint3d& end, Fits fits, CVertexManager& markers,
+                    AcGePoint3d& side) {
   for (;;) {
     const int status = AskPoint(L"\n选择角度确定的一侧:", nullptr, markers, side);
     if (status != RTNORM) return status;
-    if (!QzFun::geo::IsSameLine(start, end, side, kCollinearTol)) return RTNORM;
-    acutPrintf(L"\n不能选在基线上");
+    if (QzFun::geo::IsSameLine(start, end, side, kCollinearTol)) {
+      acutPrintf(L"\n不能选在基线上");
+    } else if (!fits(side)) {
+      acutPrintf(L"\n 该点离基线过远，斜面超出坐标范围！");
+    } else {
+      return RTNORM;
+    }
   }
+}
+
+// The plan distance of a point from the line through a and b (a != b).
+double DistanceFromLine(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
+  const AcGeLine2d line(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y));
+  const AcGePoint2d q(p.x, p.y);
+  return q.distanceTo(line.closestPointTo(q));
+}
+
+// The plane through the base line at elevation h rising at `angle` degrees stays within the
+// coordinates a drawing holds at plan distance d from the line: its point there is what is stored.
+bool PlaneWithinLimit(double h, double angle, double d) {
+  return std::fabs(h + d * std::tan(angle / 180.0 * AcGe::kPi)) <= vkgeo::kMaxCoordinate;
+}
+
+// The farthest plan distance of a vertex of the entities' outlines from the line through a and b.
+double FarthestOutlineVertex(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& a, const AcGePoint3d& b) {
+  double far = 0.0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbPolyline outline;
+    if (!TKPubFun::GetBound(id, outline)) continue;
+    for (unsigned int i = 0; i < outline.numVerts(); ++i) {
+      AcGePoint2d v;
+      outline.getPointAt(i, v);
+      far = std::max(far, DistanceFromLine(a, b, AcGePoint3d(v.x, v.y, 0.0)));
+    }
+  }
+  return far;
 }
 
 // What a base line takes: its start and end, the elevation at its end, the angle and the side.
@@ -163,15 +203,23 @@ struct BaseLine {
 
 // The base line asked in order; `elevation` gives the end's elevation (false: the input ends).
 // RTNORM, RTERROR when the elevation was not given, or the status of the prompt that ended it.
+// An angle is refused whose plane leaves the coordinate limit over the outlines of `sloped`, and a
+// side point where the plane there would.
 template <class Elevation>
 int AskBaseLine(const wchar_t* endPrompt, const wchar_t* anglePrompt, double enterAngle, bool levelAccepted,
-                CVertexManager& markers, Elevation elevation, BaseLine& line) {
+                const AcArray<AcDbObjectId>& sloped, CVertexManager& markers, Elevation elevation, BaseLine& line) {
   int status = AskPoint(L"\n确定基线的起点:", nullptr, markers, line.start);
   if (status != RTNORM) return status;
   if ((status = AskBaseLineEnd(endPrompt, line.start, markers, line.end)) != RTNORM) return status;
   if (!elevation(line.end, line.elevation)) return RTERROR;
-  if ((status = AskBaseLineAngle(anglePrompt, enterAngle, levelAccepted, line.angle)) != RTNORM) return status;
-  return AskBaseLineSide(line.start, line.end, markers, line.side);
+  const double far = FarthestOutlineVertex(sloped, line.start, line.end);
+  const auto angleFits = [&](double a) { return PlaneWithinLimit(line.elevation, a, far); };
+  if ((status = AskBaseLineAngle(anglePrompt, enterAngle, levelAccepted, angleFits, line.angle)) != RTNORM)
+    return status;
+  const auto sideFits = [&](const AcGePoint3d& p) {
+    return PlaneWithinLimit(line.elevation, line.angle, DistanceFromLine(line.start, line.end, p));
+  };
+  return AskBaseLineSide(line.start, line.end, sideFits, markers, line.side);
 }
 
 // Three support points with their elevations, refused when they fix no sloped plane.
@@ -295,13 +343,13 @@ int CCADInterCmnBan::InputPtBG(AcGePoint3d pt, AcDbObjectId element, int keepLas
   int floor = -1000, base = 0, mode = 0;
   if (!CComsService::Instance()->GetCurFloorBGInfo_ComType(comType, floor, base, mode)) return 0;
   CString kw = mode == 1 ? L"G" : L"F";
-  if (keepLast) kw = g_lastBGKeyword;
+  if (keepLast) kw = m_lastBGKeyword;
   for (;;) {
     acedInitGet(0, L"F G P");
     double typed = 0.0;
     const int status = acedGetReal(prompt + L"<" + kw + L">:", &typed);
     if (status == RTNORM) {
-      g_lastBGKeyword = kw;
+      m_lastBGKeyword = kw;
       value = kw == L"G" ? typed - base : typed;
       return 1;
     }
@@ -399,7 +447,7 @@ int CCADInterCmnBan::InputXBanByBaseLine(AcArray<AcDbObjectId>& ids, AcGePoint3d
   const AcDbObjectId first = slabs.first();
   BaseLine line;
   const int status = AskBaseLine(L"\n确定基线的终点:", L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<30.000>:", 30.0, false,
-                                 markers, [&](const AcGePoint3d& p, double& h) {
+                                 slabs, markers, [&](const AcGePoint3d& p, double& h) {
                                    return InputPtBG(p, first, 0, FormatPtBGPrompt(p, first), h) != 0;
                                  }, line);
   if (status != RTNORM) return status;
@@ -431,7 +479,8 @@ int CCADInterCmnBan::InputXMtjcByBaseLine(AcDbObjectId& raft, AcGePoint3d& start
   if (status != RTNORM) return status;
   CVertexManager markers;
   BaseLine line;
-  status = AskBaseLine(L"\n确定基线的终点:\n", L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<0.000>:", 0.0, true, markers,
+  status = AskBaseLine(L"\n确定基线的终点:\n", L"\n输入与XY面的夹角(-90~90度)[P-提取角度]<0.000>:", 0.0, true,
+                       AcArray<AcDbObjectId>{picked}, markers,
                        [&](const AcGePoint3d& p, double& h) {
                          return InputMtjcPtBG(p, picked, L"确定基线工程标高[P-提取标高]:", h) != 0;
                        }, line);
@@ -443,15 +492,21 @@ int CCADInterCmnBan::InputXMtjcByBaseLine(AcDbObjectId& raft, AcGePoint3d& start
 
 // ---- Arched and spherical slabs ----
 
+namespace {
+// An arch needs a span: ends closer than this are refused with a message.
+bool ArchEndsApart(const AcGePoint3d& s, const AcGePoint3d& e) {
+  if (s.distanceTo(e) >= kMinPointDistance) return true;
+  acutPrintf(L"\n 起始点与终止点过于靠近,不能形成拱板");
+  return false;
+}
+}  // namespace
+
 int CCADInterCmnBan::InputGBanPts(AcGePoint3d& start, AcGePoint3d& end) {
   AcGePoint3d s, e;
   int status = QzFun::cad::QzAcedGetPoint(L"\n选择起始点:", s);
   if (status != RTNORM) return status;
   if ((status = QzFun::cad::QzAcedGetPoint(s, L"\n选择终止点:", e)) != RTNORM) return status;
-  if (s.distanceTo(e) < kMinPointDistance) {
-    acutPrintf(L"\n 起始点与终止点过于靠近,不能形成拱板");
-    return RTERROR;
-  }
+  if (!ArchEndsApart(s, e)) return RTERROR;
   start = s;
   end = e;
   return RTNORM;
@@ -476,6 +531,7 @@ int CCADInterCmnBan::InputPBan2GBan(AcDbObjectId& slab, AcGePoint3d& start, doub
   double sBG = 0.0;
   if (!InputPtBG(s, flat, 0, L"\n 起始点标高[楼层标高(F),工程标高(G),提取标高(P)]", sBG)) return RTERROR;
   if ((status = AskPoint(L"\n选择终止点:", &s, markers, e)) != RTNORM) return status;
+  if (!ArchEndsApart(s, e)) return RTERROR;
 
   // The span is shown by a temporary line until the input ends, however it ends.
   AcDbObjectId lineId;

@@ -49,8 +49,8 @@ int GetTop(AcDbObjectId id, double& top) {
     return 1;
   }
   if (e.defMode != OdBGData::kBGDi) return 0;
-  // Given by the bottom alone: the top stands the component's height above the bottom that
-  // GetBottom gives, own or default.
+  // Given by the bottom alone: the top stands the component's height above the entity's own bottom
+  // whenever its mode has bit 1, so it moves with a bottom the user set, else above the default.
   const double bottom = e.ownMode & OdBGData::kBGDi ? e.ownBottom : e.bottom;
   top = bottom + TKPubFun::GetHeight(e.comId);
   return 1;

@@ -211,7 +211,8 @@ int CQZBanEnt::ReadFromEnt(AcDbObjectId id) {
         return;
       }
       bg = data->GetBG();
-      // An "LX" slab keeps its top and bottom as its own, so they travel with the record.
+      // An "LX" slab's top and bottom are read from (and written to) the slab itself: held only in
+      // the record, they would be lost whenever the slab's own elevations were set.
       if (ent->IsLx()) {
         kind = kLxBan;
         lxBottomBG = data->GetDiBG();

@@ -163,7 +163,8 @@ int CTransportBanProp::GetArcBulge(const AcGePoint3d& p1, const AcGePoint3d& p2,
   // No arc rises by nothing (or falls) over a chord, and none spans a chord of no length.
   if (!(rise > 0.0) || !std::isfinite(rise) || 2 * h <= AcGeContext::gTol.equalPoint()) return 0;
   const double radius = (rise * rise + h * h) / (2 * rise);
-  // atan2 keeps the angle past a quarter turn when the arc rises above its half chord.
+  // The true bulge: atan2 keeps the angle past a quarter turn when the arc rises above its half
+  // chord, where atan would give the flatter arc of another rise.
   bulge = std::tan(std::atan2(h, radius - rise) / 2);
   AcGeVector3d w = direction.crossProduct(v);
   if (w.length() > 0.0) w.normalize();

@@ -64,9 +64,11 @@ int CCompLogicBan::GenDkwFromJc(const AcArray<AcDbObjectId>& foundations, AcArra
       failed.emplace_back(foundation, Failure::kNoOutline);
       continue;
     }
-    // One outline the factory refuses (a point, say) is that foundation's failure alone.
+    // One outline the factory refuses (a point, say) is that foundation's failure alone: told,
+    // and the others still get theirs rather than being left unprocessed without a summary.
     AcDbObjectId id;
     if (CreateDkw(comId, outline, id) != kRtNorm) {
+      acutPrintf(L"\n创建失败！");
       failed.emplace_back(foundation, Failure::kNotMade);
       continue;
     }

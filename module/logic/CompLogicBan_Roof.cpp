@@ -143,6 +143,7 @@ int CCompLogicBan::DrawWmTwoSlope(AcDbObjectId outline, AcGePoint3dArray& points
   AcDbObjectId whole;
   const int rc = CreateBanFromEnt(comId, outline, whole);
   if (rc != kRtNorm) return rc;
+  // Erased however the build ends: a roof that cannot be formed leaves no flat slab nobody asked for.
   QzCls::ent::CEraseWhenQuit eraseWhole(whole);
 
   const AcGePlane a(points1[0], points1[1], points1[2]);

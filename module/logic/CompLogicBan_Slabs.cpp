@@ -782,6 +782,12 @@ int CCompLogicBan::GetAllBan(AcArray<AcDbObjectId>& out) {
 }
 
 void CCompLogicBan::DrawBanRect(const AcGePoint3dArray& corners, AcArray<AcDbObjectId>& out) {
+  // Corners closer than the drawing tolerance either way clean down to a line or a point.
+  if (corners.length() == 4 && !(std::fabs(corners[2].x - corners[0].x) >= kDrawTol &&
+                                 std::fabs(corners[2].y - corners[0].y) >= kDrawTol)) {
+    acutPrintf(L"\n矩形的宽度或高度过小,不能形成板！");
+    return;
+  }
   CComLayerScope layer;
   const int comId = GetCurComID();
   AcGeDoubleArray bulges;

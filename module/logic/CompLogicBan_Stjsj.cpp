@@ -415,7 +415,8 @@ void CCompLogicBan::FindSTJSJHost(AcDbDatabase* db, const AcDbPolyline& outline,
   AcGePoint3d pt;
   if (!CGeLineOpr::GetPtOnArea(outline, pt)) return;
   const AcDbObjectId named = QzFun::cad::Str2Id(current, db);
-  // A host that still lies under the pit stays its host, whatever else is offered.
+  // A host that still lies under the pit stays its host, even when one other raft alone is offered:
+  // taking that one would tie the pit to a raft it does not stand on.
   if (QzFun::ent::IsKindOf(named, CQzAcMtjc::desc()) && RaftHolds(named, pt)) {
     host = current;
     return;

@@ -2,6 +2,7 @@
 // would cause them; bars take theirs while a prompt waits; whatever does not fit is reported with
 // its line and the dialog is cancelled.
 #include "arx/ed/input.h"
+#include "arx/ed/print.h"
 #include "editor_fixture.h"
 #include "test_dialogs.h"
 
@@ -82,6 +83,18 @@ TEST_F(DialogAnswersTest, PromptsAndNestedDialogsTakeTheLinesWhereTheyStand) {
       << transcript;
 }
 
+TEST_F(DialogAnswersTest, InputMarkedPendingIsTakenByTheNextQuestionAfterAnEditorCommand) {
+  Answers(".dialog 900\nclick 13\n100,200\n.pending\n.end\n");
+  const FormResult r = RunForm();
+  EXPECT_TRUE(errors.empty()) << Errors();
+  EXPECT_EQ(r.result, IDCANCEL);
+  EXPECT_TRUE(r.picked);
+  EXPECT_NE(transcript.find("点:100,200\n  [input pending]\n[dialog 900 closed: Cancel]\n"), std::string::npos)
+      << transcript;
+  // Nothing pending without the line.
+  EXPECT_FALSE(acedIsInputPending());
+}
+
 struct Unfit {
   const char* script;
   int line;
@@ -99,6 +112,8 @@ TEST_F(DialogAnswersTest, AnswersThatDoNotFitCancelTheDialogAndAreReportedOnce) 
       {".dialog 900\nselect 11 5\n.end\n", 2, "no item 5", IDCANCEL},
       {".dialog 900\ntext 12 \"x\"\n.end\n", 2, "takes no text", IDCANCEL},
       {".dialog 900\n.box ok\n.end\n", 2, "no box was shown", IDCANCEL},
+      {".dialog 900\n.pending\nclick 1\n.end\n", 2, "marked pending where nothing asked", IDCANCEL},
+      {".dialog 900\nclick 13\n1,2\n.pending\n.pending\n.end\n", 5, "closed (Cancel) before this line", IDCANCEL},
       {".dialog 900\n12,5\n.end\n", 2, "no prompt asked", IDCANCEL},
       {".dialog 900\n.dialog 901\nclick 1\n.end\n.end\n", 2, "which was not opened", IDCANCEL},
       {".dialog 900\nclick 13\nclick 1\n.end\n", 3, "the dialog action \"click 1\"", IDCANCEL},

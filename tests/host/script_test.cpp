@@ -273,6 +273,8 @@ TEST(Script, MalformedDialogBlocksAreRefusedBeforeAnythingRuns) {
       {"A\n.dialog 201\n.dialog 227\n", 3, "dialog 227 has no .end"},
       {"click 1", 1, "outside a .dialog block"},
       {".show 244", 1, "outside a .dialog block"},
+      {".pending", 1, "outside a .dialog block"},
+      {".dialog 201\n.pending now\n.end", 2, ".pending takes nothing"},
       {".dialog 201\n.show x\n.end", 2, ".show takes a control id"},
       {".dialog 201\n.component 7\n.end", 2, "only .box"},
   };

@@ -5,6 +5,7 @@
 
 #include "arx/ap/main_frame.h"
 #include "arx/ed/input.h"
+#include "arx/ed/print.h"
 
 namespace testdlg {
 namespace {
@@ -108,6 +109,8 @@ class CFormDlg : public CAcUiDialog {
       out.point[1] = p[1];
     }
     CompleteEditorCommand();
+    // Typed ahead while the form was away: the form gives way to it.
+    if (acedIsInputPending()) OnCancel();
   }
   void OnMore() {
     CNameDlg name;

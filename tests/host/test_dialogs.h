@@ -15,7 +15,8 @@ constexpr UINT kBar = 902;
 constexpr UINT kWidth = 10;   // edit: a positive width, checked when it loses the focus
 constexpr UINT kShape = 11;   // drop-down list: 矩形, 圆形
 constexpr UINT kOption = 12;  // check box
-constexpr UINT kPick = 13;    // asks for a point on the command line while the form waits
+constexpr UINT kPick = 13;    // asks for a point on the command line while the form waits; cancels
+                              // the form when input is pending afterwards
 constexpr UINT kMore = 14;    // opens the name dialog
 constexpr UINT kBreak = 15;   // throws, as a faulty handler would
 constexpr UINT kLocked = 16;  // always disabled

@@ -14,6 +14,7 @@
 #include "arx/db/polyline.h"
 #include "arx/db/tables.h"
 #include "arx/db/xrecord.h"
+#include "arx/ed/print.h"
 #include "arx/rx/linker.h"
 
 namespace {
@@ -177,6 +178,7 @@ void AcDbDatabaseImpl::markOpened(AcDbSlot& s, AcDb::OpenMode mode) {
 
 void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
   if (s.writer) {
+    keepWithinLimit(s);
     s.writer = false;
     noteEntity(s);
     planIndex.touch(indexOf(s));
@@ -184,6 +186,50 @@ void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
     --s.readers;
   }
   if (!s.isOpen()) --openObjects;
+}
+
+void AcDbDatabaseImpl::watchLimit(AcDbSlot& s, bool added) {
+  // Standard entities beyond the limit are still read back (kept as read), so only the
+  // application's own are watched; that keeps opening plain curves for write cheap.
+  if (!s.obj || !s.cls || s.cls->isStandardClass() || !dynamic_cast<AcDbEntity*>(s.obj)) return;
+  WriteWatch& w = beforeWrite[indexOf(s)];
+  w.added = added;
+  w.changed = false;
+  w.before.reset();
+}
+
+void AcDbDatabaseImpl::noteChange(AcDbSlot& s) {
+  if (beforeWrite.empty()) return;
+  const auto it = beforeWrite.find(indexOf(s));
+  if (it == beforeWrite.end() || it->second.changed) return;
+  WriteWatch& w = it->second;
+  w.changed = true;
+  if (w.added) return;
+  auto before = std::make_unique<AcDbMemDwgFiler>(AcDb::kCopyFiler, self);
+  if (s.obj->dwgOutFields(before.get()) == Acad::eOk) w.before = std::move(before);
+}
+
+void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
+  if (beforeWrite.empty()) return;
+  const auto it = beforeWrite.find(indexOf(s));
+  if (it == beforeWrite.end()) return;
+  const bool added = it->second.added, changed = it->second.changed;
+  const std::unique_ptr<AcDbMemDwgFiler> before = std::move(it->second.before);
+  beforeWrite.erase(it);
+  if (!(added || changed) || !s.obj || s.erased || acdbFiledWithinLimit(*s.obj)) return;
+  const CString what = CString(s.cls->dxfName()) + L" " + s.handle.text();
+  if (added) {
+    setErasedTree(idOf(indexOf(s)), true, 0);
+    acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.", what.GetString());
+    return;
+  }
+  if (!before) return;  // nothing could be kept to go back to
+  const AcDbObjectId keepXdict = s.obj->extensionDictionary();
+  before->rewind();
+  s.obj->dwgInFields(before.get());
+  AcDbObjectAccess::setXDict(s.obj, keepXdict);
+  acutPrintf(L"\n%s keeps its former values: the change put one beyond the coordinate limit of 1e9.",
+             what.GetString());
 }
 
 void AcDbDatabaseImpl::noteEntity(AcDbSlot& s) {
@@ -285,6 +331,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& objId, AcDbObject* p
   AcDbDatabaseImpl& im = *impl_;
   AcDbSlot& s = occupy(im, im.newSlot(AcDbHandle(im.handseed)), pObj);
   im.markOpened(s, AcDb::kForWrite);
+  im.watchLimit(s, true);
   objId = pObj->objectId();
   return Acad::eOk;
 }
@@ -524,6 +571,7 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& pObj, AcDbObjectId id, AcDb::OpenM
   const Acad::ErrorStatus es = openRefusal(s, mode, openErased);
   if (es != Acad::eOk) return es;
   db->impl().markOpened(*s, mode == AcDb::kForWrite ? AcDb::kForWrite : AcDb::kForRead);
+  if (mode == AcDb::kForWrite) db->impl().watchLimit(*s, false);
   pObj = s->obj;
   return Acad::eOk;
 }

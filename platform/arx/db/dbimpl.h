@@ -2,12 +2,14 @@
 // plan-geometry helpers the curves share. Not for use outside platform/arx/db.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "arx/db/database.h"
+#include "arx/db/filer.h"
 #include "arx/db/object.h"
 #include "arx/db/plan_index.h"
 #include "arx/ge/matrix3d.h"
@@ -46,6 +48,15 @@ struct AcDbDatabaseImpl {
   // Children whose owner had not arrived yet when they were added from a file.
   std::unordered_multimap<Adesk::UInt32, Adesk::UInt32> pendingChildren;
   AcDbPlanIndex planIndex;
+  // The application's entities open for write, by slot: whether each was added since, whether a
+  // change began (its first assertWriteEnabled), and what it held before that change. A drawing
+  // could not be opened again with one of their values beyond the coordinate limit, so such a
+  // change is undone when the entity is closed.
+  struct WriteWatch {
+    bool added = false, changed = false;
+    std::unique_ptr<AcDbMemDwgFiler> before;
+  };
+  std::unordered_map<Adesk::UInt32, WriteWatch> beforeWrite;
 
   AcDbObjectId idOf(Adesk::UInt32 slot) const { return AcDbObjectId::fromSlot(serial, slot); }
   Adesk::UInt32 indexOf(const AcDbSlot& s) const { return static_cast<Adesk::UInt32>(&s - slots.data()); }
@@ -57,6 +68,16 @@ struct AcDbDatabaseImpl {
   // Opens without the caller-visible checks beyond the rules themselves.
   void markOpened(AcDbSlot& s, AcDb::OpenMode mode);
   void markClosed(AcDbSlot& s);
+  // The slot's object was opened for write (or added, `added`): an application's entity is
+  // watched until it is closed.
+  void watchLimit(AcDbSlot& s, bool added);
+  // A watched entity is about to change (its assertWriteEnabled): the first time, what it holds
+  // is kept for keepWithinLimit.
+  void noteChange(AcDbSlot& s);
+  // The write of the slot's object ends: a change that put one of its filed values beyond the
+  // coordinate limit is undone (an entity added since it was opened is erased), and the command
+  // line says so.
+  void keepWithinLimit(AcDbSlot& s);
   // Takes the layer and visibility of the slot's entity into the slot, and whether it is one
   // (null and visible for any other object).
   static void noteEntity(AcDbSlot& s);

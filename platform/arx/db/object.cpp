@@ -2,6 +2,7 @@
 #include "arx/db/object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 #include "arx/db/database.h"
@@ -9,6 +10,7 @@
 #include "arx/db/dictionary.h"
 #include "arx/db/filer.h"
 #include "arx/db/tables.h"
+#include "arx/ge/input_limits.h"
 
 VK_DEFINE_STANDARD_ABSTRACT(AcDbObject, AcRxObject)
 
@@ -85,7 +87,11 @@ bool AcDbObject::assertReadEnabled() const {
 }
 
 bool AcDbObject::assertWriteEnabled(bool, bool) {
-  if (isWriteEnabled()) return true;
+  if (id_.isNull()) return true;
+  if (AcDbSlot* s = liveSlot(this); s && s->writer) {
+    database()->impl().noteChange(*s);
+    return true;
+  }
   acdbReportFault(L"object %s was changed without being open for write", handleText(this).GetString());
   return false;
 }
@@ -110,6 +116,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   if (s->readers > 1) return Acad::eHadMultipleReaders;
   s->readers = 0;
   s->writer = true;
+  database()->impl().watchLimit(*s, false);
   return Acad::eOk;
 }
 
@@ -117,6 +124,7 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   AcDbSlot* s = liveSlot(this);
   if (!s) return Acad::eNotInDatabase;
   if (!s->writer) return Acad::eNotOpenForWrite;
+  database()->impl().keepWithinLimit(*s);
   s->writer = false;
   s->readers = 1;
   AcDbDatabaseImpl::noteEntity(*s);
@@ -459,4 +467,58 @@ Acad::ErrorStatus AcDbObject::copyFrom(const AcRxObject* other) {
   es = dwgInFields(&filer);
   xdict_ = keepXdict;
   return es;
+}
+
+namespace {
+
+// A writing filer that keeps nothing: it only notes whether a real of groups 10 to 59 lies beyond
+// the coordinate limit, so the check costs no copy of what the object writes.
+class LimitScanFiler : public AcDbDxfFiler {
+ public:
+  explicit LimitScanFiler(AcDbDatabase* db) : db_(db) {}
+  bool beyond = false;
+
+  Acad::ErrorStatus filerStatus() const override { return Acad::eOk; }
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  void resetFilerStatus() override {}
+  AcDbDatabase* database() const override { return db_; }
+  const ACHAR* errorMessage() const override { return L""; }
+  Acad::ErrorStatus readItem(resbuf*) override { return Acad::eEndOfFile; }
+  Acad::ErrorStatus pushBackItem() override { return Acad::eOk; }
+  bool atEOF() override { return true; }
+  Acad::ErrorStatus writeItem(const resbuf& rb) override {
+    if (rb.restype < 10 || rb.restype > 59) return Acad::eOk;
+    const AcRbKind kind = acutRbKind(rb.restype);
+    if (kind == AcRbKind::kPoint) {
+      for (double v : rb.resval.rpoint) note(v);
+    } else if (kind == AcRbKind::kReal) {
+      note(rb.resval.rreal);
+    }
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int) override {
+    if (code >= 10 && code <= 59) {
+      note(value.x);
+      note(value.y);
+    }
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eOk; }
+  Acad::ErrorStatus writeHandle(int, const AcDbHandle&) override { return Acad::eOk; }
+  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eOk; }
+
+ protected:
+  void recordError(Acad::ErrorStatus, const std::wstring&) override {}
+
+ private:
+  void note(double v) { beyond = beyond || !(std::fabs(v) <= vkgeo::kMaxCoordinate); }
+  AcDbDatabase* db_;
+};
+
+}  // namespace
+
+bool acdbFiledWithinLimit(const AcDbObject& obj) {
+  LimitScanFiler filer(obj.database());
+  obj.dxfOutFields(&filer);
+  return !filer.beyond;
 }

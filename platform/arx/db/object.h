@@ -180,3 +180,8 @@ AcDbFaultHandler acdbSetFaultHandler(AcDbFaultHandler handler);
 void acdbReportFault(const ACHAR* format, ...);
 // How many faults were reported since the process started.
 int acdbFaultCount();
+
+// Whether every coordinate, bulge, width, radius and angle the object files (the reals of groups
+// 10 to 59 of its own data) lies within the coordinate limit a drawing file may hold: beyond it
+// the drawing would be saved and could not be opened again.
+bool acdbFiledWithinLimit(const AcDbObject& obj);

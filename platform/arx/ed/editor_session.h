@@ -21,6 +21,9 @@ class AcEdInputSource {
   // The editor refused an answer (or gave up on input) at script line `line`: the source
   // reports it and gives no more answers, so the rest of the command sees Esc.
   virtual void fail(int line, const std::wstring& message) = 0;
+  // Whether the user has typed ahead, asked where a command checks (acedIsInputPending): the
+  // source answers from its input, taking what said so.
+  virtual bool inputPending() { return false; }
 };
 
 // Thrown at a prompt when a command keeps asking long after its budget ran out, so that a

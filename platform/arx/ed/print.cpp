@@ -25,4 +25,7 @@ int acedRedraw(const ads_name, int mode) {
   return RTNORM;
 }
 
-bool acedIsInputPending() { return false; }
+bool acedIsInputPending() {
+  AcEdInputSource* source = AcEdSession::instance().inputSource();
+  return source && source->inputPending();
+}

@@ -11,5 +11,5 @@ int acutPrintf(const ACHAR* format, ...);
 void acedUpdateDisplay();
 // Mode: 1 redraw, 2 hide, 3 highlight, 4 unhighlight. RTERROR for a mode outside 1-4.
 int acedRedraw(const ads_name ent, int mode);
-// Pending keyboard input: never, since the host feeds its answers one prompt at a time.
+// Pending keyboard input: what the input source says (the host's script marks it with `.pending`).
 bool acedIsInputPending();

@@ -12,9 +12,10 @@
 
 namespace {
 
-// Whether what the entity draws stays within the coordinates a drawing file may hold: beyond them
-// the drawing would be saved and could not be opened again.
+// Whether what the entity draws, and every value it files, stays within the coordinates a drawing
+// file may hold: beyond them the drawing would be saved and could not be opened again.
 bool WithinLimit(const AcDbEntity& entity) {
+  if (!acdbFiledWithinLimit(entity)) return false;
   AcDbExtents ext;
   if (entity.getGeomExtents(ext) != Acad::eOk || ext.isEmpty()) return true;
   for (const AcGePoint3d& p : {ext.minPoint(), ext.maxPoint()})

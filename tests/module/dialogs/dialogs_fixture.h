@@ -12,6 +12,8 @@
 #include "arx/ap/documents.h"
 #include "arx/db/database.h"
 #include "arx/ed/editor_session.h"
+#include "arx/ed/sysvars.h"
+#include "arx/ed/view.h"
 #include "mfc/mfc.h"
 #include "module/frame/frame_fixture.h"
 #include "resources/DlgResources.h"
@@ -48,6 +50,8 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AcEdSession::instance().reset();
+    acedResetSysVars();
+    AcEdView::reset();
     AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
     AfxClearMessageBoxLog();
     db = new AcDbDatabase(true);

@@ -171,6 +171,29 @@ TEST_F(BoundaryFormTest, AChamferNeedsSizesAboveZero) {
   ExpectCleanRun();
 }
 
+TEST_F(BoundaryFormTest, ATypedSizeIsEvaluatedAlikeWhenTypedAndAtOk) {
+  // "2*60" is 120 whether OK reads it from the grid or the form keeps it while other rows are shown.
+  for (bool away : {false, true}) {
+    SCOPED_TRACE(away ? "shown again" : "at OK");
+    CDialogScript run;
+    run.GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 1).GridEdit(kDlg, IDC_GRID_MJBJ_PARMS, 0, L"2*60");
+    if (away) {
+      run.GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 0).GridRow(kDlg, IDC_GRID_MJBJ_FORMS, 1).Inspect(kDlg, [] {
+        EXPECT_EQ(Probe(kDlg, IDC_GRID_MJBJ_PARMS).rows, Sizes(L"120", L"200"));
+      });
+    }
+    run.Click(kDlg, IDOK);
+    CDlgSetMJBJ dlg;
+    EXPECT_EQ(Run(dlg, FormList{{1, L"甲", 1, 250, 200}}, nullptr), IDOK);
+    ExpectForm(dlg, L"甲", 1, 120, 200);
+    CArray<CBjsz, CBjsz&> kept;
+    dlg.GetBjszArray(kept);
+    ASSERT_EQ(kept.GetSize(), 2);
+    EXPECT_EQ(kept[1], CBjsz(1, L"甲", 1, 120, 200));
+    EXPECT_TRUE(run.Errors().empty() && run.Done());
+  }
+}
+
 // ---- The variable section ----
 
 constexpr UINT kSection = IDD_DLG_FBBJMDY;
@@ -234,18 +257,18 @@ TEST_F(SectionTest, CancelKeepsTheCallersTextsAndAMissingFieldKeepsItsText) {
   ExpectCleanRun();
 }
 
-TEST_F(SectionTest, ReachesAreWholeNumbersFromZeroAndTheAngleWholeDegreesUpTo90) {
+TEST_F(SectionTest, ValuesThatAreNegativeOrNoNumberAreRefusedAndDecimalsTakenAsTyped) {
   struct Case {
     const wchar_t* field;
     const wchar_t* text;
     const wchar_t* message;  // null: taken
   };
-  const wchar_t* reach = L"扩出长度必须是不小于0的整数!";
-  const wchar_t* angle = L"坡度角必须是大于0且不大于90的整数!";
+  const wchar_t* reach = L"扩出长度必须是不小于0的数值!";
+  const wchar_t* angle = L"坡度角必须是不小于0的数值!";
   const Case cases[] = {
-      {L"gwkcd", L"-1", reach}, {L"dwkcd", L"12.5", reach}, {L"gwkcd", L"abc", reach}, {L"dwkcd", L"", reach},
-      {L"pd", L"0", angle},     {L"pd", L"91", angle},      {L"pd", L"45.5", angle},   {L"pd", L"-45", angle},
-      {L"gwkcd", L"0", nullptr}, {L"pd", L"90", nullptr},   {L"dwkcd", L"1200", nullptr},
+      {L"gwkcd", L"-1", reach},    {L"gwkcd", L"abc", reach},  {L"dwkcd", L"", reach},     {L"dwkcd", L"1e3", reach},
+      {L"pd", L"-45", angle},      {L"pd", L"x", angle},       {L"dwkcd", L"12.5", nullptr}, {L"pd", L"45.5", nullptr},
+      {L"pd", L"0", nullptr},      {L"pd", L"91", nullptr},    {L"gwkcd", L"0", nullptr},  {L"dwkcd", L"1200", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.field) + " " + WideToUtf8(c.text));
@@ -262,6 +285,9 @@ TEST_F(SectionTest, ReachesAreWholeNumbersFromZeroAndTheAngleWholeDegreesUpTo90)
       ExpectTexts(dlg, L"500", L"500", L"45");
     } else {
       EXPECT_TRUE(boxes.empty());
+      const std::wstring field = c.field;
+      const CString got = field == L"gwkcd" ? dlg.GetGwkcd() : field == L"dwkcd" ? dlg.GetDwkcd() : dlg.GetPd();
+      EXPECT_EQ(got, c.text);
     }
     EXPECT_TRUE(run.Errors().empty() && run.Done());
   }

@@ -70,7 +70,12 @@ class SlopeInputTest : public InteractTest {
   }
   bool Shown(const char* text) const { return transcript.find(text) != std::string::npos; }
 
-  CCADInterCmnBan& input = *CCADInterCmnBan::Instance();
+  // A fresh input object: the last elevation keyword typed in an earlier test went with the old one.
+  static CCADInterCmnBan& FreshInput() {
+    CCADInterCmnBan::ReleaseInstance();
+    return *CCADInterCmnBan::Instance();
+  }
+  CCADInterCmnBan& input = FreshInput();
   AcDbObjectId slabA, slabB, raft, pitted;
 };
 

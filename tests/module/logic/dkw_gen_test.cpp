@@ -71,7 +71,8 @@ TEST_F(DkwTest, AFoundationThatCannotBeServedIsCountedWithItsOwnReasonAndTheRunG
     ASSERT_EQ(logic.GenDkwFromJc({first, bad, last}, out), 1);
     EXPECT_EQ(out.length(), 2);
     EXPECT_EQ(OfKey(CRegistOpSingle::OP_DKW).length(), 2);
-    EXPECT_EQ(Lines(transcript), Lines((CString(L"\n 成功2个,失败1个") + HandleLine(bad, c.reason)).ToUtf8()));
+    const CString told = c.side == 0.5 ? L"\n创建失败！" : L"";
+    EXPECT_EQ(Lines(transcript), Lines((told + L"\n 成功2个,失败1个" + HandleLine(bad, c.reason)).ToUtf8()));
   }
 }
 

@@ -11,6 +11,8 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "arx/ed/sysvars.h"
+#include "arx/ed/view.h"
 #include "suite/QzEntBase/entities.h"
 #include "suite/QzProjectDb/component_manager.h"
 
@@ -60,6 +62,9 @@ class LogicTest : public ::testing::Test {
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
+    AcEdSession::instance().reset();
+    acedResetSysVars();
+    AcEdView::reset();
     AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
   }
   void TearDown() override {

@@ -104,7 +104,8 @@ TEST_F(BjmTest, TheSectionIsAskedAndStoredOnBothRaftsWithWhatItsDrawingUses) {
       EXPECT_EQ(Probe(IDD_DLG_FBBJMDY, IDC_VECTOR_FBBJM).rows,
                 (std::vector<std::vector<CString>>{{L"gwkcd", L"500"}, {L"dwkcd", L"500"}, {L"pd", L"45"}}));
     });
-    AnswerSection({{L"gwkcd", L"700"}, {L"dwkcd", L"600"}, {L"pd", L"30"}});
+    // Decimals are taken, and their fractions dropped.
+    AnswerSection({{L"gwkcd", L"700.8"}, {L"dwkcd", L"600.2"}, {L"pd", L"30.5"}});
     EXPECT_EQ(logic.SetMtjcBjm(a, b), 1);
     EXPECT_EQ(Read(a), (Record{{b}, {c.top}, {c.bottom}, {c.angle}}));
     EXPECT_EQ(Read(b), (Record{{a}, {c.top}, {c.bottom}, {c.angle}}));

@@ -11,6 +11,8 @@
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/editor_session.h"
+#include "arx/ed/sysvars.h"
+#include "arx/ed/view.h"
 #include "integration/BanOpBase.h"
 #include "logic/CompLogicBan.h"
 #include "suite/QzCadCore/area.h"
@@ -59,6 +61,9 @@ class SlabTest : public ::testing::Test {
     CString error;
     ASSERT_TRUE(CTKComponentManager::Instance()->LoadProjectSql(ProjectSql(), error)) << error.ToUtf8();
     acdbHostApplicationServices()->setWorkingDatabase(&db);
+    AcEdSession::instance().reset();
+    acedResetSysVars();
+    AcEdView::reset();
     AcEdSession::instance().setTranscriptSink([this](const std::string& s) { transcript += s; });
   }
   void TearDown() override {

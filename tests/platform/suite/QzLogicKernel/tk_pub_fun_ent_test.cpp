@@ -37,13 +37,52 @@ TEST_F(TkPubFunEntTest, NothingIsAppendedThatReachesBeyondTheCoordinateLimit) {
     double x0, x1;
     int appended;
   };
-  for (const Case& c : {Case{-1e9, 1e9, 1}, Case{0, 1.0001e9, 0}, Case{-1.5e9, 0, 0}}) {
+  for (const Case& c : {Case{-1e9, 1e9, 1}, Case{0, 1.0001e9, 0}, Case{-1.5e9, 0, 0}, Case{0, 1000, 0}}) {
     auto ban = std::make_unique<CQzAcBan>();
     ASSERT_TRUE(ban->SetBound(Rect(c.x0, 0, c.x1, 1000)));
+    // Within the limit in plan, but with a plane point the drawing file could not hold.
+    if (c.x1 == 1000) ban->SetPtOn(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(0, 1000, 1.5e9));
     AcDbObjectId id;
     EXPECT_EQ(TKPubFun::AppendToDb(ban.get(), id, &db), c.appended) << c.x0 << " " << c.x1;
     if (c.appended) ban.release()->close();
     else EXPECT_TRUE(id.isNull());
+  }
+}
+
+TEST_F(TkPubFunEntTest, AChangeBeyondTheCoordinateLimitIsUndoneWhenTheEntityIsClosed) {
+  struct Case {
+    const char* name;
+    bool appended;  // changed right after the append, else after opening for write
+    double z;
+    bool kept;
+  };
+  const Case cases[] = {{"opened, within", false, 1e9, true},
+                        {"opened, beyond", false, 1.0001e9, false},
+                        {"appended, beyond", true, -2e9, false}};
+  for (const Case& c : cases) {
+    transcript.clear();
+    auto* ban = new CQzAcBan();
+    ASSERT_TRUE(ban->SetBound(Rect(0, 0, 1000, 1000)));
+    ASSERT_TRUE(ban->SetComId(1));
+    AcDbObjectId id;
+    ASSERT_EQ(db.appendToModelSpace(id, ban), Acad::eOk);
+    if (!c.appended) {
+      ban->close();
+      ASSERT_EQ(acdbOpenObject(ban, id, AcDb::kForWrite), Acad::eOk);
+    }
+    const double before = ban->GetPtOn3().z;
+    ban->SetPtOn(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(0, 1000, c.z));
+    ban->close();
+    const std::string refused = c.appended ? "is not added" : "keeps its former values";
+    EXPECT_EQ(transcript.find(refused) != std::string::npos, !c.kept) << c.name << ": " << transcript;
+    AcDbObjectPointer<CQzAcBan> read(id, AcDb::kForRead);
+    if (c.appended) {
+      EXPECT_EQ(read.openStatus(), Acad::eWasErased) << c.name;
+      continue;
+    }
+    ASSERT_EQ(read.openStatus(), Acad::eOk) << c.name;
+    EXPECT_EQ(read->GetPtOn3().z, c.kept ? c.z : before) << c.name;
+    EXPECT_TRUE(acdbFiledWithinLimit(*read.object())) << c.name;
   }
 }
 
