@@ -114,7 +114,7 @@ Acad::ErrorStatus CQzAcLineEnt::subGetGeomExtents(AcDbExtents& extents) const {
 AcGePoint3d CQzAcLineEnt::CalTextPos() const {
   const auto& v = cent_.vertices();
   const double z = cent_.elevation();
-  if (v.empty()) return GetTextPos();
+  if (v.empty()) return CQzAcEntity::CalTextPos();  // no line yet: where the label started
   const size_t n = v.size();
   const size_t segs = cent_.isClosed() ? n : n - 1;
   double total = 0.0;
