@@ -3,6 +3,8 @@
 # builds, and runs either the demo or every test.
 #   ./build.sh demo    cadhost runs examples/demo.scr on examples/demo.dxf
 #   ./build.sh test    builds and runs every test through ctest
+#   ./build.sh asan    the same under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
+#                      (build-asan/); any finding fails the run
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,6 +43,12 @@ case "${1:-}" in
     build
     ctest --preset default
     ;;
+  asan)
+    install_packages
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$(nproc)" -- --quiet
+    ctest --preset asan
+    ;;
   bench)
     install_packages
     cmake --preset bench >/dev/null
@@ -48,7 +56,7 @@ case "${1:-}" in
     for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
     ;;
   *)
-    echo "usage: $0 demo|test|bench" >&2
+    echo "usage: $0 demo|test|asan|bench" >&2
     exit 2
     ;;
 esac

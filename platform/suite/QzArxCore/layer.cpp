@@ -1,6 +1,8 @@
 // Layer records, the current-layer scope and QzLayer's helpers over the drawing's layer table.
 #include "suite/QzArxCore/layer.h"
 
+#include <vector>
+
 #include "arx/db/entity.h"
 #include "arx/db/tables.h"
 
@@ -163,14 +165,42 @@ int ShowLayers(const CStringArray& names, int show) {
 
 namespace TKPubCls {
 
+namespace {
+
+// Whether an entity of any block of the database is on the layer; one that cannot be read counts.
+bool LayerHoldsEntities(AcDbDatabase* db, const AcDbObjectId& layer) {
+  AcDbBlockTable* blocks = nullptr;
+  if (db->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return true;
+  const std::vector<AcDbObjectId> records = blocks->recordIds();
+  blocks->close();
+  for (const AcDbObjectId& recordId : records) {
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, recordId, AcDb::kForRead, true) != Acad::eOk) return true;
+    const std::vector<AcDbObjectId> entities = record->entityIds();
+    record->close();
+    for (const AcDbObjectId& id : entities) {
+      AcDbEntity* entity = nullptr;
+      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead, true) != Acad::eOk) return true;
+      const bool on = entity->layerId() == layer;
+      entity->close();
+      if (on) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 CSetMyLayer::CSetMyLayer(const GjLayerParam_T& record) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db || record.layerName.IsEmpty()) return;
+  const bool existed = QzLayer::HasLayer(record.layerName, db);
   AcDbObjectId layer = QzLayer::CreateNewLayer(record.layerName, record.param, db);
   if (layer.isNull()) return;
+  if (!existed) created_ = layer;
   AcDbObjectId previous = db->clayer();
-  if (db->setClayer(layer) != Acad::eOk) return;
   db_ = db;
+  if (db->setClayer(layer) != Acad::eOk) return;
   previous_ = previous;
   set_ = true;
 }
@@ -178,6 +208,12 @@ CSetMyLayer::CSetMyLayer(const GjLayerParam_T& record) {
 CSetMyLayer::~CSetMyLayer() {
   // The previous layer may have gone with its database or been erased while the scope was open.
   if (set_ && previous_.database() == db_ && !previous_.isErased()) db_->setClayer(previous_);
+  if (created_.isNull() || created_.database() != db_ || created_.isErased() || db_->clayer() == created_) return;
+  if (LayerHoldsEntities(db_, created_)) return;
+  AcDbLayerTableRecord* record = nullptr;
+  if (acdbOpenObject(record, created_, AcDb::kForWrite) != Acad::eOk) return;
+  record->erase();
+  record->close();
 }
 
 }  // namespace TKPubCls

@@ -30,7 +30,9 @@ struct GjLayerParam_T {
 
 // For its span, the record's layer is the current layer of the working database (created with the
 // record's appearance when missing); the layer that was current before is current again at the end.
-// A record without a name changes nothing.
+// A layer the scope created is removed at the end when nothing was drawn on it (no entity of any
+// block, erased ones too, is on it, and it is not current): a command ended early leaves the layer
+// table as it was. A record without a name changes nothing.
 class CSetMyLayer {
  public:
   explicit CSetMyLayer(const GjLayerParam_T& record);
@@ -43,6 +45,7 @@ class CSetMyLayer {
  private:
   AcDbDatabase* db_ = nullptr;
   AcDbObjectId previous_;
+  AcDbObjectId created_;  // the layer, when the scope made it
   bool set_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
+#include "arx/db/resbuf.h"
 #include "arx/db/tables.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzComponentSvc/coms_service.h"
@@ -62,7 +63,9 @@ int CQzLayerManager::ShowLayersOnly(const AcArray<int>& comTypes) {
     for (const AcDbObjectId& id : ids) {
       AcDbEntity* ent = nullptr;
       if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
-      const CString layer(ent->layer());
+      ACHAR* name = ent->layer();  // the caller's copy
+      const CString layer(name);
+      acutDelString(name);
       ent->close();
       AddOnce(names, layer);
     }

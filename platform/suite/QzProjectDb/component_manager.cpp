@@ -4,7 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cwctype>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -121,8 +127,6 @@ CString FromUtf8(const unsigned char* text) {
   return text ? CString(Utf8ToWide(reinterpret_cast<const char*>(text))) : CString();
 }
 
-CString SqliteMessage(sqlite3* db) { return CString(sqlite3_errmsg(db)); }
-
 // Prepared statements kept per connection: the suite asks the same few queries for every entity
 // of a drawing, and preparing one costs far more than running it. A statement is reset between
 // uses; one still in use (its rows being read while the same query is asked again) is not
@@ -138,8 +142,54 @@ std::unordered_map<sqlite3*, std::unordered_map<std::string, CachedStatement>>& 
   return *cache;
 }
 
+// What a connection's statements have run into: the progress ticks of the statement running now,
+// and whether a statement failed (an error must never read as "no row").
+struct ConnectionState {
+  long ticks = 0;
+  bool failed = false;
+  CString error;
+};
+std::unordered_map<sqlite3*, ConnectionState>& Connections() {
+  static auto* states = new std::unordered_map<sqlite3*, ConnectionState>();
+  return *states;
+}
+
+// A statement of a project may not run without end (a recursive query, a view over one): past
+// this many virtual-machine steps it is stopped and the project refused.
+constexpr int kProgressEvery = 1000;
+constexpr long kTickLimit = 20000;  // 2e7 steps, a second of work; a large project needs far fewer
+
+int StopRunaway(void* context) { return ++static_cast<ConnectionState*>(context)->ticks > kTickLimit ? 1 : 0; }
+
+void BoundStatements(sqlite3* db) {
+  ConnectionState& state = Connections()[db];
+  sqlite3_progress_handler(db, kProgressEvery, StopRunaway, &state);
+}
+
+void StartStatement(sqlite3* db) {
+  auto it = Connections().find(db);
+  if (it != Connections().end()) it->second.ticks = 0;
+}
+
+CString SqliteMessage(sqlite3* db) {
+  if (sqlite3_errcode(db) == SQLITE_INTERRUPT) {
+    CString text;
+    text.Format(L"a statement ran past %ld million steps and was stopped", kTickLimit * kProgressEvery / 1000000);
+    return text;
+  }
+  return CString(sqlite3_errmsg(db));
+}
+
+void NoteFailure(sqlite3* db) {
+  ConnectionState& state = Connections()[db];
+  if (state.failed) return;
+  state.failed = true;
+  state.error = SqliteMessage(db);
+}
+
 // Before a connection closes.
 void ForgetStatements(sqlite3* db) {
+  Connections().erase(db);
   auto it = StatementCache().find(db);
   if (it == StatementCache().end()) return;
   for (auto& entry : it->second) sqlite3_finalize(entry.second.stmt);
@@ -150,6 +200,7 @@ void ForgetStatements(sqlite3* db) {
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
+    StartStatement(db);
     CachedStatement& cached = StatementCache()[db][sql];
     if (cached.stmt && !cached.busy) {
       stmt_ = cached.stmt;
@@ -159,6 +210,7 @@ class Statement {
     }
     if (sqlite3_prepare_v3(db, sql, -1, cached.stmt ? 0 : SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
       stmt_ = nullptr;
+      NoteFailure(db);
       return;
     }
     if (!cached.stmt) {
@@ -191,8 +243,14 @@ class Statement {
     }
     return *this;
   }
-  // True while there is a row.
-  bool Step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+  // True while there is a row; an error ends the rows and is noted on the connection.
+  bool Step() {
+    if (!stmt_) return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) NoteFailure(db_);
+    return false;
+  }
   // Runs a change; false with SQLite's message.
   bool Change(CString& error) {
     if (stmt_ && sqlite3_step(stmt_) == SQLITE_DONE) return true;
@@ -230,11 +288,52 @@ int DataOnlyAuthorizer(void*, int action, const char*, const char*, const char*,
   }
 }
 
+// Runs a text of statements one by one, each within the step limit.
 bool Exec(sqlite3* db, const char* sql, CString& error) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = CString(message ? message : sqlite3_errmsg(db));
-  sqlite3_free(message);
+  const char* rest = sql;
+  while (rest && *rest) {
+    sqlite3_stmt* stmt = nullptr;
+    StartStatement(db);
+    if (sqlite3_prepare_v2(db, rest, -1, &stmt, &rest) != SQLITE_OK) {
+      error = SqliteMessage(db);
+      return false;
+    }
+    if (!stmt) continue;  // blanks or a comment
+    int rc;
+    do rc = sqlite3_step(stmt);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) error = SqliteMessage(db);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return false;
+  }
+  return true;
+}
+
+// The failure a query of the connection met, if any.
+bool Failed(sqlite3* db, CString& error) {
+  auto it = Connections().find(db);
+  if (it == Connections().end() || !it->second.failed) return false;
+  error = it->second.error;
+  return true;
+}
+
+// A refusal; a query that failed on the way is the reason rather than what it seemed to find.
+bool Refuse(sqlite3* db, CString& error) {
+  Failed(db, error);
+  return false;
+}
+
+// A damaged file reads as fewer rows than it holds unless it is checked whole first.
+bool CheckIntegrity(sqlite3* db, CString& error) {
+  Statement st(db, "PRAGMA integrity_check(1)");
+  if (!st.Step()) {
+    Failed(db, error);
+    if (error.IsEmpty()) error = L"the file cannot be checked";
+    return false;
+  }
+  const CString verdict = st.Text(0);
+  if (verdict == L"ok") return true;
+  error = CString(L"the file is damaged: ") + verdict;
   return false;
 }
 
@@ -246,12 +345,25 @@ bool ReadSettingText(sqlite3* db, const CString& name, CString& value) {
   return true;
 }
 
-bool ReadSetting(sqlite3* db, const char* name, int& value) {
+// A setting that holds an id; false with the reason when it holds something else.
+bool ReadSetting(sqlite3* db, const char* name, int& value, bool& found, CString& error) {
   CString text;
-  if (!ReadSettingText(db, CString(name), text)) return false;
-  value = static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+  found = ReadSettingText(db, CString(name), text);
+  if (!found) return true;
+  CString trimmed = text;
+  trimmed.Trim();
+  wchar_t* end = nullptr;
+  errno = 0;
+  const long long id = std::wcstoll(trimmed.GetString(), &end, 10);
+  if (trimmed.IsEmpty() || *end != L'\0' || errno == ERANGE || id < INT_MIN || id > INT_MAX) {
+    error.Format(L"the setting %s is \"%s\", not a whole number within 32 bits", CString(name).GetString(),
+                 text.GetString());
+    return false;
+  }
+  value = static_cast<int>(id);
   return true;
 }
+
 
 bool RowExists(sqlite3* db, const char* sql, int id) {
   Statement st(db, sql);
@@ -259,45 +371,259 @@ bool RowExists(sqlite3* db, const char* sql, int id) {
   return st.Step();
 }
 
-// Component values that would reach the drawing other than the project holds them: a name or
-// layer cut at a NUL, a layer name the drawing refuses (its entities would go to layer 0), a
-// plank size below zero (the planks would be laid off their edge).
-bool CheckComponentValues(sqlite3* db, CString& error) {
+// Values the project holds that the suite would read as another value: a whole number read into
+// 32 bits, a number read by a parser that stops at the first character it does not know, a text
+// read up to a NUL. Each is refused with the row and the field it is in.
+struct WholeColumn {
+  int optional;  // the index of the optional table, or -1
+  const char* table;
+  const wchar_t* subject;
+  const char* key;
+  const char* column;
+  const wchar_t* field;
+  bool nullable;
+  long long min, max;
+};
+constexpr long long kIntMin = INT_MIN, kIntMax = INT_MAX;
+constexpr WholeColumn kWholeColumns[] = {
+    {-1, "floors", L"floor", "id", "id", L"id", false, kIntMin, kIntMax},
+    {-1, "components", L"component", "id", "id", L"id", false, kIntMin, kIntMax},
+    {-1, "components", L"component", "id", "type", L"type", false, kIntMin, kIntMax},
+    {-1, "components", L"component", "id", "floor", L"floor", false, kIntMin, kIntMax},
+    {-1, "component_attributes", L"attributes of component", "component", "component", L"component", false, kIntMin,
+     kIntMax},
+    {kGraphs, "component_graphs", L"component", "component", "vector_id", L"drawing vector_id", false, kIntMin,
+     kIntMax},
+    {kBillRows, "component_bill_rows", L"component", "component", "row", L"bill row", false, 1, kIntMax},
+    {kTypeSettings, "type_settings", L"type settings of type", "type", "type", L"type", false, kIntMin, kIntMax},
+    {kTypeSettings, "type_settings", L"type settings of type", "type", "bg_mode", L"bg_mode", true, 0, 3},
+    {kTypeSettings, "type_settings", L"type settings of type", "type", "display_mode", L"display_mode", false, 0, 1},
+    {kLayerInfo, "layer_info", L"layer info of type", "type", "type", L"type", false, kIntMin, kIntMax},
+    {kLayerInfo, "layer_info", L"layer info of type", "type", "num1", L"num1", false, kIntMin, kIntMax},
+    {kLayerInfo, "layer_info", L"layer info of type", "type", "flags", L"flags", false, kIntMin, kIntMax},
+    {kLayerInfo, "layer_info", L"layer info of type", "type", "num2", L"num2", false, kIntMin, kIntMax},
+};
+
+struct TextColumn {
+  int optional;
+  const char* table;
+  const wchar_t* subject;
+  const char* key;
+  const char* column;
+  const char* detail;    // a column named in the field, or nullptr
+  const wchar_t* field;  // "%s" takes the detail
+  bool nullable;
+};
+constexpr TextColumn kTextColumns[] = {
+    {-1, "floors", L"floor", "id", "name", nullptr, L"its name", false},
+    {-1, "components", L"component", "id", "name", nullptr, L"its name", false},
+    {-1, "components", L"component", "id", "layer", nullptr, L"its layer", true},
+    {-1, "component_attributes", L"component", "component", "name", nullptr, L"the name of an attribute", false},
+    {-1, "component_attributes", L"component", "component", "value", "name", L"its attribute %s", false},
+    {kGraphParams, "component_graph_params", L"component", "component", "name", nullptr,
+     L"the name of a drawing parameter", false},
+    {kGraphParams, "component_graph_params", L"component", "component", "value", "name", L"its drawing parameter %s",
+     false},
+    {kBillRows, "component_bill_rows", L"component", "component", "name", "row", L"the name of its bill row %s", false},
+    {kBillRows, "component_bill_rows", L"component", "component", "sections", "row",
+     L"the sections of its bill row %s", false},
+    {kCalcItems, "component_calc_items", L"component", "component", "section", nullptr,
+     L"the section of a calculation item", false},
+    {kCalcItems, "component_calc_items", L"component", "component", "name", "section",
+     L"the name of a calculation item of %s", false},
+    {kCalcItems, "component_calc_items", L"component", "component", "value", "name", L"its calculation item %s",
+     false},
+    {kSettings, "settings", L"setting", "name", "name", nullptr, L"its name", false},
+    {kSettings, "settings", L"setting", "name", "value", nullptr, L"its value", true},
+};
+
+// The attributes and drawing parameters the suite reads as numbers, with what they mean; a
+// size cannot be below zero, an elevation or a rise can.
+struct NumberName {
+  const wchar_t* name;
+  const wchar_t* field;
+  bool signedValue;
+};
+constexpr NumberName kNumberAttributes[] = {
+    {L"dbg", L"top elevation", true},         {L"dibg", L"bottom elevation", true},
+    {L"jdbg", L"base elevation", true},       {L"jdibg", L"base elevation", true},
+    {L"jcdbg", L"foundation top elevation", true}, {L"hd", L"thickness", false},
+    {L"kd", L"width", false},                 {L"cd", L"length", false},
+    {L"Width", L"width", false},              {L"width", L"width", false},
+    {L"gzmk", L"working-face width", false},  {L"FPXS", L"slope coefficient", false},
+    {L"KS", L"depth", false},
+};
+constexpr NumberName kNumberGraphParams[] = {
+    {L"B", L"section width", false}, {L"H", L"section height", false}, {L"gc", L"chord", false},
+    {L"gg", L"rise", true},          {L"zj", L"diameter", false},
+};
+// No coordinate, size or elevation of a drawing goes beyond this (mm).
+constexpr double kNumberLimit = 1e9;
+constexpr int kPlankType = 402;
+constexpr int kHaunchType = 410;
+
+const NumberName* FindNumber(const NumberName* begin, const NumberName* end, const CString& name) {
+  for (const NumberName* n = begin; n != end; ++n)
+    if (name == n->name) return n;
+  return nullptr;
+}
+
+// A decimal number and nothing else (blanks around it aside): no unit, no thousands comma, no
+// "nan", "inf" or hexadecimal form, which the suite's parsers would read otherwise.
+bool ParseNumber(const CString& text, double& value) {
+  const wchar_t* p = text.GetString();
+  while (std::iswspace(*p)) ++p;
+  const wchar_t* start = p;
+  if (*p == L'+' || *p == L'-') ++p;
+  bool digits = false;
+  while (std::iswdigit(*p)) ++p, digits = true;
+  if (*p == L'.') {
+    ++p;
+    while (std::iswdigit(*p)) ++p, digits = true;
+  }
+  if (!digits) return false;
+  if (*p == L'e' || *p == L'E') {
+    ++p;
+    if (*p == L'+' || *p == L'-') ++p;
+    if (!std::iswdigit(*p)) return false;
+    while (std::iswdigit(*p)) ++p;
+  }
+  while (std::iswspace(*p)) ++p;
+  if (*p != L'\0') return false;
+  value = std::wcstod(start, nullptr);
+  return true;
+}
+
+// Why a number the suite reads is refused; empty when it is sound.
+CString NumberFault(const CString& text, bool signedValue) {
+  double value = 0.0;
+  if (!ParseNumber(text, value)) return L"is not a number";
+  if (!std::isfinite(value) || std::fabs(value) > kNumberLimit) return L"is beyond the limit of 1e9";
+  if (!signedValue && value < 0.0) return L"is negative";
+  return CString();
+}
+
+bool CheckWholeColumns(sqlite3* db, const bool* has, CString& error) {
+  for (const WholeColumn& c : kWholeColumns) {
+    if (c.optional >= 0 && !has[c.optional]) continue;
+    // Built from the constants above only.
+    const std::string col(c.column), key(c.key);
+    const std::string text = "SELECT CAST(" + key + " AS TEXT), CAST(" + col + " AS TEXT), " + col + " IS NULL FROM " +
+                             c.table + " WHERE " + (c.nullable ? col + " IS NOT NULL AND " : std::string()) +
+                             "(typeof(" + col + ") != 'integer' OR " + col + " < " + std::to_string(c.min) + " OR " +
+                             col + " > " + std::to_string(c.max) + ") ORDER BY " + key + " LIMIT 1";
+    Statement st(db, text.c_str());
+    if (!st.Step()) continue;
+    const CString row = st.Text(0), value = st.Text(1);
+    if (st.Int(2)) {
+      error.Format(L"%s %s: its %s holds no value", c.subject, row.GetString(), c.field);
+    } else if (c.min == kIntMin && c.max == kIntMax) {
+      error.Format(L"%s %s: its %s \"%s\" is not a whole number within 32 bits", c.subject, row.GetString(), c.field,
+                   value.GetString());
+    } else {
+      error.Format(L"%s %s: its %s \"%s\" is not a whole number from %lld to %lld", c.subject, row.GetString(),
+                   c.field, value.GetString(), c.min, c.max);
+    }
+    return false;
+  }
+  return true;
+}
+
+bool CheckTextColumns(sqlite3* db, const bool* has, CString& error) {
+  for (const TextColumn& c : kTextColumns) {
+    if (c.optional >= 0 && !has[c.optional]) continue;
+    const std::string col(c.column), key(c.key);
+    const std::string text = "SELECT CAST(" + key + " AS TEXT), " + (c.detail ? c.detail : "NULL") + ", " + col +
+                             " IS NULL FROM " + c.table + " WHERE " + (c.nullable ? std::string() : col + " IS NULL OR ") +
+                             "instr(CAST(" + col + " AS BLOB), x'00') > 0 ORDER BY " + key + " LIMIT 1";
+    Statement st(db, text.c_str());
+    if (!st.Step()) continue;
+    CString field;
+    field.Format(c.field, st.Text(1).GetString());
+    error.Format(st.Int(2) ? L"%s %s: %s holds no value" : L"%s %s: %s holds a NUL character", c.subject,
+                 st.Text(0).GetString(), field.GetString());
+    return false;
+  }
+  return true;
+}
+
+bool CheckNumbers(sqlite3* db, const bool* has, CString& error) {
   {
-    Statement st(db,
-                 "SELECT id, instr(CAST(name AS BLOB), x'00') > 0 FROM components "
-                 "WHERE instr(CAST(name AS BLOB), x'00') > 0 OR instr(CAST(layer AS BLOB), x'00') > 0 "
-                 "ORDER BY id LIMIT 1");
+    Statement st(db, "SELECT CAST(id AS TEXT), CAST(base_level AS TEXT), base_level IS NULL FROM floors "
+                     "WHERE typeof(base_level) NOT IN ('integer', 'real') OR abs(base_level) > 1e6 ORDER BY id LIMIT 1");
     if (st.Step()) {
-      error.Format(L"component %d: its %s holds a NUL character", st.Int(0), st.Int(1) ? L"name" : L"layer");
+      if (st.Int(2))
+        error.Format(L"floor %s: its base level holds no value", st.Text(0).GetString());
+      else
+        error.Format(L"floor %s: its base level \"%s\" is not a level in metres within 1e6", st.Text(0).GetString(),
+                     st.Text(1).GetString());
       return false;
     }
   }
   {
-    Statement st(db, "SELECT id, layer FROM components WHERE layer IS NOT NULL ORDER BY id");
+    Statement st(db, "SELECT a.component, a.name, a.value, c.type FROM component_attributes a "
+                     "JOIN components c ON c.id = a.component ORDER BY a.component, a.name");
     while (st.Step()) {
-      // Blanks around a layer are dropped where it is used, and an empty one means the default.
-      CString layer = st.Text(1);
-      layer.Trim();
-      if (!layer.IsEmpty() && !acdbIsValidSymbolName(layer.GetString())) {
-        error.Format(L"component %d: its layer \"%s\" is not a valid layer name", st.Int(0), layer.GetString());
-        return false;
-      }
+      const CString name = st.Text(1), value = st.Text(2);
+      const NumberName* n = FindNumber(std::begin(kNumberAttributes), std::end(kNumberAttributes), name);
+      if (!n) continue;
+      // A haunch's top may be a formula ("H+50"): the haunch then takes its top from its slab.
+      double unused = 0.0;
+      if (st.Int(3) == kHaunchType && name == L"dbg" && !ParseNumber(value, unused)) continue;
+      const CString fault = NumberFault(value, n->signedValue);
+      if (fault.IsEmpty()) continue;
+      const bool plank = st.Int(3) == kPlankType && (name == L"kd" || name == L"cd");
+      error.Format(L"component %d: its %s%s %s \"%s\" %s", st.Int(0), plank ? L"plank " : L"", n->field,
+                   name.GetString(), value.GetString(), fault.GetString());
+      return false;
     }
   }
-  {
-    Statement st(db,
-                 "SELECT c.id, a.name, a.value FROM components c JOIN component_attributes a ON a.component = c.id "
-                 "WHERE c.type = 402 AND a.name IN ('kd', 'cd') AND CAST(a.value AS REAL) < 0 "
-                 "ORDER BY c.id, a.name LIMIT 1");
-    if (st.Step()) {
-      const CString name = st.Text(1);
-      error.Format(L"component %d: its plank %s %s \"%s\" is negative", st.Int(0),
-                   name == L"kd" ? L"width" : L"length", name.GetString(), st.Text(2).GetString());
+  if (has[kGraphParams]) {
+    Statement st(db, "SELECT component, name, value FROM component_graph_params ORDER BY component, rowid");
+    while (st.Step()) {
+      const CString name = st.Text(1), value = st.Text(2);
+      const NumberName* n = FindNumber(std::begin(kNumberGraphParams), std::end(kNumberGraphParams), name);
+      if (!n) continue;
+      const CString fault = NumberFault(value, n->signedValue);
+      if (fault.IsEmpty()) continue;
+      error.Format(L"component %d: its drawing's %s %s \"%s\" %s", st.Int(0), n->field, name.GetString(),
+                   value.GetString(), fault.GetString());
+      return false;
+    }
+  }
+  if (has[kCalcItems]) {
+    // Every calculation-item parameter is read as a number.
+    Statement st(db, "SELECT component, section, name, value FROM component_calc_items ORDER BY component, section, name");
+    while (st.Step()) {
+      const CString value = st.Text(3);
+      const CString fault = NumberFault(value, true);
+      if (fault.IsEmpty()) continue;
+      error.Format(L"component %d: its calculation item %s / %s \"%s\" %s", st.Int(0), st.Text(1).GetString(),
+                   st.Text(2).GetString(), value.GetString(), fault.GetString());
       return false;
     }
   }
   return true;
+}
+
+// Layers: one the drawing refuses would send the component's entities to layer 0.
+bool CheckLayers(sqlite3* db, CString& error) {
+  Statement st(db, "SELECT id, layer FROM components WHERE layer IS NOT NULL ORDER BY id");
+  while (st.Step()) {
+    // Blanks around a layer are dropped where it is used, and an empty one means the default.
+    CString layer = st.Text(1);
+    layer.Trim();
+    if (!layer.IsEmpty() && !acdbIsValidSymbolName(layer.GetString())) {
+      error.Format(L"component %d: its layer \"%s\" is not a valid layer name", st.Int(0), layer.GetString());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckComponentValues(sqlite3* db, const bool* has, CString& error) {
+  return CheckWholeColumns(db, has, error) && CheckTextColumns(db, has, error) && CheckNumbers(db, has, error) &&
+         CheckLayers(db, error);
 }
 
 }  // namespace
@@ -333,8 +659,9 @@ bool CTKComponentManager::OpenProjectFile(const CString& path, CString& error) {
             (candidate->db ? SqliteMessage(candidate->db) : CString(sqlite3_errstr(rc)));
     return false;
   }
+  BoundStatements(candidate->db);
   CString why;
-  if (!Exec(candidate->db, "PRAGMA foreign_keys = ON", why)) {
+  if (!Exec(candidate->db, "PRAGMA foreign_keys = ON", why) || !CheckIntegrity(candidate->db, why)) {
     error = CString(L"cannot open project \"") + path + L"\": " + why;
     return false;
   }
@@ -353,6 +680,7 @@ bool CTKComponentManager::LoadProjectSql(const CString& sqlText, CString& error)
     error = L"cannot build the project: out of memory";
     return false;
   }
+  BoundStatements(candidate->db);
   CString why;
   if (!Exec(candidate->db, "PRAGMA foreign_keys = ON", why) || !Exec(candidate->db, kSchema, why) ||
       !Exec(candidate->db, kGraphsTable, why)) {
@@ -398,12 +726,16 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
       error = st.Error();
       return false;
     }
-    if (!table.dangling) continue;
+  }
+  if (!CheckComponentValues(db, project->has, error)) return Refuse(db, error);
+  for (int i = 0; i < kOptionalCount; ++i) {
+    const OptionalTable& table = kOptionalTables[i];
+    if (!project->has[i] || !table.dangling) continue;
     Statement dangling(db, table.dangling);
     if (dangling.Step()) {
       CString msg;
-      msg.Format(L"%s names component %d, which the project does not hold", CString(table.name).GetString(),
-                 dangling.Int(0));
+      msg.Format(L"%s names component %s, which the project does not hold", CString(table.name).GetString(),
+                 dangling.Text(0).GetString());
       error = msg;
       return false;
     }
@@ -426,15 +758,16 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
                  "WHERE c.id IS NULL ORDER BY a.component LIMIT 1");
     if (st.Step()) {
       CString msg;
-      msg.Format(L"attributes name component %d, which the project does not hold", st.Int(0));
+      msg.Format(L"attributes name component %s, which the project does not hold", st.Text(0).GetString());
       error = msg;
       return false;
     }
   }
-  if (!CheckComponentValues(db, error)) return false;
   int floor = -1, com = -1;
-  bool hasFloor = ReadSetting(db, "current_floor", floor);
-  bool hasCom = ReadSetting(db, "current_component", com);
+  bool hasFloor = false, hasCom = false;
+  if (project->has[kSettings] && (!ReadSetting(db, "current_floor", floor, hasFloor, error) ||
+                                  !ReadSetting(db, "current_component", com, hasCom, error)))
+    return Refuse(db, error);
   if (hasFloor && floor != -1 && !RowExists(db, "SELECT 1 FROM floors WHERE id = ?1", floor)) {
     CString msg;
     msg.Format(L"the current floor %d is not in the project", floor);
@@ -447,9 +780,11 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
     error = msg;
     return false;
   }
-  if (!CQzProjectSettings::Check([db](const CString& name, CString& value) { return ReadSettingText(db, name, value); },
-                                 error))
-    return false;
+  const bool settings = project->has[kSettings];
+  if (!CQzProjectSettings::Check(
+          [db, settings](const CString& name, CString& value) { return settings && ReadSettingText(db, name, value); },
+          error))
+    return Refuse(db, error);
   if (!hasCom) com = -1;
   if (!hasFloor || floor == -1) {
     floor = -1;
@@ -462,6 +797,8 @@ bool CTKComponentManager::Adopt(std::unique_ptr<Project> project, CString& error
       if (st.Step()) floor = st.Int(0);
     }
   }
+  // A query that failed read as "no row" above; the project is not what it seems.
+  if (Failed(db, error)) return false;
   project->curFloor = floor;
   project->curCom = com;
   project_ = std::move(project);

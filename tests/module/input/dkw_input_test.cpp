@@ -235,7 +235,9 @@ TEST_F(DkwInputTest, BasementRangesAreFormedInTheOuterWallOutlinesOfTheFloorsSho
     ASSERT_EQ(acdbOpenObject(r, id, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(r->GetComId(), kBaseRoom);
     EXPECT_EQ(r->IsFreedomDraw(), 0);
-    EXPECT_EQ(CString(r->layer()), CString(L"QZ_地下室范围"));
+    ACHAR* layer = r->layer();  // the caller's copy
+    EXPECT_EQ(CString(layer), CString(L"QZ_地下室范围"));
+    acutDelString(layer);
     CGeArea area;
     AcDbPolyline pl;
     r->GetBound(pl);

@@ -114,7 +114,9 @@ TEST_F(DkwTest, ARectangleGivesAnExcavationThroughItsCornersInTheirOrder) {
   ASSERT_EQ(out.length(), 1);
   Read<CQzAcDkw>(out[0], [&](CQzAcDkw* d) {
     EXPECT_EQ(d->GetComId(), kDkw);
-    EXPECT_EQ(CString(d->layer()), CString(L"QZ_大开挖土方"));
+    ACHAR* layer = d->layer();  // the caller's copy
+    EXPECT_EQ(CString(layer), CString(L"QZ_大开挖土方"));
+    acutDelString(layer);
     AcDbPolyline drawn;
     d->GetBoundOrignal(drawn);
     ASSERT_EQ(drawn.numVerts(), 4u);

@@ -126,7 +126,9 @@ class MtjcTest : public ::testing::Test {
   CString LayerOf(AcDbObjectId id) {
     AcDbEntity* e = nullptr;
     EXPECT_EQ(acdbOpenObject(e, id, AcDb::kForRead), Acad::eOk);
-    CString layer(e ? e->layer() : L"");
+    ACHAR* name = e ? e->layer() : nullptr;  // the caller's copy
+    CString layer(name ? name : L"");
+    acutDelString(name);
     if (e) e->close();
     return layer;
   }

@@ -2,6 +2,9 @@
 // components service answers from the project.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
 #include "arx/db/tables.h"
@@ -101,8 +104,14 @@ TEST_F(DrawingTest, SetMyLayerCreatesMakesCurrentAndRestores) {
       EXPECT_EQ(QzLayer::GetCurLayer(), CString(L"QZ_板洞"));
     }
     EXPECT_EQ(QzLayer::GetCurLayer(), CString(L"tempLayerName"));
+    EXPECT_FALSE(QzLayer::HasLayer(L"QZ_板洞")) << "made by the inner scope and left empty";
+    auto* drawn = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 100, 0));
+    AcDbObjectId drawnId;
+    ASSERT_EQ(db->appendToModelSpace(drawnId, drawn), Acad::eOk);
+    drawn->close();
   }
   EXPECT_EQ(QzLayer::GetCurLayer(), CString(L"0"));
+  EXPECT_TRUE(QzLayer::HasLayer(L"tempLayerName")) << "it holds the line drawn in the scope";
 
   AcDbLayerTable* table = nullptr;
   ASSERT_EQ(db->getLayerTable(table), Acad::eOk);
@@ -123,6 +132,55 @@ TEST_F(DrawingTest, SetMyLayerCreatesMakesCurrentAndRestores) {
   EXPECT_FALSE(refused.IsSet());
   EXPECT_EQ(QzLayer::GetCurLayer(), CString(L"0"));
   EXPECT_FALSE(QzLayer::HasLayer(L"a<b"));
+}
+
+// A layer the scope made goes when nothing is on it at the end; whatever else refers to it keeps it.
+TEST_F(DrawingTest, SetMyLayerRemovesOnlyAnEmptyLayerItMade) {
+  TKPubCls::GjLayerParam_T record;
+  record.layerName = L"QZ_现浇板";
+  CStringArray before;
+  QzLayer::GetLayersAll(db, before);
+  { TKPubCls::CSetMyLayer scope(record); }
+  CStringArray after;
+  QzLayer::GetLayersAll(db, after);
+  EXPECT_EQ(after.GetSize(), before.GetSize()) << "made and left empty";
+  EXPECT_FALSE(QzLayer::HasLayer(L"QZ_现浇板"));
+
+  struct Case {
+    const char* what;
+    std::function<void()> during;
+  };
+  const std::vector<Case> kept = {
+      {"a line in a block", [&] {
+         auto* block = new AcDbBlockTableRecord;
+         block->setName(L"B1");
+         AcDbBlockTable* blocks = nullptr;
+         ASSERT_EQ(db->getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+         AcDbObjectId blockId;
+         ASSERT_EQ(blocks->add(blockId, block), Acad::eOk);
+         blocks->close();
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+         ASSERT_EQ(block->appendAcDbEntity(line), Acad::eOk);
+         line->close();
+         block->close();
+       }},
+      {"an erased line (the erase may be undone)", [&] {
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+         AcDbObjectId id;
+         ASSERT_EQ(db->appendToModelSpace(id, line), Acad::eOk);
+         ASSERT_EQ(line->erase(), Acad::eOk);
+         line->close();
+       }},
+      {"the line moved onto it", [&] { ASSERT_TRUE(QzLayer::SetLayer(lineId, record.layerName)); }},
+  };
+  for (size_t i = 0; i < kept.size(); ++i) {
+    record.layerName.Format(L"QZ_kept%d", static_cast<int>(i));
+    {
+      TKPubCls::CSetMyLayer scope(record);
+      kept[i].during();
+    }
+    EXPECT_TRUE(QzLayer::HasLayer(record.layerName)) << kept[i].what;
+  }
 }
 
 TEST_F(DrawingTest, LayerHelpers) {

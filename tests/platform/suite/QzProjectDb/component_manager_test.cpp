@@ -144,7 +144,116 @@ INSTANTIATE_TEST_SUITE_P(
                 L"INSERT INTO floors VALUES (1, 'F1', 0);"
                 L"INSERT INTO components VALUES (3, 402, 'YB-1', 1, NULL);"
                 L"INSERT INTO component_attributes VALUES (3, 'kd', '600'), (3, 'cd', '-1e3');",
-                L"component 3: its plank length cd \"-1e3\" is negative"}),
+                L"component 3: its plank length cd \"-1e3\" is negative"},
+        BadText{"thickness that is no number",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', 'abc');",
+                L"component 1: its thickness hd \"abc\" is not a number"},
+        BadText{"thickness with a unit",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', '120mm');",
+                L"component 1: its thickness hd \"120mm\" is not a number"},
+        BadText{"top that is no number",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'dbg', 'abc');",
+                L"component 1: its top elevation dbg \"abc\" is not a number"},
+        BadText{"top with a thousands comma",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'dbg', '3,600');",
+                L"component 1: its top elevation dbg \"3,600\" is not a number"},
+        BadText{"thickness nan",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', 'nan');",
+                L"component 1: its thickness hd \"nan\" is not a number"},
+        BadText{"thickness in hexadecimal",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', '0x78');",
+                L"component 1: its thickness hd \"0x78\" is not a number"},
+        BadText{"thickness beyond a double",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', '1e400');",
+                L"component 1: its thickness hd \"1e400\" is beyond the limit of 1e9"},
+        BadText{"thickness beyond the limit",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', '1e308');",
+                L"component 1: its thickness hd \"1e308\" is beyond the limit of 1e9"},
+        BadText{"top beyond the limit",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'dbg', '-2e9');",
+                L"component 1: its top elevation dbg \"-2e9\" is beyond the limit of 1e9"},
+        BadText{"negative thickness",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd', '-120');",
+                L"component 1: its thickness hd \"-120\" is negative"},
+        BadText{"attribute value holding a NUL",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'dbg', '36' || char(0) || '00');",
+                L"component 1: its attribute dbg holds a NUL character"},
+        BadText{"attribute name holding a NUL",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (1, 'hd' || char(0) || 'x', '120');",
+                L"component 1: the name of an attribute holds a NUL character"},
+        BadText{"haunch top that is a number beyond the limit",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (11, 410, 'JY-1', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (11, 'dbg', '99999999999');",
+                L"component 11: its top elevation dbg \"99999999999\" is beyond the limit of 1e9"},
+        BadText{"negative haunch width",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (11, 410, 'JY-1', 1, NULL);"
+                L"INSERT INTO component_graph_params VALUES (11, 'B', '-300'), (11, 'H', '150');",
+                L"component 11: its drawing's section width B \"-300\" is negative"},
+        BadText{"plank width beyond the limit",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (3, 402, 'YB-1', 1, NULL);"
+                L"INSERT INTO component_attributes VALUES (3, 'kd', '1e308'), (3, 'cd', '3900');",
+                L"component 3: its plank width kd \"1e308\" is beyond the limit of 1e9"},
+        BadText{"calculation item that is no number",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (12, 507, 'MJ-1', 1, NULL);"
+                L"INSERT INTO component_calc_items VALUES (12, '挖土方', '土方底部外伸宽度', '300mm');",
+                L"component 12: its calculation item 挖土方 / 土方底部外伸宽度 \"300mm\" is not a number"},
+        BadText{"floor name holding a NUL",
+                L"INSERT INTO floors VALUES (1, 'F' || char(0) || '1', 0);",
+                L"floor 1: its name holds a NUL character"},
+        BadText{"floor id beyond 32 bits",
+                L"INSERT INTO floors VALUES (4294967297, 'F1', 0);",
+                L"floor 4294967297: its id \"4294967297\" is not a whole number within 32 bits"},
+        BadText{"component id beyond 32 bits",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (4294967297, 401, 'B', 1, NULL);",
+                L"component 4294967297: its id \"4294967297\" is not a whole number within 32 bits"},
+        BadText{"type beyond 32 bits",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (2, 4294967697, 'B', 1, NULL);",
+                L"component 2: its type \"4294967697\" is not a whole number within 32 bits"},
+        BadText{"current component beyond 32 bits",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                L"INSERT INTO settings VALUES ('current_component', '4294967297');",
+                L"the setting current_component is \"4294967297\", not a whole number within 32 bits"},
+        BadText{"current floor that is no number",
+                L"INSERT INTO floors VALUES (1, 'F1', 0);"
+                L"INSERT INTO settings VALUES ('current_floor', '1st');",
+                L"the setting current_floor is \"1st\", not a whole number within 32 bits"},
+        BadText{"floor level beyond the limit",
+                L"INSERT INTO floors VALUES (1, 'F1', 1e300);",
+                L"floor 1: its base level \"1.0e+300\" is not a level in metres within 1e6"},
+        BadText{"query without end",
+                L"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c;",
+                L"a statement ran past 20 million steps and was stopped"}),
     [](const auto& info) {
       std::string name;
       for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
@@ -185,6 +294,89 @@ TEST_F(ProjectTest, OpensAProjectFileAndRefusesOthers) {
   EXPECT_EQ(pm->GetCurFloorID(), 3);  // no stored floor: the first one
   EXPECT_EQ(pm->GetComType(30), 1301);
 }
+
+// The tables as a file made without the schema's constraints holds them.
+const char* kPlainSchema =
+    "CREATE TABLE floors (id INTEGER PRIMARY KEY, name TEXT NOT NULL, base_level REAL NOT NULL);"
+    "CREATE TABLE components (id INTEGER PRIMARY KEY, type INTEGER NOT NULL, name TEXT NOT NULL,"
+    "  floor INTEGER NOT NULL, layer TEXT);"
+    "CREATE TABLE component_attributes (component INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);"
+    "INSERT INTO floors VALUES (1, 'F1', 0);";
+
+std::string TypeAsText() {
+  return WriteProjectFile("vornik-type-text.db", (std::string(kPlainSchema) +
+                                                  "INSERT INTO components VALUES (1, 'slab', 'B', 1, NULL);")
+                                                     .c_str());
+}
+
+std::string ComponentsViewWithoutEnd() {
+  return WriteProjectFile(
+      "vornik-endless-view.db",
+      "CREATE TABLE floors (id INTEGER PRIMARY KEY, name TEXT NOT NULL, base_level REAL NOT NULL);"
+      "CREATE VIEW components AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)"
+      "  SELECT x AS id, 401 AS type, 'B' AS name, 1 AS floor, NULL AS layer FROM c;"
+      "CREATE TABLE component_attributes (component INTEGER NOT NULL, name TEXT NOT NULL, value TEXT NOT NULL);"
+      "INSERT INTO floors VALUES (1, 'F1', 0);");
+}
+
+// The header byte of the attributes' b-tree page flipped, as a damaged disk leaves it.
+std::string AttributesPageDamaged() {
+  std::string path = WriteProjectFile(
+      "vornik-damaged.db", (std::string(kPlainSchema) +
+                            "INSERT INTO components VALUES (1, 401, 'B', 1, NULL);"
+                            "INSERT INTO component_attributes VALUES (1, 'hd', '120'), (1, 'dbg', '3600');")
+                               .c_str());
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                     "WHERE name = 'component_attributes'",
+                     -1, &st, nullptr);
+  long root = 0, size = 0;
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    root = sqlite3_column_int(st, 0);
+    size = sqlite3_column_int(st, 1);
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  EXPECT_GT(root, 1);
+  std::FILE* file = std::fopen(path.c_str(), "r+b");
+  std::fseek(file, (root - 1) * size, SEEK_SET);
+  const int flag = std::fgetc(file);
+  std::fseek(file, (root - 1) * size, SEEK_SET);
+  std::fputc(flag ^ 0xff, file);
+  std::fclose(file);
+  return path;
+}
+
+struct BadFile {
+  const char* what;
+  std::string (*make)();
+  const wchar_t* message;
+};
+
+class BadProjectFile : public ProjectTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadProjectFile, IsRefusedAndThePreviousProjectStays) {
+  const std::string path = GetParam().make();
+  CString error;
+  EXPECT_FALSE(pm->OpenProjectFile(CString(path.c_str()), error));
+  EXPECT_NE(error.Find(CString(path.c_str())), -1) << error.ToUtf8();
+  EXPECT_NE(error.Find(GetParam().message), -1) << error.ToUtf8();
+  EXPECT_EQ(pm->GetCurComID(), 10);
+  EXPECT_EQ(pm->GetComName(10), CString(L"B-120"));
+  std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Project, BadProjectFile,
+    ::testing::Values(BadFile{"type_held_as_text", TypeAsText,
+                              L"component 1: its type \"slab\" is not a whole number within 32 bits"},
+                      BadFile{"components_a_view_without_end", ComponentsViewWithoutEnd,
+                              L"a statement ran past 20 million steps and was stopped"},
+                      BadFile{"attributes_page_damaged", AttributesPageDamaged, L"the file is damaged"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ProjectDemo, ExampleProjectLoads) {
   std::ifstream in(std::string(VORNIK_TEST_DATA) + "/../examples/demo.sql");
