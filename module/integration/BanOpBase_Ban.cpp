@@ -136,9 +136,12 @@ int CPTBanOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   // Where each key-61 object stands, read once.
   const auto placed = BanOp::InsertPoints(kKeyStandingIn);
   AcDbObjectIdArray erase;
+  // A hole that a slab which stays also lies in (the other piece of a split) stays with that one.
+  AcArray<AcDbObjectId> shared;
   for (const AcDbObjectId& slab : ids) {
     AcArray<AcDbObjectId> holes;
     logic->GetHolesOfBan(slab, holes);
+    logic->TakeSharedHoles(ids, holes, shared);
     erase.append(holes);
     for (const auto& [o, at] : placed)
       if (CQZGeoOpr::Instance()->IsPtIn(at, slab)) erase.append(o);
@@ -160,5 +163,6 @@ int CPTBanOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   // One object can hang on several slabs (or be one of them): each is erased once.
   QzFun::ent::RemoveSameObjs(erase);
   QzFun::ent::Erase(erase);
+  logic->UpdateHoleHosts(shared);
   return 1;
 }
