@@ -136,14 +136,19 @@ int CPTBanOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   // Where each key-61 object stands, read once.
   const auto placed = BanOp::InsertPoints(kKeyStandingIn);
   AcDbObjectIdArray erase;
+  AcArray<AcDbObjectId> holes;
   for (const AcDbObjectId& slab : ids) {
-    AcArray<AcDbObjectId> holes;
-    logic->GetHolesOfBan(slab, holes);
-    erase.append(holes);
+    AcArray<AcDbObjectId> own;
+    logic->GetHolesOfBan(slab, own);
+    holes.append(own);
     for (const auto& [o, at] : placed)
       if (CQZGeoOpr::Instance()->IsPtIn(at, slab)) erase.append(o);
     logic->GetBanJinOfEnt(slab, erase);
   }
+  // A hole that a slab which stays also lies in (the other piece of a split) stays with that one.
+  AcArray<AcDbObjectId> shared;
+  logic->TakeSharedHoles(ids, holes, shared);
+  erase.append(holes);
   erase.append(ids);
   AcDbObjectIdArray sloped;
   for (const AcDbObjectId& id : ids) {
@@ -160,5 +165,6 @@ int CPTBanOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   // One object can hang on several slabs (or be one of them): each is erased once.
   QzFun::ent::RemoveSameObjs(erase);
   QzFun::ent::Erase(erase);
+  logic->UpdateHoleHosts(shared);
   return 1;
 }

@@ -189,12 +189,17 @@ class CCompLogicBan {
   void PruneBanHoles(AcDbObjectId slab);
   // The holes that lie on the slab and are linked to it (they go when the slab goes).
   void GetHolesOfBan(AcDbObjectId slab, AcArray<AcDbObjectId>& holes);
+  // Moves from `holes` to `shared` those that a slab outside `going` lists and overlaps: they
+  // stay when the slabs of `going` are erased, and are tied again afterwards.
+  void TakeSharedHoles(const AcArray<AcDbObjectId>& going, AcArray<AcDbObjectId>& holes,
+                       AcArray<AcDbObjectId>& shared);
   // Ties the holes to the slabs of the operations 20, 22, 23 and 24 that contain them.
   void UpdateHoleHosts(const AcArray<AcDbObjectId>& holes);
-  // Ties each hole to the candidate slab that contains it (the one its link names when that one
-  // still does, else the first): listed there and linked to it, and taken out of the list of
-  // every other slab it no longer overlaps (one it still overlaps deducts its own part of it). A
-  // hole in none of them loses its link and every listing.
+  // Ties each hole to the candidate slab of its floor that contains it (the one its link names
+  // when that one still does, else the first): listed there and linked to it, listed also by the
+  // other candidates it overlaps, and taken out of the list of every other slab it no longer
+  // overlaps (each slab deducts its own part of it). A hole in none of them loses its link and
+  // every listing.
   void AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const AcArray<AcDbObjectId>& slabs);
   // The component's layer ("0" when it names none), made when the drawing lacks it.
   CString GetComLayer(int comId);

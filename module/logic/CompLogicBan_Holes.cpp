@@ -2,6 +2,7 @@
 // holes they overlap, pruning a slab's list, the holes that go with a slab, and re-attaching holes
 // to the slabs that contain them. A hole is tied to its slab twice, by the slab's hole list and by
 // the "BANHOLE" link on the hole; a link is written only once the slab lists the hole.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicData/ui_function.h"
 #include "suite/QzLogicKernel/project_var.h"
+#include "suite/QzProjectDb/component_manager.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -53,6 +55,26 @@ void Unlist(const AcDbObjectId& slab, const AcDbObjectIdArray& holes) {
 
 void WriteLink(const AcDbObjectId& hole, const AcDbObjectId& slab) {
   CQZGeoOpr::Instance()->AppendAppName(hole, APP_NAME::BANHOLE, 1, -1, QzFun::cad::Handle2Str(slab));
+}
+
+// Keeps the slabs of the hole's floor: a floor copied into the drawing lies on the same plan.
+// An entity of no component or of a component of no floor stays.
+int FloorOf(const AcDbObjectId& id) {
+  const int com = TKPubFun::GetComIdFromObjId(id);
+  int floor = -1000;
+  if (com < 0 || !CTKComponentManager::Instance()->GetFloorId(com, floor)) return -1000;
+  return floor;
+}
+
+void KeepOnFloorOf(const AcDbObjectId& hole, AcDbObjectIdArray& slabs) {
+  const int floor = FloorOf(hole);
+  if (floor == -1000) return;
+  AcDbObjectIdArray kept;
+  for (const AcDbObjectId& slab : slabs) {
+    const int other = FloorOf(slab);
+    if (other == -1000 || other == floor) kept.append(slab);
+  }
+  slabs = kept;
 }
 
 // Every slab of the drawing that lists each hole, read once.
@@ -113,6 +135,16 @@ void CCompLogicBan::DrawBanHole(AcDbObjectId slab, const AcArray<AcDbObjectId>& 
   // later.
   if (!ListOnBan(slab, made)) return;
   for (const AcDbObjectId& hole : made) WriteLink(hole, slab);
+  // A hole that reaches onto a slab beside the picked one is an opening in that one too.
+  AcArray<AcDbObjectId> slabs;
+  for (int key : {20, 22, 23, 24}) TKPubFun::GetObjsOfKey(QzFun::ent::GetDbFromId(slab), key, slabs);
+  for (const AcDbObjectId& hole : made) {
+    AcDbObjectIdArray meets;
+    TKPubFun::GetObjIn(hole, slabs, meets);
+    KeepOnFloorOf(hole, meets);
+    for (const AcDbObjectId& other : meets)
+      if (other != slab) ListOnBan(other, AcDbObjectIdArray{hole});
+  }
 }
 
 void CCompLogicBan::AddHolesToBan(AcDbObjectId slab, const AcArray<AcDbObjectId>& outlines, int holeComId) {
@@ -214,6 +246,27 @@ void CCompLogicBan::GetHolesOfBan(AcDbObjectId slab, AcArray<AcDbObjectId>& hole
     if (GetBanHoleLink(hole, db) == slab) holes.append(hole);
 }
 
+void CCompLogicBan::TakeSharedHoles(const AcArray<AcDbObjectId>& going, AcArray<AcDbObjectId>& holes,
+                                    AcArray<AcDbObjectId>& shared) {
+  if (holes.isEmpty()) return;
+  AcDbDatabase* db = QzFun::ent::GetDbFromId(holes.first());
+  if (db == nullptr) return;
+  std::map<AcDbObjectId, std::vector<AcDbObjectId>> listing = ListingSlabs(db);
+  AcArray<AcDbObjectId> kept;
+  for (const AcDbObjectId& hole : holes) {
+    AcDbObjectIdArray others;
+    for (const AcDbObjectId& slab : listing[hole])
+      if (!going.contains(slab)) others.append(slab);
+    AcDbObjectIdArray meets;
+    if (!others.isEmpty() && TKPubFun::GetObjIn(hole, others, meets) > 0) {
+      if (!shared.contains(hole)) shared.append(hole);
+    } else {
+      kept.append(hole);
+    }
+  }
+  holes = kept;
+}
+
 void CCompLogicBan::UpdateHoleHosts(const AcArray<AcDbObjectId>& holes) {
   if (holes.isEmpty()) return;
   AcDbDatabase* db = QzFun::ent::GetDbFromId(holes.first());
@@ -237,6 +290,7 @@ void CCompLogicBan::AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const A
   for (const AcDbObjectId& hole : holes) {
     AcDbObjectIdArray containing;
     TKPubFun::GetObjIn(hole, slabs, containing);
+    KeepOnFloorOf(hole, containing);
     AcDbObjectId chosen;
     bool current = false;
     if (!containing.isEmpty()) {
@@ -260,6 +314,11 @@ void CCompLogicBan::AttachHolesToBan(const AcArray<AcDbObjectId>& holes, const A
       else Unlist(other, AcDbObjectIdArray{hole});
     }
     if (!chosen.isNull()) still.push_back(chosen);
+    // A hole across the joint of two slabs is an opening in both, as it is after a split.
+    for (const AcDbObjectId& other : containing) {
+      if (other == chosen || std::find(still.begin(), still.end(), other) != still.end()) continue;
+      if (ListOnBan(other, AcDbObjectIdArray{hole})) still.push_back(other);
+    }
     listing[hole] = still;
     if (!chosen.isNull() && !current) WriteLink(hole, chosen);
   }
