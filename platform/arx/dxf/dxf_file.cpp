@@ -79,7 +79,7 @@ Status ReadDrawingFile(const std::string& path, std::unique_ptr<AcDbDatabase>& d
     text.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
-  st = ReadDrawing(text, db);
+  st = ReadOwnedDrawing(std::move(text), db);
   if (!st.ok) st.error = path + ": " + st.error;
   return st;
 }

@@ -47,7 +47,7 @@ struct Opened {
 
 class Reader {
  public:
-  Reader(const Document& doc, AcDbDatabase* db, Status& st, Reports& reports)
+  Reader(Document& doc, AcDbDatabase* db, Status& st, Reports& reports)
       : doc_(doc), db_(db), st_(st), reports_(reports) {}
 
   bool Run() {
@@ -61,8 +61,10 @@ class Reader {
     if (!ReadTableXData()) return false;
     for (const BlockDef& b : doc_.blocks)
       if (!ReadBlock(b)) return false;
-    for (const Record& r : doc_.entities)
+    for (Record& r : doc_.entities) {
       if (!ReadEntity(r, EntityOwner(r))) return false;
+      Tags().swap(r.tags);  // in its object now; a large drawing is not held twice
+    }
     for (size_t k = 0; k < doc_.objects.size(); ++k)
       if (!ReadObject(doc_.objects[k], k == 0)) return false;
     if (!LinkExtensionDictionaries()) return false;
@@ -864,7 +866,7 @@ class Reader {
     return true;
   }
 
-  const Document& doc_;
+  Document& doc_;
   AcDbDatabase* db_;
   Status& st_;
   Reports& reports_;
@@ -887,22 +889,39 @@ class Reader {
 
 }  // namespace
 
-Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
-  out.reset();
+namespace {
+
+Status ReadTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& out) {
   Status st;
-  Tags tags;
-  if (!TokenizeDrawing(text, tags, st.error)) return st;
   Document doc;
   Reports reports;
-  if (!ParseDocument(tags, doc, st.error, reports)) return st;
-  tags.clear();
-  tags.shrink_to_fit();
+  if (!ParseDocument(std::move(tags), doc, st.error, reports)) return st;
   auto db = std::make_unique<AcDbDatabase>(false);
   if (!Reader(doc, db.get(), st, reports).Run()) return st;
   reports.AppendTo(st.warnings);
   st.ok = true;
   out = std::move(db);
   return st;
+}
+
+}  // namespace
+
+Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
+  out.reset();
+  TagStream tags;
+  Status st;
+  if (!TokenizeDrawing(text, tags, st.error)) return st;
+  return ReadTags(std::move(tags), out);
+}
+
+Status ReadOwnedDrawing(std::string&& text, std::unique_ptr<AcDbDatabase>& out) {
+  out.reset();
+  TagStream tags;
+  Status st;
+  const bool split = TokenizeDrawing(text, tags, st.error);
+  std::string().swap(text);
+  if (!split) return st;
+  return ReadTags(std::move(tags), out);
 }
 
 }  // namespace dxf

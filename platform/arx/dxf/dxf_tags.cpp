@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -35,14 +36,18 @@ bool TypeOfCode(int code, ValueType& type) {
       {1006, 1009, ValueType::kString}, {1010, 1059, ValueType::kDouble},
       {1060, 1070, ValueType::kInt16}, {1071, 1071, ValueType::kInt32},
   };
-  for (const Range& r : kRanges) {
-    if (code < r.lo) return false;
-    if (code <= r.hi) {
-      type = r.type;
-      return true;
-    }
-  }
-  return false;
+  // Every tag of a file asks, so the ranges are spread into a table once.
+  static constexpr int kCodes = 1072;
+  static const auto kTable = [] {
+    std::array<signed char, kCodes> table;
+    table.fill(-1);
+    for (const Range& r : kRanges)
+      for (int c = r.lo; c <= r.hi; ++c) table[static_cast<size_t>(c)] = static_cast<signed char>(r.type);
+    return table;
+  }();
+  if (code < 0 || code >= kCodes || kTable[static_cast<size_t>(code)] < 0) return false;
+  type = static_cast<ValueType>(kTable[static_cast<size_t>(code)]);
+  return true;
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -369,7 +374,8 @@ bool CheckValue(const Tag& t, ValueType type, std::string& error) {
 
 // $ACADVER and $DWGCODEPAGE (and the line of its value) from the HEADER section, if the file
 // opens with one.
-void FindEncoding(const Tags& tags, std::string& version, std::string& codepage, int& codepageLine) {
+template <class TagList>
+void FindEncoding(const TagList& tags, std::string& version, std::string& codepage, int& codepageLine) {
   if (tags.size() < 2 || !(tags[0].code == 0 && tags[0].value == "SECTION") ||
       !(tags[1].code == 2 && TrimSpaces(tags[1].value) == "HEADER"))
     return;
@@ -385,9 +391,8 @@ void FindEncoding(const Tags& tags, std::string& version, std::string& codepage,
   }
 }
 
-}  // namespace
-
-bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
+template <class TagList>
+bool Tokenize(std::string_view text, TagList& out, std::string& error) {
   out.clear();
   error.clear();
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -404,7 +409,6 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     return true;
   };
 
-  std::vector<ValueType> types;
   bool saw_eof = false;
   std::string_view code_line, value_line;
   while (next_line(code_line)) {
@@ -430,7 +434,6 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
       break;
     }
     out.emplace_back(static_cast<int>(code), std::string(value_line), code_at);
-    types.push_back(type);
   }
   if (!saw_eof) {
     error = LineError(line + 1, "the file ends before \"0 EOF\" (truncated?)");
@@ -450,16 +453,18 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     }
   }
   std::string converted;
-  for (size_t k = 0; k < out.size(); ++k) {
-    Tag& t = out[k];
-    if (types[k] != ValueType::kString) {
+  for (Tag& t : out) {
+    // Known valid from the first pass; asked again rather than held for every tag.
+    ValueType type = ValueType::kString;
+    TypeOfCode(t.code, type);
+    if (type != ValueType::kString) {
       // Code 5 is a handle everywhere but in old dimension styles (a block
       // name there), so the record reader checks it where it is a handle.
       // Pointer groups are checked where a class reads them: other programs
       // put names there at times (a text style by name), which a record kept
       // as it came writes back unchanged.
-      const bool pointer = types[k] == ValueType::kHandle && t.code != 1005;
-      if (!pointer && !CheckValue(t, types[k], error)) return false;
+      const bool pointer = type == ValueType::kHandle && t.code != 1005;
+      if (!pointer && !CheckValue(t, type, error)) return false;
       continue;
     }
     bool ascii = true;
@@ -489,5 +494,10 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
   }
   return true;
 }
+
+}  // namespace
+
+bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) { return Tokenize(text, out, error); }
+bool TokenizeDrawing(std::string_view text, TagStream& out, std::string& error) { return Tokenize(text, out, error); }
 
 }  // namespace dxf
