@@ -60,7 +60,9 @@ std::string Show(const Tag& t) { return std::to_string(t.code) + " " + std::stri
 class Parser {
  public:
   Parser(TagStream& tags, Document& doc, std::string& error, Reports& reports)
-      : tags_(tags), doc_(doc), error_(error), reports_(reports) {}
+      : tags_(tags), doc_(doc), error_(error), reports_(reports) {
+    handles_.reserve(tags.size() / 12);  // about a record in a dozen tags
+  }
 
   bool Run() {
     while (i_ < tags_.size()) {

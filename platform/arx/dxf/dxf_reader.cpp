@@ -94,6 +94,7 @@ class Reader {
   }
 
   void CollectHandles() {
+    handles_.reserve(doc_.entities.size() + doc_.objects.size());
     uint64_t top = 0;
     auto add = [&](const Record& r) {
       if (r.handle) {
@@ -653,6 +654,8 @@ class Reader {
     }
     if (k != r.xdata_at) return true;
     for (const auto& [tag, written] : pairs) {
+      // Spelled alike is the same value; most are, as this platform wrote the file.
+      if (TrimSpaces(tag->value) == written) continue;
       ValueType type;
       TypeOfCode(tag->code, type);
       bool same = true;
@@ -889,9 +892,8 @@ class Reader {
 
 }  // namespace
 
-namespace {
-
-Status ReadTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& out) {
+Status ReadDrawingTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& out) {
+  out.reset();
   Status st;
   Document doc;
   Reports reports;
@@ -904,24 +906,12 @@ Status ReadTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& out) {
   return st;
 }
 
-}  // namespace
-
 Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
   out.reset();
   TagStream tags;
   Status st;
   if (!TokenizeDrawing(text, tags, st.error)) return st;
-  return ReadTags(std::move(tags), out);
-}
-
-Status ReadOwnedDrawing(std::string&& text, std::unique_ptr<AcDbDatabase>& out) {
-  out.reset();
-  TagStream tags;
-  Status st;
-  const bool split = TokenizeDrawing(text, tags, st.error);
-  std::string().swap(text);
-  if (!split) return st;
-  return ReadTags(std::move(tags), out);
+  return ReadDrawingTags(std::move(tags), out);
 }
 
 }  // namespace dxf

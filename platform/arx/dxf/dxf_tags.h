@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,27 @@ std::string FormatHandle(uint64_t h);  // upper-case hex, no leading zeros
 // "line 12: group code \"abc\" is not a number".
 bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error);
 bool TokenizeDrawing(std::string_view text, TagStream& out, std::string& error);
+
+// The same for a file given piece by piece as it is read, so the whole text is never held:
+// Feed every piece (false once an error was found or "0 EOF" was seen: the rest is not
+// needed), then Finish (false with error() naming the line, as TokenizeDrawing does).
+class DrawingTokenizer {
+ public:
+  explicit DrawingTokenizer(TagStream& out);
+  ~DrawingTokenizer();
+  DrawingTokenizer(const DrawingTokenizer&) = delete;
+  DrawingTokenizer& operator=(const DrawingTokenizer&) = delete;
+
+  bool Feed(std::string_view piece);
+  bool Finish();
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Impl;
+  bool Lines(std::string_view piece);
+  std::string error_;
+  std::unique_ptr<Impl> impl_;
+};
 
 // True when `version` ($ACADVER, e.g. "AC1021") stores its text as UTF-8.
 bool VersionIsUtf8(std::string_view version);
