@@ -4,6 +4,8 @@
 // drawn), and a crossing window among them.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -192,6 +194,8 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
   AcArray<AcDbObjectId> shown;
   CCmdsBanCommands::Instance()->SelBoundEntsInView(shown);
   int made = 0, candidates = 0;
+  // What the picks leave allocated (the erased slabs the database keeps among it).
+  const size_t before = mallinfo2().uordblks;
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
     made = floor.Pick(out, candidates);
@@ -199,6 +203,8 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
     QzFun::ent::Erase(out);
     state.ResumeTiming();
   }
+  const double held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+  state.counters["held_KB_per_pick"] = held / 1024.0 / static_cast<double>(state.iterations());
   Report(state, made, candidates, floor.InView());
 }
 BENCHMARK(BM_BanDrawPtOnePick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -66,7 +66,7 @@ TEST_F(RoomWithCornerColumns, WithoutAComponentTheSlabIsRefusedWithItsMessage) {
 // everything (no slab either way).
 struct LocalCase {
   const char* name;
-  int plan;  // 0: a grid of rooms; 1: a hall with rooms inside it
+  int plan;  // 0: a grid of rooms; 1: a hall with rooms inside it; 2: a triangle with a corner cut off
   double x, y;
   int centreLine;
   bool local;  // the region is found before the window holds every candidate
@@ -85,6 +85,11 @@ class LocalSearch : public SlabTest, public ::testing::WithParamInterface<LocalC
         }
       for (int i = 0; i <= 8; ++i)
         for (int j = 0; j <= 8; ++j) Column(P(i * 4000.0, j * 4000.0));
+    } else if (GetParam().plan == 2) {
+      // A long triangle whose slanted side reaches every window round its west corner, its far
+      // corner cut off by a short wall that only the widest window reaches.
+      WallLoop({P(0, 0), P(100000, 0), P(0, 40000)});
+      Wall(P(80000, 0), P(80000, 8000), kInnerWall);
     } else {
       // A hall of 60 m by 40 m, each side one wall, six rooms of 4 m standing in it, and three
       // rooms 60 m east of it.
@@ -180,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Plans, LocalSearch,
                                            LocalCase{"GridOutside", 0, -30000, -30000, 0, false},
                                            LocalCase{"HallAmongItsRooms", 1, 12000, 20000, 0, true},
                                            LocalCase{"RoomInTheHall", 1, 32000, 12000, 1, true},
-                                           LocalCase{"HallOutside", 1, 90000, 20000, 0, false}),
+                                           LocalCase{"HallOutside", 1, 90000, 20000, 0, false},
+                                           LocalCase{"TriangleCutBeyondTheFirstWindows", 2, 3000, 5000, 0, false}),
                          [](const ::testing::TestParamInfo<LocalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
