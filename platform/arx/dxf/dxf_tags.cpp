@@ -586,8 +586,10 @@ bool DrawingTokenizer::Lines(std::string_view piece) {
   Impl& im = *impl_;
   size_t pos = 0;
   while (pos < piece.size()) {
-    const size_t nl = piece.find('\n', pos);
-    if (nl == std::string_view::npos) {
+    // Lines of a drawing file are a few bytes long: a plain scan beats a call per line.
+    size_t nl = pos;
+    while (nl < piece.size() && piece[nl] != '\n') ++nl;
+    if (nl == piece.size()) {
       im.carry.append(piece.substr(pos));
       return true;
     }
