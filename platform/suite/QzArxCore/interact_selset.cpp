@@ -121,6 +121,9 @@ bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view, LayersShow
   const ByBox byBox = JudgeByBox(id, view);
   if (byBox == ByBox::kOff) return false;
   if (byBox == ByBox::kInside) return SeenInsideView(id, layers);
+  // An unbounded view sees whatever draws something: the plan index measured that with the box.
+  bool draws = false;
+  if (!view.bounded && acdbEntityDrawsInPlan(id, draws)) return draws && SeenInsideView(id, layers);
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
   bool seen = e->visibility() == AcDb::kVisible && LayerShown(e->layerId(), layers);
