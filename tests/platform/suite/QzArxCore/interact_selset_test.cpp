@@ -54,6 +54,28 @@ TEST_F(SelSetTest, UnboundedViewShowsEverythingVisible) {
   EXPECT_EQ(InView(nullptr, QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, outside, crossing, box}));
 }
 
+// An entity with extents that draws nothing: the plan index holds a box for it, yet an unbounded
+// view, which sees what draws something, does not show it.
+class CExtentsOnly : public AcDbEntity {
+ public:
+  RX_DECLARE_RUNTIME(CExtentsOnly);
+
+ protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override { return Adesk::kTrue; }
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+    extents.set(AcGePoint3d(100, 800, 0), AcGePoint3d(300, 900, 0));
+    return Acad::eOk;
+  }
+};
+RX_DEFINE_RUNTIME(CExtentsOnly, AcDbEntity, 0, 0, 0, L"TESTEXTENTSONLY", L"test")
+
+TEST_F(SelSetTest, UnboundedViewDoesNotShowWhatDrawsNothingThoughItHasABox) {
+  const AcDbObjectId blank = Append(new CExtentsOnly());
+  AcDbPlanBox b;
+  ASSERT_TRUE(acdbEntityPlanBox(blank, b));
+  EXPECT_EQ(InView(nullptr, QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, outside, crossing, box}));
+}
+
 TEST_F(SelSetTest, TypeFilterNamesTheDxfTypesInAnyCase) {
   AcEdView::set(0, 0, 1000, 1000);
   AcRbHolder lines(acutBuildList(RTDXF0, L"line", 0));
