@@ -4,6 +4,9 @@
 // drawn), and a crossing window among them.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -144,23 +147,31 @@ class PickFloor : public Floor {
   }
   ~PickFloor() { AcEdView::reset(); }
 
-  // One pass of QZ_BAN_DRAW_PT's loop: the candidates in view and their filters, then the slab
-  // round the point. The slabs made; the candidates that reached the search.
+  // One pass of QZ_BAN_DRAW_PT's loop: the candidates seen round the point, window by window,
+  // and their filters, then the slab round the point. The slabs made; the candidates of the
+  // widest window that reached the search.
   int Pick(AcArray<AcDbObjectId>& out, int& candidateCount) const {
     CCmdsBanCommands* cmds = CCmdsBanCommands::Instance();
-    AcArray<AcDbObjectId> candidates;
-    cmds->SelBoundEntsInView(candidates);
-    cmds->RemoveEntsOnHiddenLayers(candidates);
-    TKPubFun::RemoveEntNotLevelShowed(candidates);
-    AcArray<AcDbObjectId> points;
-    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, candidates, points);
+    auto seenNear = [&](const AcDbPlanBox& window, AcArray<AcDbObjectId>& ids) {
+      cmds->SelBoundEntsInViewNear(window, ids);
+      cmds->RemoveEntsOnHiddenLayers(ids);
+      TKPubFun::RemoveEntNotLevelShowed(ids);
+    };
+    AcArray<AcDbObjectId> atPoint, points;
+    seenNear(AcDbPlanBox{pt_.x - 1.0, pt_.y - 1.0, pt_.x + 1.0, pt_.y + 1.0}, atPoint);
+    TKPubFun::GetObjsSuitGjOp(CRegistOpSingle::OP_POINT_COMPONENT, atPoint, points);
     if (TKPubFun::IsPtInBound(pt_, points)) return -1;
-    cmds->RemoveEntsNotOnSuiteLayers(candidates);
-    AcArray<AcDbObjectId> onAxis;
-    TKPubFun::GetObjsOnLayer(db(), axisLayers_, onAxis);
-    RemoveIds(candidates, onAxis);
-    candidateCount = candidates.length();
-    CCompLogicBan::Instance()->DrawBanByPt(candidates, pt_, 1, out);
+    const AcEdView::Window& view = AcEdView::current();
+    candidateCount = 0;
+    auto candidates = [&](const AcDbPlanBox& window, AcArray<AcDbObjectId>& ids, bool& whole) {
+      whole = window.minX <= view.minX && window.minY <= view.minY && window.maxX >= view.maxX &&
+              window.maxY >= view.maxY;
+      seenNear(window, ids);
+      cmds->RemoveEntsNotOnSuiteLayers(ids);
+      cmds->RemoveEntsOnLayers(ids, axisLayers_);
+      candidateCount = std::max(candidateCount, ids.length());
+    };
+    CCompLogicBan::Instance()->DrawBanByPtNear(candidates, pt_, 1, out);
     return out.length();
   }
   int InView() const {
@@ -188,6 +199,8 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
   AcArray<AcDbObjectId> shown;
   CCmdsBanCommands::Instance()->SelBoundEntsInView(shown);
   int made = 0, candidates = 0;
+  // What the picks leave allocated (the erased slabs the database keeps among it).
+  const size_t before = mallinfo2().uordblks;
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
     made = floor.Pick(out, candidates);
@@ -195,6 +208,8 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
     QzFun::ent::Erase(out);
     state.ResumeTiming();
   }
+  const double held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+  state.counters["held_KB_per_pick"] = held / 1024.0 / static_cast<double>(state.iterations());
   Report(state, made, candidates, floor.InView());
 }
 BENCHMARK(BM_BanDrawPtOnePick)->Arg(129)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arx/acarray.h"
+#include "arx/db/database.h"
 #include "arx/db/handle.h"
 #include "arx/db/objectid.h"
 #include "arx/ge/arrays.h"
@@ -93,11 +94,15 @@ class CCmdsBanCommands {
   // scans the list from its last entry to its first. ----
   // Appends the walls, columns, beams and plain curves seen in the current view.
   void SelBoundEntsInView(AcArray<AcDbObjectId>& ids);
+  // The same, of those whose plan box meets `near` (and those without a box) only.
+  void SelBoundEntsInViewNear(const AcDbPlanBox& near, AcArray<AcDbObjectId>& ids);
   // Appends the lines, arcs, circles and polylines seen; with flag set, leaves out those on the
   // axis-grid layers and "AmLayer".
   void SelCurvesInView(AcArray<AcDbObjectId>& ids, int flag);
   void RemoveEntsOnHiddenLayers(AcArray<AcDbObjectId>& ids);
   void RemoveEntsNotOnSuiteLayers(AcArray<AcDbObjectId>& ids);
+  // Takes out those on one of the layers (names in any letter case).
+  void RemoveEntsOnLayers(AcArray<AcDbObjectId>& ids, const CStringArray& layers);
   // keep 0 empties the list first.
   void GetWallLayers(CStringArray& layers, int keep);
   void GetColumnLayers(CStringArray& layers, int keep);

@@ -5,6 +5,7 @@
 
 #include "arx/db/database.h"
 #include "arx/ed/input.h"
+#include "arx/ed/view.h"
 #include "dialogs/DlgAutoGenBan.h"
 #include "dialogs/DlgPtCreate.h"
 #include "frame/BanComn.h"
@@ -118,20 +119,46 @@ void CCmdsBanCommands::BanDrawPt() {
     AcGePoint3d pt(0, 0, 0);
     if (input->GetBanDrawPt(pt) != RTNORM) break;
 
-    AcArray<AcDbObjectId> candidates;
-    SelBoundEntsInView(candidates);
-    RemoveEntsOnHiddenLayers(candidates);
-    TKPubFun::RemoveEntNotLevelShowed(candidates);
-    if (IsPtInPointComponent(pt, candidates)) continue;
+    // What is seen round the point, asked of the drawing's plan index window by window: a pick
+    // among a whole building looks at the rooms near it only.
+    auto seenNear = [&](const AcDbPlanBox& window, AcArray<AcDbObjectId>& ids) {
+      SelBoundEntsInViewNear(window, ids);
+      RemoveEntsOnHiddenLayers(ids);
+      TKPubFun::RemoveEntNotLevelShowed(ids);
+    };
+    // A point component the point lies in holds the point in its box.
+    AcArray<AcDbObjectId> atPoint;
+    seenNear(AcDbPlanBox{pt.x - 1.0, pt.y - 1.0, pt.x + 1.0, pt.y + 1.0}, atPoint);
+    if (IsPtInPointComponent(pt, atPoint)) continue;
 
     const int centreLine = PtCreateDlgGenMode() == 0 ? 1 : 0;
-    if (PtCreateDlgIncludeCadLine() == 0) RemoveEntsNotOnSuiteLayers(candidates);
-    AcArray<AcDbObjectId> onAxis;
-    TKPubFun::GetObjsOnLayer(WorkingDb(), axisLayers, onAxis);
-    RemoveIds(candidates, onAxis);
-
+    const bool suiteOnly = PtCreateDlgIncludeCadLine() == 0;
+    auto keep = [&](AcArray<AcDbObjectId>& ids) {
+      if (suiteOnly) RemoveEntsNotOnSuiteLayers(ids);
+      RemoveEntsOnLayers(ids, axisLayers);
+    };
+    const AcEdView::Window& view = AcEdView::current();
+    int live = -1;  // the model-space entities, counted when an unbounded view first needs it
+    auto candidates = [&](const AcDbPlanBox& window, AcArray<AcDbObjectId>& ids, bool& whole) {
+      if (view.bounded) {
+        // Everything seen touches the view, so a window over the whole view leaves nothing out.
+        whole = window.minX <= view.minX && window.minY <= view.minY && window.maxX >= view.maxX &&
+                window.maxY >= view.maxY;
+      } else {
+        AcDbObjectIdArray all;
+        if (live < 0) {
+          WorkingDb()->modelSpaceIds(all);
+          live = all.length();
+        }
+        AcDbObjectIdArray meeting;
+        WorkingDb()->modelSpaceIdsMeeting(window, meeting);
+        whole = meeting.length() >= live;
+      }
+      seenNear(window, ids);
+      keep(ids);
+    };
     AcArray<AcDbObjectId> made;
-    if (logic->DrawBanByPt(candidates, pt, centreLine, made)) Align(made);
+    if (logic->DrawBanByPtNear(candidates, pt, centreLine, made)) Align(made);
     else AfxMessageBox(L"请检测点周围边界是否闭合且在可见区域!", MB_OK);
   }
 }

@@ -54,12 +54,25 @@ void InView(const resbuf* filter, AcArray<AcDbObjectId>& ids) {
 
 }  // namespace
 
+namespace {
+
+resbuf* BoundFilter() {
+  return acutBuildList(-4, L"<or", RTDXF0, L"QZACWALL", RTDXF0, L"QZACPOLE", RTDXF0, L"lwPolyline", RTDXF0, L"line",
+                       RTDXF0, L"arc", RTDXF0, L"QZACLIANG", RTDXF0, L"QZACANLIANG", RTDXF0, L"QZACGUOLIANG", RTDXF0,
+                       L"QZACLIANLIANG", RTDXF0, L"QZACQUANLIANG", -4, L"or>", RTNONE);
+}
+
+}  // namespace
+
 void CCmdsBanCommands::SelBoundEntsInView(AcArray<AcDbObjectId>& ids) {
-  AcRbHolder filter(acutBuildList(-4, L"<or", RTDXF0, L"QZACWALL", RTDXF0, L"QZACPOLE", RTDXF0, L"lwPolyline",
-                                  RTDXF0, L"line", RTDXF0, L"arc", RTDXF0, L"QZACLIANG", RTDXF0, L"QZACANLIANG",
-                                  RTDXF0, L"QZACGUOLIANG", RTDXF0, L"QZACLIANLIANG", RTDXF0, L"QZACQUANLIANG", -4,
-                                  L"or>", RTNONE));
+  AcRbHolder filter(BoundFilter());
   InView(filter.get(), ids);
+}
+
+void CCmdsBanCommands::SelBoundEntsInViewNear(const AcDbPlanBox& near, AcArray<AcDbObjectId>& ids) {
+  AcRbHolder filter(BoundFilter());
+  QzFun::cad::ArxDbgSelSet set;
+  if (set.SelEntInViewNear(near, filter.get()) == QzFun::cad::ArxDbgSelSet::kSelected) set.asArray(ids);
 }
 
 void CCmdsBanCommands::SelCurvesInView(AcArray<AcDbObjectId>& ids, int flag) {
@@ -87,6 +100,14 @@ void CCmdsBanCommands::RemoveEntsOnHiddenLayers(AcArray<AcDbObjectId>& ids) {
 
 void CCmdsBanCommands::RemoveEntsNotOnSuiteLayers(AcArray<AcDbObjectId>& ids) {
   RemoveByLayer(ids, [](const CString& layer) { return !QzLayer::IsQzLayer(layer); });
+}
+
+void CCmdsBanCommands::RemoveEntsOnLayers(AcArray<AcDbObjectId>& ids, const CStringArray& layers) {
+  RemoveByLayer(ids, [&](const CString& layer) {
+    for (INT_PTR i = 0; i < layers.GetSize(); ++i)
+      if (layer.CompareNoCase(layers.GetAt(i)) == 0) return true;
+    return false;
+  });
 }
 
 void CCmdsBanCommands::GetWallLayers(CStringArray& layers, int keep) {

@@ -2,7 +2,10 @@
 // component kind from given geometry. Stateless; one instance while loaded.
 #pragma once
 
+#include <functional>
+
 #include "arx/acad.h"
+#include "arx/db/database.h"
 #include "arx/db/objectid.h"
 #include "arx/ge/arrays.h"
 #include "arx/ge/plane.h"
@@ -14,6 +17,7 @@
 class AcDbDatabase;
 class AcDbPolyline;
 class CBjsz;
+class CDeBound;
 class CGeArea;
 class CGeBorder;
 class CPlaneWM;
@@ -153,6 +157,13 @@ class CCompLogicBan {
   // to the walls' centre lines. 1 when a slab was made (also when the duplicate check erased it).
   int DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoint3d pt, int centreLine,
                   AcArray<AcDbObjectId>& out);
+  // The candidates a caller finds round a point: those whose plan box meets the window (and
+  // those without a box), as a filter of the whole candidate list keeps them; `whole` set once
+  // the window left none of the whole list out.
+  using CandidatesNear = std::function<void(const AcDbPlanBox& window, AcArray<AcDbObjectId>& near, bool& whole)>;
+  // The same slab, the candidates asked for window by window round the point: a pick among a
+  // large drawing looks at what lies near it only, and finds what the whole list would give.
+  int DrawBanByPtNear(const CandidatesNear& candidates, AcGePoint3d pt, int centreLine, AcArray<AcDbObjectId>& out);
   // The candidates near enough to pt to bound the region round it (all of them when no smaller
   // set is sure to give the same region).
   void NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
@@ -425,6 +436,10 @@ class CCompLogicBan {
   // The ridge-line component named next to c1 on the current floor, inserted when missing; -1
   // when c1 is none of the floor's ridge-line components or the insert fails.
   int GetOrAddWjxCom(int c1);
+
+ private:
+  // The slab of the region the search traced round a picked point.
+  int SlabFromBound(CDeBound& bound, const CGeArea& outer, int centreLine, AcArray<AcDbObjectId>& out);
 };
 
 // The plane list the other way round.

@@ -2,6 +2,7 @@
 // slab by a picked point, and the slabs from outlines, rectangles, circles and precast rows.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -666,6 +667,40 @@ std::unique_ptr<CDeBound> SearchNear(const AcArray<AcDbObjectId>& candidates, co
   return nullptr;
 }
 
+// The same search, the candidates of each window asked for: the windows grow until one holds
+// the region or the candidates are the whole list, which is then searched as a whole. Each
+// window's candidates are the ones the whole list gives there, so the region is the same.
+std::unique_ptr<CDeBound> SearchNearFrom(const CCompLogicBan::CandidatesNear& candidates, const AcGePoint3d& pt,
+                                         int centreLine, AcArray<AcDbObjectId>& near, CGeArea& outer,
+                                         CGeAreaArray& inner) {
+  for (double half = kFirstWindow;; half *= 2.0) {
+    const Box window = Around(pt, half);
+    near.setLogicalLength(0);
+    bool whole = false;
+    candidates(AcDbPlanBox{window.minX, window.minY, window.maxX, window.maxY}, near, whole);
+    auto trial = std::make_unique<CDeBound>();
+    trial->m_beamsAsCentreLines = centreLine;
+    trial->SetIncludeColumns(1);
+    trial->SetIds(near);
+    CGeArea found;
+    CGeAreaArray loops;
+    Box box;
+    const bool traced = trial->FindBoundArea(pt, found, loops);
+    if (traced && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box)) {
+      outer = found;
+      inner = loops;
+      return trial;
+    }
+    // The whole list: what it traced is the answer, found or not.
+    if (whole) {
+      if (!traced) return nullptr;
+      outer = found;
+      inner = loops;
+      return trial;
+    }
+  }
+}
+
 }  // namespace
 
 void CCompLogicBan::NearCandidates(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
@@ -688,7 +723,20 @@ int CCompLogicBan::DrawBanByPt(const AcArray<AcDbObjectId>& candidates, AcGePoin
     found->SetIds(near);
     if (!found->FindBoundArea(pt, outer, inner)) return 0;
   }
-  CDeBound& bound = *found;
+  return SlabFromBound(*found, outer, centreLine, out);
+}
+
+int CCompLogicBan::DrawBanByPtNear(const CandidatesNear& candidates, AcGePoint3d pt, int centreLine,
+                                   AcArray<AcDbObjectId>& out) {
+  AcArray<AcDbObjectId> near;
+  CGeArea outer;
+  CGeAreaArray inner;
+  std::unique_ptr<CDeBound> found = SearchNearFrom(candidates, pt, centreLine, near, outer, inner);
+  if (!found) return 0;
+  return SlabFromBound(*found, outer, centreLine, out);
+}
+
+int CCompLogicBan::SlabFromBound(CDeBound& bound, const CGeArea& outer, int centreLine, AcArray<AcDbObjectId>& out) {
   CGeArea straightened = outer;
   bound.StraightenColumnNotches(straightened);
   CGeArea area = straightened;

@@ -233,7 +233,7 @@ void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
 }
 
 void AcDbDatabaseImpl::noteEntity(AcDbSlot& s) {
-  const auto* e = dynamic_cast<const AcDbEntity*>(s.obj);
+  const auto* e = AcDbEntity::cast(s.obj);
   s.layer = e ? e->layerId() : AcDbObjectId::kNull;
   s.invisible = e && e->visibility() != AcDb::kVisible;
   s.entity = e != nullptr;
@@ -242,8 +242,9 @@ void AcDbDatabaseImpl::noteEntity(AcDbSlot& s) {
 Acad::ErrorStatus AcDbDatabaseImpl::checkLink(AcDbObject* obj, AcDbObjectId ownerId) {
   AcDbObject* owner = acdbPeek(ownerId);
   if (!owner) return Acad::eOk;
-  auto* table = dynamic_cast<AcDbSymbolTable*>(owner);
-  auto* rec = dynamic_cast<AcDbSymbolTableRecord*>(obj);
+  // The class chain, not dynamic_cast: every object of a drawing being read comes through here.
+  auto* table = AcDbSymbolTable::cast(owner);
+  auto* rec = AcDbSymbolTableRecord::cast(obj);
   if (table && rec) {
     if (!rec->isKindOf(table->recordClass())) return Acad::eInvalidOwnerObject;
     if (!acdbIsValidSymbolName(rec->name())) return Acad::eInvalidSymbolTableName;
@@ -261,8 +262,8 @@ void AcDbDatabaseImpl::link(AcDbObject* obj, AcDbObjectId ownerId) {
     return;
   }
   if (checkLink(obj, ownerId) != Acad::eOk) return;
-  auto* table = dynamic_cast<AcDbSymbolTable*>(os->obj);
-  auto* rec = dynamic_cast<AcDbSymbolTableRecord*>(obj);
+  auto* table = AcDbSymbolTable::cast(os->obj);
+  auto* rec = AcDbSymbolTableRecord::cast(obj);
   if (table && rec) {
     table->records_.push_back(obj->objectId());
     if (ownerId == blockTable) {
@@ -274,8 +275,8 @@ void AcDbDatabaseImpl::link(AcDbObject* obj, AcDbObjectId ownerId) {
     }
     return;
   }
-  auto* block = dynamic_cast<AcDbBlockTableRecord*>(os->obj);
-  if (block && dynamic_cast<AcDbEntity*>(obj)) block->entities_.push_back(obj->objectId());
+  auto* block = AcDbBlockTableRecord::cast(os->obj);
+  if (block && obj->isKindOf(AcDbEntity::desc())) block->entities_.push_back(obj->objectId());
 }
 
 void AcDbDatabaseImpl::setErasedTree(AcDbObjectId id, bool erased, int depth) {

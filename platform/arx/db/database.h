@@ -157,6 +157,9 @@ AcDbHostApplicationServices* acdbHostApplicationServices();
 // The plan box the database holds for a live model-space entity, read without opening it: false
 // when there is none (open for write, erased, not in model space, nothing drawn and no extents).
 bool acdbEntityPlanBox(AcDbObjectId entityId, AcDbPlanBox& box);
+// Whether such an entity draws anything, as the plan index measured it when it took its box;
+// false when there is no box to tell by.
+bool acdbEntityDrawsInPlan(AcDbObjectId entityId, bool& draws);
 
 // Measures what an entity draws for the plan index: its plan extents in `drawn`, false when it
 // draws nothing. The editor installs the measure, since it knows how entities draw; without one

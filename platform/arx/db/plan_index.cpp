@@ -47,14 +47,16 @@ void Add(AcDbPlanBox& into, bool& any, double minX, double minY, double maxX, do
 // The entity's geometric extents and what it draws, widened by a hair so that a test on the same
 // numbers that rounds the other way still finds it inside. False when there is nothing to measure
 // or a number is not finite.
-bool Measure(AcDbEntity& entity, AcDbPlanBox& box) {
+bool Measure(AcDbEntity& entity, AcDbPlanBox& box, bool& drew) {
+  drew = false;
   if (!g_measure) return false;
   bool any = false;
   AcDbExtents ext;
   if (entity.getGeomExtents(ext) == Acad::eOk && !ext.isEmpty())
     Add(box, any, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y);
   AcDbPlanBox drawn{};
-  if (g_measure(entity, drawn)) Add(box, any, drawn.minX, drawn.minY, drawn.maxX, drawn.maxY);
+  drew = g_measure(entity, drawn);
+  if (drew) Add(box, any, drawn.minX, drawn.minY, drawn.maxX, drawn.maxY);
   if (!any || !Finite(box) || box.minX > box.maxX || box.minY > box.maxY) return false;
   const double pad =
       1e-9 * (1.0 + std::max({std::fabs(box.minX), std::fabs(box.minY), std::fabs(box.maxX), std::fabs(box.maxY)}));
@@ -115,7 +117,7 @@ AcDbPlanIndex::State AcDbPlanIndex::measure(AcDbDatabaseImpl& im, std::uint32_t 
   if (!entity) return kUnmeasured;
   // Measured as a reader would see it, so the entity's own read checks pass.
   im.markOpened(s, AcDb::kForRead);
-  const bool measured = Measure(*entity, e.box);
+  const bool measured = Measure(*entity, e.box, e.drew);
   im.markClosed(s);
   return measured ? kIndexed : kUnmeasured;
 }
@@ -245,4 +247,16 @@ void AcDbDatabase::modelSpaceIdsMeeting(const AcDbPlanBox& rect, AcDbObjectIdArr
 bool acdbEntityPlanBox(AcDbObjectId entityId, AcDbPlanBox& box) {
   AcDbDatabase* db = entityId.isNull() ? nullptr : acdbDatabaseBySerial(entityId.dbSerial());
   return db && db->impl().planIndex.box(db->impl(), entityId.slot(), box);
+}
+
+bool AcDbPlanIndex::draws(AcDbDatabaseImpl& im, std::uint32_t slot, bool& out) {
+  AcDbPlanBox unused;
+  if (!box(im, slot, unused)) return false;
+  out = entries_[slot].drew;
+  return true;
+}
+
+bool acdbEntityDrawsInPlan(AcDbObjectId entityId, bool& draws) {
+  AcDbDatabase* db = entityId.isNull() ? nullptr : acdbDatabaseBySerial(entityId.dbSerial());
+  return db && db->impl().planIndex.draws(db->impl(), entityId.slot(), draws);
 }

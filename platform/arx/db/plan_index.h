@@ -32,6 +32,8 @@ class AcDbPlanIndex {
   // The slot's box; false when it has none (not a live model-space entity, open for write,
   // nothing to measure).
   bool box(AcDbDatabaseImpl& im, std::uint32_t slot, AcDbPlanBox& out);
+  // Whether the slot's entity draws anything; false when the index cannot tell (no box).
+  bool draws(AcDbDatabaseImpl& im, std::uint32_t slot, bool& out);
 
  private:
   enum State : std::uint8_t { kOut, kIndexed, kUnmeasured };
@@ -40,6 +42,7 @@ class AcDbPlanIndex {
     std::uint32_t pos = kNoPos;  // place in model space
     State state = kOut;
     bool dirty = false;
+    bool drew = false;  // the entity draws something (the box may also hold extents alone)
     AcDbPlanBox box{};
   };
   struct Tree;

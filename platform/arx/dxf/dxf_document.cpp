@@ -59,8 +59,10 @@ std::string Show(const Tag& t) { return std::to_string(t.code) + " " + std::stri
 
 class Parser {
  public:
-  Parser(const Tags& tags, Document& doc, std::string& error, Reports& reports)
-      : tags_(tags), doc_(doc), error_(error), reports_(reports) {}
+  Parser(TagStream& tags, Document& doc, std::string& error, Reports& reports)
+      : tags_(tags), doc_(doc), error_(error), reports_(reports) {
+    handles_.reserve(tags.size() / 12);  // about a record in a dozen tags
+  }
 
   bool Run() {
     while (i_ < tags_.size()) {
@@ -84,6 +86,7 @@ class Parser {
       if (i_ >= tags_.size())
         return Fail(At(section_line, "the " + name + " section is not closed by \"0 ENDSEC\""));
       ++i_;  // ENDSEC
+      Consumed();
     }
     CheckReferences();
     return true;
@@ -115,13 +118,13 @@ class Parser {
 
   bool ReadHeader() {
     while (i_ < tags_.size() && !AtEndSec()) {
-      const Tag& t = tags_[i_];
+      Tag& t = tags_[i_];
       if (t.code == 0) return Fail(At(t.line, "\"" + Show(t) + "\" inside the HEADER section"));
       if (t.code == 9) {
         doc_.header.push_back({std::string(TrimSpaces(t.value)), {}, t.line});
       } else {
         if (doc_.header.empty()) return Fail(At(t.line, "header value before any \"9\" variable name"));
-        doc_.header.back().values.push_back(t);
+        doc_.header.back().values.push_back(std::move(t));
       }
       ++i_;
     }
@@ -130,7 +133,7 @@ class Parser {
 
   bool ReadRaw(const std::string& name) {
     RawSection s{name, {}};
-    while (i_ < tags_.size() && !AtEndSec()) s.tags.push_back(tags_[i_++]);
+    while (i_ < tags_.size() && !AtEndSec()) s.tags.push_back(std::move(tags_[i_++]));
     doc_.other_sections.push_back(std::move(s));
     return true;
   }
@@ -142,8 +145,19 @@ class Parser {
     // A record without a type could only be written back as a damaged one.
     if (r.type.empty()) return Fail(At(r.line + 1, "a record without a type (an empty line after \"0\")"));
     ++i_;
-    while (i_ < tags_.size() && tags_[i_].code != 0) r.tags.push_back(tags_[i_++]);
+    // Counted first, so the record holds no spare room.
+    size_t end = i_;
+    while (end < tags_.size() && tags_[end].code != 0) ++end;
+    r.tags.reserve(end - i_);
+    for (; i_ < end; ++i_) r.tags.push_back(std::move(tags_[i_]));
+    Consumed();
     return Scan(r);
+  }
+
+  // The tags read so far are in records now.
+  void Consumed() {
+    tags_.erase(tags_.begin(), tags_.begin() + static_cast<std::ptrdiff_t>(i_));
+    i_ = 0;
   }
 
   bool ReadRecords(std::vector<Record>& into) {
@@ -300,16 +314,18 @@ class Parser {
     for (const Record* r : all) {
       for (size_t k = 0; k < r->xdata_at; ++k) {
         const Tag& t = r->tags[k];
+        const bool entry = t.code == 350 && r->type == "DICTIONARY";
+        const bool pointer = IsPointerCode(t.code);
+        if (!pointer && t.code != 330 && t.code != 360 && !entry) continue;
         const std::string group = std::to_string(t.code);
         uint64_t h;
-        if (IsPointerCode(t.code) && !ParseHandle(t.value, h)) {
+        if (pointer && !ParseHandle(t.value, h)) {
           reports_.Add("text " + r->type + " " + group, t.line + 1,
                        "group " + group + " of the " + r->type + " holds \"" +
                            std::string(TrimSpaces(t.value).substr(0, 40)) +
                            "\", not a handle; the record keeps it as written");
           continue;
         }
-        const bool entry = t.code == 350 && r->type == "DICTIONARY";
         if (t.code != 330 && t.code != 360 && !entry) continue;
         if (ParseHandle(t.value, h) && h != 0 && !handles_.count(h))
           reports_.Add("dangling " + r->type + " " + group, t.line,
@@ -319,7 +335,7 @@ class Parser {
     }
   }
 
-  const Tags& tags_;
+  TagStream& tags_;
   Document& doc_;
   std::string& error_;
   Reports& reports_;
@@ -330,10 +346,16 @@ class Parser {
 
 }  // namespace
 
-bool ParseDocument(const Tags& tags, Document& doc, std::string& error, Reports& reports) {
+bool ParseDocument(TagStream&& tags, Document& doc, std::string& error, Reports& reports) {
   doc = Document{};
   error.clear();
-  return Parser(tags, doc, error, reports).Run();
+  const bool ok = Parser(tags, doc, error, reports).Run();
+  tags.clear();
+  return ok;
+}
+
+bool ParseDocument(const Tags& tags, Document& doc, std::string& error, Reports& reports) {
+  return ParseDocument(TagStream(tags.begin(), tags.end()), doc, error, reports);
 }
 
 }  // namespace dxf

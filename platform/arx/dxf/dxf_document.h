@@ -96,5 +96,7 @@ class Reports {
 // (330 owners, 360 hard owners, dictionary entries) and pointer groups that hold
 // no handle are not errors: they go to `reports`, once per cause.
 bool ParseDocument(const Tags& tags, Document& doc, std::string& error, Reports& reports);
+// The same, taking the tags from the stream as they go into records.
+bool ParseDocument(TagStream&& tags, Document& doc, std::string& error, Reports& reports);
 
 }  // namespace dxf

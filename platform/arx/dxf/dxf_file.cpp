@@ -15,7 +15,11 @@
 #include <cstring>
 #include <ctime>
 
+#include <string_view>
+#include <vector>
+
 #include "arx/db/database.h"
+#include "arx/dxf/dxf_tags.h"
 
 namespace dxf {
 namespace {
@@ -107,11 +111,13 @@ Status ReadDrawingFile(const std::string& path, std::unique_ptr<AcDbDatabase>& d
     ::close(fd);
     return st;
   }
-  std::string text;
-  text.reserve(static_cast<size_t>(info.st_size));
-  char buf[1 << 16];
+  // Split into tags as it is read: a large drawing's text is never held whole beside its tags.
+  TagStream tags;
+  DrawingTokenizer tokenizer(tags);
+  std::vector<char> buf(1 << 16);
+  bool more = true;
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = ::read(fd, buf.data(), buf.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       st.error = SysError("read", path);
@@ -119,10 +125,15 @@ Status ReadDrawingFile(const std::string& path, std::unique_ptr<AcDbDatabase>& d
       return st;
     }
     if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
+    // Read to the end all the same: a file that cannot be read is said as such first.
+    if (more) more = tokenizer.Feed(std::string_view(buf.data(), static_cast<size_t>(n)));
   }
   ::close(fd);
-  st = ReadDrawing(text, db);
+  if (!tokenizer.Finish()) {
+    st.error = path + ": " + tokenizer.error();
+    return st;
+  }
+  st = ReadDrawingTags(std::move(tags), db);
   if (!st.ok) st.error = path + ": " + st.error;
   return st;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arx/dxf/dxf_tags.h"
+
 class AcDbDatabase;
 
 namespace dxf {
@@ -31,6 +33,9 @@ struct Status {
 
 // Reads a drawing. On failure `db` is left empty.
 Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& db);
+// The same from the tags TokenizeDrawing (or DrawingTokenizer) split a file into; they are
+// taken as they are read.
+Status ReadDrawingTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& db);
 Status ReadDrawingFile(const std::string& path, std::unique_ptr<AcDbDatabase>& db);
 
 // Writes every live object of `db`. Objects must not be open for write by

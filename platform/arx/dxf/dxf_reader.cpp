@@ -51,7 +51,7 @@ struct Opened {
 
 class Reader {
  public:
-  Reader(const Document& doc, AcDbDatabase* db, Status& st, Reports& reports)
+  Reader(Document& doc, AcDbDatabase* db, Status& st, Reports& reports)
       : doc_(doc), db_(db), st_(st), reports_(reports) {}
 
   bool Run() {
@@ -65,7 +65,7 @@ class Reader {
     if (!ReadTableXData()) return false;
     for (const BlockDef& b : doc_.blocks)
       if (!ReadBlock(b)) return false;
-    if (!ReadEntities(doc_.entities, AcDbObjectId::kNull)) return false;
+    if (!ReadEntities(doc_.entities, AcDbObjectId::kNull, &doc_.entities)) return false;
     for (size_t k = 0; k < doc_.objects.size(); ++k)
       if (!ReadObject(doc_.objects[k], k == 0)) return false;
     if (!LinkExtensionDictionaries()) return false;
@@ -95,6 +95,7 @@ class Reader {
   }
 
   void CollectHandles() {
+    handles_.reserve(doc_.entities.size() + doc_.objects.size());
     uint64_t top = 0;
     auto add = [&](const Record& r) {
       if (r.handle) {
@@ -527,11 +528,15 @@ class Reader {
   }
 
   // The entities of a block, or of the ENTITIES section (`owner` null: each names its layout).
-  bool ReadEntities(const std::vector<Record>& records, AcDbObjectId owner) {
+  // `release` (the same records): each one's tags are freed once its object holds them, so a large
+  // drawing is not held twice; its sub-entities are copied into it first.
+  bool ReadEntities(const std::vector<Record>& records, AcDbObjectId owner, std::vector<Record>* release = nullptr) {
     for (size_t k = 0; k < records.size(); ++k) {
       const size_t subs = SubEntitiesAfter(records, k);
       if (!ReadEntity(records[k], owner.isNull() ? EntityOwner(records[k]) : owner, {records.data() + k + 1, subs}))
         return false;
+      if (release)
+        for (size_t j = k; j <= k + subs; ++j) Tags().swap((*release)[j].tags);
       k += subs;
     }
     return true;
@@ -690,6 +695,8 @@ class Reader {
     }
     if (k != r.xdata_at) return true;
     for (const auto& [tag, written] : pairs) {
+      // Spelled alike is the same value; most are, as this platform wrote the file.
+      if (TrimSpaces(tag->value) == written) continue;
       ValueType type;
       TypeOfCode(tag->code, type);
       bool same = true;
@@ -993,7 +1000,7 @@ class Reader {
     return true;
   }
 
-  const Document& doc_;
+  Document& doc_;
   AcDbDatabase* db_;
   Status& st_;
   Reports& reports_;
@@ -1016,22 +1023,26 @@ class Reader {
 
 }  // namespace
 
-Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
+Status ReadDrawingTags(TagStream&& tags, std::unique_ptr<AcDbDatabase>& out) {
   out.reset();
   Status st;
-  Tags tags;
-  if (!TokenizeDrawing(text, tags, st.error)) return st;
   Document doc;
   Reports reports;
-  if (!ParseDocument(tags, doc, st.error, reports)) return st;
-  tags.clear();
-  tags.shrink_to_fit();
+  if (!ParseDocument(std::move(tags), doc, st.error, reports)) return st;
   auto db = std::make_unique<AcDbDatabase>(false);
   if (!Reader(doc, db.get(), st, reports).Run()) return st;
   reports.AppendTo(st.warnings);
   st.ok = true;
   out = std::move(db);
   return st;
+}
+
+Status ReadDrawing(std::string_view text, std::unique_ptr<AcDbDatabase>& out) {
+  out.reset();
+  TagStream tags;
+  Status st;
+  if (!TokenizeDrawing(text, tags, st.error)) return st;
+  return ReadDrawingTags(std::move(tags), out);
 }
 
 }  // namespace dxf

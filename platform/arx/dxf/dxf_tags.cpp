@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -35,14 +36,18 @@ bool TypeOfCode(int code, ValueType& type) {
       {1006, 1009, ValueType::kString}, {1010, 1059, ValueType::kDouble},
       {1060, 1070, ValueType::kInt16}, {1071, 1071, ValueType::kInt32},
   };
-  for (const Range& r : kRanges) {
-    if (code < r.lo) return false;
-    if (code <= r.hi) {
-      type = r.type;
-      return true;
-    }
-  }
-  return false;
+  // Every tag of a file asks, so the ranges are spread into a table once.
+  static constexpr int kCodes = 1072;
+  static const auto kTable = [] {
+    std::array<signed char, kCodes> table;
+    table.fill(-1);
+    for (const Range& r : kRanges)
+      for (int c = r.lo; c <= r.hi; ++c) table[static_cast<size_t>(c)] = static_cast<signed char>(r.type);
+    return table;
+  }();
+  if (code < 0 || code >= kCodes || kTable[static_cast<size_t>(code)] < 0) return false;
+  type = static_cast<ValueType>(kTable[static_cast<size_t>(code)]);
+  return true;
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -369,7 +374,8 @@ bool CheckValue(const Tag& t, ValueType type, std::string& error) {
 
 // $ACADVER and $DWGCODEPAGE (and the line of its value) from the HEADER section, if the file
 // opens with one.
-void FindEncoding(const Tags& tags, std::string& version, std::string& codepage, int& codepageLine) {
+template <class TagList>
+void FindEncoding(const TagList& tags, std::string& version, std::string& codepage, int& codepageLine) {
   if (tags.size() < 2 || !(tags[0].code == 0 && tags[0].value == "SECTION") ||
       !(tags[1].code == 2 && TrimSpaces(tags[1].value) == "HEADER"))
     return;
@@ -385,58 +391,98 @@ void FindEncoding(const Tags& tags, std::string& version, std::string& codepage,
   }
 }
 
-}  // namespace
+// A code of one to four plain digits, as every writer spells them; anything else goes through
+// ParseInt, which takes the same and more.
+bool ShortCode(std::string_view text, int64_t& code) {
+  if (text.empty() || text.size() > 4) return false;
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  code = v;
+  return true;
+}
 
-bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
-  out.clear();
-  error.clear();
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  size_t pos = 0;
-  int line = 0;
-  auto next_line = [&](std::string_view& l) {
-    if (pos >= text.size()) return false;
-    size_t nl = text.find('\n', pos);
-    size_t end = nl == std::string_view::npos ? text.size() : nl;
-    l = text.substr(pos, end - pos);
+// The first pass over a file's lines: each code line checked and paired with its value line,
+// up to "0 EOF". Lines come one at a time, so a file can be split as it is read.
+template <class TagList>
+class LinePairs {
+ public:
+  LinePairs(TagList& out, std::string& error) : out_(out), error_(error) {}
+
+  // One line, without its line feed. False on an error, and once "0 EOF" was seen.
+  bool Line(std::string_view l) {
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    pos = nl == std::string_view::npos ? text.size() : nl + 1;
-    ++line;
+    ++line_;
+    if (!haveCode_) {
+      codeAt_ = line_;
+      std::string_view code_text = TrimSpaces(l);
+      if (!ShortCode(code_text, code_) &&
+          !ParseInt(code_text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), code_)) {
+        error_ = LineError(codeAt_, "group code \"" + std::string(code_text.substr(0, 40)) + "\" is not a number");
+        return false;
+      }
+      if (!TypeOfCode(static_cast<int>(code_), type_)) {
+        error_ = LineError(codeAt_, "group code " + std::to_string(code_) + " is not a valid code");
+        return false;
+      }
+      haveCode_ = true;
+      return true;
+    }
+    haveCode_ = false;
+    if (type_ == ValueType::kComment) return true;
+    if (code_ == 0 && TrimSpaces(l) == "EOF") {
+      sawEof_ = true;
+      return false;
+    }
+    out_.emplace_back(static_cast<int>(code_), std::string(l), codeAt_);
     return true;
-  };
-
-  std::vector<ValueType> types;
-  bool saw_eof = false;
-  std::string_view code_line, value_line;
-  while (next_line(code_line)) {
-    const int code_at = line;
-    std::string_view code_text = TrimSpaces(code_line);
-    int64_t code;
-    if (!ParseInt(code_text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), code)) {
-      error = LineError(code_at, "group code \"" + std::string(code_text.substr(0, 40)) + "\" is not a number");
-      return false;
-    }
-    ValueType type;
-    if (!TypeOfCode(static_cast<int>(code), type)) {
-      error = LineError(code_at, "group code " + std::to_string(code) + " is not a valid code");
-      return false;
-    }
-    if (!next_line(value_line)) {
-      error = LineError(code_at, "group code " + std::to_string(code) + " has no value line");
-      return false;
-    }
-    if (type == ValueType::kComment) continue;
-    if (code == 0 && TrimSpaces(value_line) == "EOF") {
-      saw_eof = true;
-      break;
-    }
-    out.emplace_back(static_cast<int>(code), std::string(value_line), code_at);
-    types.push_back(type);
-  }
-  if (!saw_eof) {
-    error = LineError(line + 1, "the file ends before \"0 EOF\" (truncated?)");
-    return false;
   }
 
+  // Every line of a whole text.
+  bool Text(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+      // Lines of a drawing file are a few bytes long: a plain scan beats a call per line.
+      const char* const begin = text.data() + pos;
+      const char* const stop = text.data() + text.size();
+      const char* p = begin;
+      while (p != stop && *p != '\n') ++p;
+      pos = p == stop ? text.size() : static_cast<size_t>(p - text.data()) + 1;
+      if (!Line(std::string_view(begin, static_cast<size_t>(p - begin)))) return false;
+    }
+    return true;
+  }
+
+  // The lines ended: true when they made a whole drawing.
+  bool End() {
+    if (!error_.empty()) return false;
+    if (haveCode_) {
+      error_ = LineError(codeAt_, "group code " + std::to_string(code_) + " has no value line");
+      return false;
+    }
+    if (!sawEof_) {
+      error_ = LineError(line_ + 1, "the file ends before \"0 EOF\" (truncated?)");
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  TagList& out_;
+  std::string& error_;
+  int line_ = 0;
+  bool haveCode_ = false, sawEof_ = false;
+  int64_t code_ = 0;
+  ValueType type_ = ValueType::kString;
+  int codeAt_ = 0;
+};
+
+// The second pass: the file's encoding from its header, every value checked against its code
+// and every text decoded to UTF-8.
+template <class TagList>
+bool CheckAndDecode(TagList& out, std::string& error) {
   std::string version, codepage;
   int codepageLine = 0;
   FindEncoding(out, version, codepage, codepageLine);
@@ -450,16 +496,18 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     }
   }
   std::string converted;
-  for (size_t k = 0; k < out.size(); ++k) {
-    Tag& t = out[k];
-    if (types[k] != ValueType::kString) {
+  for (Tag& t : out) {
+    // Known valid from the first pass; asked again rather than held for every tag.
+    ValueType type = ValueType::kString;
+    TypeOfCode(t.code, type);
+    if (type != ValueType::kString) {
       // Code 5 is a handle everywhere but in old dimension styles (a block
       // name there), so the record reader checks it where it is a handle.
       // Pointer groups are checked where a class reads them: other programs
       // put names there at times (a text style by name), which a record kept
       // as it came writes back unchanged.
-      const bool pointer = types[k] == ValueType::kHandle && t.code != 1005;
-      if (!pointer && !CheckValue(t, types[k], error)) return false;
+      const bool pointer = type == ValueType::kHandle && t.code != 1005;
+      if (!pointer && !CheckValue(t, type, error)) return false;
       continue;
     }
     bool ascii = true;
@@ -488,6 +536,89 @@ bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) {
     if (!utf8) t.value = DecodeEscapes(t.value);
   }
   return true;
+}
+
+template <class TagList>
+bool Tokenize(std::string_view text, TagList& out, std::string& error) {
+  out.clear();
+  error.clear();
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  LinePairs<TagList> pairs(out, error);
+  pairs.Text(text);
+  return pairs.End() && CheckAndDecode(out, error);
+}
+
+}  // namespace
+
+bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error) { return Tokenize(text, out, error); }
+bool TokenizeDrawing(std::string_view text, TagStream& out, std::string& error) { return Tokenize(text, out, error); }
+
+struct DrawingTokenizer::Impl {
+  Impl(TagStream& tags, std::string& message) : out(tags), pairs(tags, message) {}
+  TagStream& out;
+  LinePairs<TagStream> pairs;
+  std::string carry;  // the start of a line the last piece cut off
+  bool started = false, stopped = false;
+};
+
+DrawingTokenizer::DrawingTokenizer(TagStream& out) : impl_(std::make_unique<Impl>(out, error_)) { out.clear(); }
+
+DrawingTokenizer::~DrawingTokenizer() = default;
+
+bool DrawingTokenizer::Feed(std::string_view piece) {
+  Impl& im = *impl_;
+  if (im.stopped) return false;
+  if (!im.started) {
+    // The byte order mark, once the first three bytes are in.
+    im.carry.append(piece);
+    if (im.carry.size() < 3) return true;
+    im.started = true;
+    piece = im.carry;
+    if (piece.substr(0, 3) == "\xEF\xBB\xBF") piece.remove_prefix(3);
+    std::string first(piece);
+    im.carry.clear();
+    return Lines(first);
+  }
+  return Lines(piece);
+}
+
+bool DrawingTokenizer::Lines(std::string_view piece) {
+  Impl& im = *impl_;
+  size_t pos = 0;
+  while (pos < piece.size()) {
+    // Lines of a drawing file are a few bytes long: a plain scan beats a call per line.
+    size_t nl = pos;
+    while (nl < piece.size() && piece[nl] != '\n') ++nl;
+    if (nl == piece.size()) {
+      im.carry.append(piece.substr(pos));
+      return true;
+    }
+    bool more;
+    if (!im.carry.empty()) {
+      im.carry.append(piece.substr(pos, nl - pos));
+      more = im.pairs.Line(im.carry);
+      im.carry.clear();
+    } else {
+      more = im.pairs.Line(piece.substr(pos, nl - pos));
+    }
+    pos = nl + 1;
+    if (!more) {
+      im.stopped = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DrawingTokenizer::Finish() {
+  Impl& im = *impl_;
+  if (!im.stopped) {
+    std::string rest = std::move(im.carry);
+    im.carry.clear();
+    if (!im.started && rest.substr(0, 3) == "\xEF\xBB\xBF") rest.erase(0, 3);
+    if (!rest.empty()) im.pairs.Line(rest);
+  }
+  return im.pairs.End() && CheckAndDecode(im.out, error_);
 }
 
 }  // namespace dxf

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,15 +31,18 @@ bool TypeOfCode(int code, ValueType& type);
 // the line of the code in the source (0 for tags built in memory).
 struct Tag {
   int code = 0;
+  int line = 0;  // beside the code, so a drawing's millions of tags hold no padding
   std::string value;
-  int line = 0;
 
   Tag() = default;
-  Tag(int c, std::string v, int l = 0) : code(c), value(std::move(v)), line(l) {}
+  Tag(int c, std::string v, int l = 0) : code(c), line(l), value(std::move(v)) {}
   bool operator==(const Tag& o) const { return code == o.code && value == o.value; }
 };
 
 using Tags = std::vector<Tag>;
+// The tags of a whole file on their way into records: taken from the front as they are
+// parsed, so the file's tags and its records are not held twice.
+using TagStream = std::deque<Tag>;
 
 // Value parsing shared by the tokenizer and the record readers. Each returns
 // false when the text is not a value of that type; spaces around it are allowed.
@@ -59,6 +64,28 @@ std::string FormatHandle(uint64_t h);  // upper-case hex, no leading zeros
 // (999) are dropped. On failure `error` names the line, e.g.
 // "line 12: group code \"abc\" is not a number".
 bool TokenizeDrawing(std::string_view text, Tags& out, std::string& error);
+bool TokenizeDrawing(std::string_view text, TagStream& out, std::string& error);
+
+// The same for a file given piece by piece as it is read, so the whole text is never held:
+// Feed every piece (false once an error was found or "0 EOF" was seen: the rest is not
+// needed), then Finish (false with error() naming the line, as TokenizeDrawing does).
+class DrawingTokenizer {
+ public:
+  explicit DrawingTokenizer(TagStream& out);
+  ~DrawingTokenizer();
+  DrawingTokenizer(const DrawingTokenizer&) = delete;
+  DrawingTokenizer& operator=(const DrawingTokenizer&) = delete;
+
+  bool Feed(std::string_view piece);
+  bool Finish();
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Impl;
+  bool Lines(std::string_view piece);
+  std::string error_;
+  std::unique_ptr<Impl> impl_;
+};
 
 // True when `version` ($ACADVER, e.g. "AC1021") stores its text as UTF-8.
 bool VersionIsUtf8(std::string_view version);

@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -34,8 +35,9 @@ int Refuse(const std::wstring& message) {
   return RTERROR;
 }
 
-void AddOnce(AcDbObjectIdArray& set, const AcDbObjectId& id) {
-  if (!id.isNull() && !set.contains(id)) set.append(id);
+// The set keeps its order; the hash beside it keeps adding one id at a time linear.
+void AddOnce(AcDbObjectIdArray& set, std::unordered_set<AcDbObjectId>& held, const AcDbObjectId& id) {
+  if (!id.isNull() && held.insert(id).second) set.append(id);
 }
 
 const bool kRegistered = (acedRegisterHostCommand(L"-boundary", acedBoundaryCommand), true);
@@ -52,6 +54,7 @@ int acedBoundaryCommand(const resbuf* args) {
   State state = State::kMain;
   bool ownSet = false;
   AcDbObjectIdArray set;
+  std::unordered_set<AcDbObjectId> held;
   std::vector<AcGePoint3d> points;
   for (const resbuf* rb = args; rb != nullptr; rb = rb->rbnext) {
     const bool isText = rb->restype == RTSTR;
@@ -76,6 +79,7 @@ int acedBoundaryCommand(const resbuf* args) {
         if (isText && (text == L"N" || text == L"NEW")) {
           ownSet = true;
           set.setLogicalLength(0);
+          held.clear();
           state = State::kSelecting;
         } else if (isText && (text == L"E" || text == L"EVERYTHING")) {
           ownSet = false;
@@ -88,10 +92,10 @@ int acedBoundaryCommand(const resbuf* args) {
         break;
       case State::kSelecting:
         if (rb->restype == RTPICKS) {
-          for (const AcDbObjectId& id : AcEdSelection::members(rb->resval.rlname)) AddOnce(set, id);
+          for (const AcDbObjectId& id : AcEdSelection::members(rb->resval.rlname)) AddOnce(set, held, id);
         } else if (rb->restype == RTENAME) {
           AcDbObjectId id;
-          if (acdbGetObjectId(id, rb->resval.rlname) == Acad::eOk) AddOnce(set, id);
+          if (acdbGetObjectId(id, rb->resval.rlname) == Acad::eOk) AddOnce(set, held, id);
         } else if (isText && text.empty()) {
           state = State::kAdvanced;
         } else {

@@ -22,15 +22,17 @@ constexpr double kAngleTol = 1e-9;
 struct Bounds {
   double minX = std::numeric_limits<double>::infinity(), minY = std::numeric_limits<double>::infinity();
   double maxX = -std::numeric_limits<double>::infinity(), maxY = -std::numeric_limits<double>::infinity();
+  bool any = false;
   void add(double x, double y) {
+    any = true;
     minX = std::min(minX, x);
     minY = std::min(minY, y);
     maxX = std::max(maxX, x);
     maxY = std::max(maxY, y);
   }
-  // The extents, when anything was added.
+  // The extents, when anything was added (not finite when nothing added was).
   bool give(double& x0, double& y0, double& x1, double& y1) const {
-    if (minX > maxX) return false;
+    if (!any) return false;
     x0 = minX;
     y0 = minY;
     x1 = maxX;

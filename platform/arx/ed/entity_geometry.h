@@ -53,7 +53,7 @@ class AcEdEntityGeometry {
 // Draws the entity (open for read at least) into `out`.
 void AcEdCollectGeometry(AcDbEntity& entity, AcEdEntityGeometry& out);
 // The plan extents of what the entity draws, as AcEdEntityGeometry::extents gives them, without
-// keeping the drawing; false when it draws nothing.
+// keeping the drawing; false when it draws nothing (not finite when it draws no finite point).
 bool AcEdDrawnExtents(AcDbEntity& entity, double& minX, double& minY, double& maxX, double& maxY);
 // A point on the entity, for a pick that names no point; the origin when it draws nothing.
 AcGePoint3d AcEdPointOnEntity(AcDbEntity& entity);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -21,8 +22,26 @@ namespace {
 // for a set and the other way round.
 constexpr Adesk::Int64 kSetTag = 0x5353454C;  // "SSEL"
 
+// A set's members in the order they were added, with a hash of them so that adding one id at a
+// time stays linear in the set's size.
+struct SelSet {
+  std::vector<AcDbObjectId> ids;
+  std::unordered_set<AcDbObjectId> members;
+
+  SelSet() = default;
+  explicit SelSet(std::vector<AcDbObjectId> from) : ids(std::move(from)), members(ids.begin(), ids.end()) {}
+  void add(AcDbObjectId id) {
+    if (members.insert(id).second) ids.push_back(id);
+  }
+  bool holds(AcDbObjectId id) const { return members.count(id) != 0; }
+  void remove(AcDbObjectId id) {
+    members.erase(id);
+    ids.erase(std::find(ids.begin(), ids.end(), id));
+  }
+};
+
 struct Registry {
-  std::map<Adesk::Int64, std::vector<AcDbObjectId>> sets;
+  std::map<Adesk::Int64, SelSet> sets;
   Adesk::Int64 nextSet = 1;
   std::vector<AcDbObjectId> pickFirst;
   std::vector<AcDbObjectId> previous;
@@ -35,7 +54,7 @@ Registry& Reg() {
 
 AcDbDatabase* Db() { return acdbHostApplicationServices()->workingDatabase(); }
 
-std::vector<AcDbObjectId>* FindSet(const ads_name ss) {
+SelSet* FindSet(const ads_name ss) {
   if (!ss || ss[1] != kSetTag) return nullptr;
   auto it = Reg().sets.find(ss[0]);
   return it == Reg().sets.end() ? nullptr : &it->second;
@@ -43,7 +62,7 @@ std::vector<AcDbObjectId>* FindSet(const ads_name ss) {
 
 void NewSet(std::vector<AcDbObjectId> ids, ads_name ss) {
   Adesk::Int64 n = Reg().nextSet++;
-  Reg().sets[n] = std::move(ids);
+  Reg().sets[n] = SelSet(std::move(ids));
   ss[0] = n;
   ss[1] = kSetTag;
 }
@@ -319,9 +338,6 @@ std::vector<AcDbObjectId> InRectangle(const double a[3], const double b[3], bool
   return out;
 }
 
-void AddUnique(std::vector<AcDbObjectId>& set, AcDbObjectId id) {
-  if (std::find(set.begin(), set.end(), id) == set.end()) set.push_back(id);
-}
 
 // The live, visible model-space entity with this handle, or a null id.
 AcDbObjectId Pickable(const std::wstring& handleText, Reach reach) {
@@ -358,7 +374,7 @@ std::wstring Found(size_t found, size_t filtered) {
 }
 
 // Adds the ids the filter passes; the line telling how many were found and filtered out.
-std::wstring AddPassing(const std::vector<AcDbObjectId>& ids, const Filter* filter, std::vector<AcDbObjectId>& out) {
+std::wstring AddPassing(const std::vector<AcDbObjectId>& ids, const Filter* filter, SelSet& out) {
   size_t found = 0, filtered = 0;
   for (AcDbObjectId id : ids) {
     if (!FilterPasses(filter, id)) {
@@ -366,20 +382,20 @@ std::wstring AddPassing(const std::vector<AcDbObjectId>& ids, const Filter* filt
       continue;
     }
     ++found;
-    AddUnique(out, id);
+    out.add(id);
   }
   return Found(found + filtered, filtered);
 }
 
 // The user's selection from the script.
-int AskSelection(bool single, const Filter* filter, std::vector<AcDbObjectId>& out) {
+int AskSelection(bool single, const Filter* filter, SelSet& out) {
   AcEdSession& session = AcEdSession::instance();
   session.takeInitGet();
   return AcEdAskUntil(L"\nSelect objects: ", RTCAN, [&](const AcEdAnswer& a) -> std::optional<int> {
     switch (a.kind) {
       case AcEdAnswer::kEnter:
         session.echo(a);
-        return out.empty() ? RTERROR : RTNORM;
+        return out.ids.empty() ? RTERROR : RTNORM;
       case AcEdAnswer::kPick: {
         session.echo(a);
         std::vector<AcDbObjectId> picked;
@@ -402,7 +418,7 @@ int AskSelection(bool single, const Filter* filter, std::vector<AcDbObjectId>& o
         session.echoCancel();
         return RTCAN;
     }
-    if (single && !out.empty()) return RTNORM;
+    if (single && !out.ids.empty()) return RTNORM;
     return std::nullopt;
   });
 }
@@ -435,12 +451,14 @@ int acedSSGet(const ACHAR* mode, const void* pt1, const void* pt2, const resbuf*
   if (m.empty() || m == L":S") {
     AcEdSession& session = AcEdSession::instance();
     bool usePick = (session.commandFlags() & ACRX_CMD_USEPICKSET) != 0 && !Reg().pickFirst.empty();
+    SelSet asked;
     if (usePick) {
       for (AcDbObjectId id : Reg().pickFirst)
-        if (FilterPasses(f, id)) AddUnique(ids, id);
+        if (FilterPasses(f, id)) asked.add(id);
       Reg().pickFirst.clear();
     }
-    if (ids.empty()) rc = AskSelection(m == L":S", f, ids);
+    if (asked.ids.empty()) rc = AskSelection(m == L":S", f, asked);
+    ids = std::move(asked.ids);
   } else if (m == L"X") {
     for (const Candidate& c : Candidates(Reach::kAll, false))
       if (!f || f->eval(c.facts)) ids.push_back(c.id);
@@ -476,14 +494,14 @@ int acedSSFree(const ads_name ss) {
 int acedSSLength(const ads_name ss, Adesk::Int32* length) {
   auto* set = FindSet(ss);
   if (!set || !length) return RTERROR;
-  *length = static_cast<Adesk::Int32>(set->size());
+  *length = static_cast<Adesk::Int32>(set->ids.size());
   return RTNORM;
 }
 
 int acedSSName(const ads_name ss, Adesk::Int32 index, ads_name entity) {
   auto* set = FindSet(ss);
-  if (!set || !entity || index < 0 || static_cast<size_t>(index) >= set->size()) return RTERROR;
-  NameFromId((*set)[static_cast<size_t>(index)], entity);
+  if (!set || !entity || index < 0 || static_cast<size_t>(index) >= set->ids.size()) return RTERROR;
+  NameFromId(set->ids[static_cast<size_t>(index)], entity);
   return RTNORM;
 }
 
@@ -500,7 +518,7 @@ int acedSSAdd(const ads_name entity, const ads_name ss, ads_name result) {
   }
   auto* set = FindSet(ss);
   if (!set) return RTERROR;
-  if (haveEntity) AddUnique(*set, id);
+  if (haveEntity) set->add(id);
   result[0] = ss[0];
   result[1] = ss[1];
   return RTNORM;
@@ -510,9 +528,8 @@ int acedSSDel(const ads_name entity, const ads_name ss) {
   auto* set = FindSet(ss);
   AcDbObjectId id;
   if (!set || !IdFromName(entity, id)) return RTERROR;
-  auto it = std::find(set->begin(), set->end(), id);
-  if (it == set->end()) return RTERROR;
-  set->erase(it);
+  if (!set->holds(id)) return RTERROR;
+  set->remove(id);
   return RTNORM;
 }
 
@@ -520,7 +537,7 @@ int acedSSMemb(const ads_name entity, const ads_name ss) {
   auto* set = FindSet(ss);
   AcDbObjectId id;
   if (!set || !IdFromName(entity, id)) return RTERROR;
-  return std::find(set->begin(), set->end(), id) != set->end() ? RTNORM : RTERROR;
+  return set->holds(id) ? RTNORM : RTERROR;
 }
 
 int acedSSSetFirst(const ads_name pickSet, const ads_name) {
@@ -530,7 +547,7 @@ int acedSSSetFirst(const ads_name pickSet, const ads_name) {
   }
   auto* set = FindSet(pickSet);
   if (!set) return RTERROR;
-  Reg().pickFirst = *set;
+  Reg().pickFirst = set->ids;
   return RTNORM;
 }
 
@@ -658,16 +675,16 @@ void AcEdSelection::clearAll() {
 void AcEdSelection::clearPickFirst() { Reg().pickFirst.clear(); }
 
 bool AcEdSelection::setPickFirstByHandles(const std::vector<std::wstring>& handles, std::wstring& bad) {
-  std::vector<AcDbObjectId> ids;
+  SelSet ids;
   for (const auto& h : handles) {
     AcDbObjectId id = Pickable(h, Reach::kVisible);
     if (id.isNull()) {
       bad = h;
       return false;
     }
-    AddUnique(ids, id);
+    ids.add(id);
   }
-  Reg().pickFirst = std::move(ids);
+  Reg().pickFirst = std::move(ids.ids);
   return true;
 }
 
@@ -677,5 +694,5 @@ size_t AcEdSelection::liveSets() { return Reg().sets.size(); }
 
 std::vector<AcDbObjectId> AcEdSelection::members(const ads_name ss) {
   auto* set = FindSet(ss);
-  return set ? *set : std::vector<AcDbObjectId>();
+  return set ? set->ids : std::vector<AcDbObjectId>();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "arx/db/database.h"
 #include "arx/db/entity.h"
@@ -120,6 +121,9 @@ bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view, LayersShow
   const ByBox byBox = JudgeByBox(id, view);
   if (byBox == ByBox::kOff) return false;
   if (byBox == ByBox::kInside) return SeenInsideView(id, layers);
+  // An unbounded view sees whatever draws something: the plan index measured that with the box.
+  bool draws = false;
+  if (!view.bounded && acdbEntityDrawsInPlan(id, draws)) return draws && SeenInsideView(id, layers);
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return false;
   bool seen = e->visibility() == AcDb::kVisible && LayerShown(e->layerId(), layers);
@@ -141,16 +145,24 @@ bool SeenInView(const AcDbObjectId& id, const AcEdView::Window& view, LayersShow
 
 }  // namespace
 
-ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
+ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) { return InView(filter, nullptr); }
+
+ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInViewNear(const AcDbPlanBox& near, const resbuf* filter) {
+  return InView(filter, &near);
+}
+
+ArxDbgSelSet::SelSetStatus ArxDbgSelSet::InView(const resbuf* filter, const AcDbPlanBox* near) {
   ids_.removeAll();
   if (filter && !FilterUsable(filter)) return kRejected;
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return kNone;
   const AcEdView::Window& view = AcEdView::current();
   // Only what may reach the view, as the database's plan index tells, and for each whether its
-  // box lies inside the view.
+  // box lies inside the view. Near a rectangle, what meets it; each is then judged against the
+  // view by its box (SeenInView), as the whole selection judges it.
   auto modelSpace = [&](AcDbObjectIdArray& ids, std::vector<bool>& inside) {
-    if (view.bounded) db->modelSpaceIdsMeeting(AcDbPlanBox{view.minX, view.minY, view.maxX, view.maxY}, ids, &inside);
+    if (near) db->modelSpaceIdsMeeting(*near, ids);
+    else if (view.bounded) db->modelSpaceIdsMeeting(AcDbPlanBox{view.minX, view.minY, view.maxX, view.maxY}, ids, &inside);
     else db->modelSpaceIds(ids);
   };
   AcDbObjectIdArray candidates;
@@ -170,6 +182,15 @@ ArxDbgSelSet::SelSetStatus ArxDbgSelSet::SelEntInView(const resbuf* filter) {
     ads_name ss = {0, 0};
     if (acedSSGet(L"X", nullptr, nullptr, filter, ss) != RTNORM) return kNone;
     TakeSet(ss, candidates);
+    if (near) {
+      AcDbObjectIdArray meeting;
+      db->modelSpaceIdsMeeting(*near, meeting);
+      std::unordered_set<AcDbObjectId> kept(meeting.begin(), meeting.end());
+      AcDbObjectIdArray all = candidates;
+      candidates.setLogicalLength(0);
+      for (const AcDbObjectId& id : all)
+        if (kept.count(id)) candidates.append(id);
+    }
   } else {
     modelSpace(candidates, inside);
   }

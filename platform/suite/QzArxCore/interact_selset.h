@@ -9,6 +9,7 @@
 #include "arx/ge/point3d.h"
 
 struct resbuf;
+struct AcDbPlanBox;
 
 namespace QzFun::cad {
 
@@ -21,6 +22,9 @@ class ArxDbgSelSet {
   // Replace the set. kSelected when something was taken, kNone when nothing matched, kRejected
   // for a filter the selection cannot apply (nothing is taken then).
   SelSetStatus SelEntInView(const resbuf* filter = nullptr);
+  // The same, of the entities whose plan box meets `near` (and those without a box) only: what
+  // the whole selection would take there, found without looking at the rest of the drawing.
+  SelSetStatus SelEntInViewNear(const AcDbPlanBox& near, const resbuf* filter = nullptr);
   SelSetStatus crossingSelect(const AcGePoint3d& p1, const AcGePoint3d& p2, const resbuf* filter = nullptr);
   SelSetStatus windowSelect(const AcGePoint3d& p1, const AcGePoint3d& p2, const resbuf* filter = nullptr);
 
@@ -31,6 +35,7 @@ class ArxDbgSelSet {
   void clear() { ids_.removeAll(); }
 
  private:
+  SelSetStatus InView(const resbuf* filter, const AcDbPlanBox* near);
   SelSetStatus Rectangle(const wchar_t* mode, const AcGePoint3d& p1, const AcGePoint3d& p2, const resbuf* filter);
   AcDbObjectIdArray ids_;
 };

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace dxf {
 namespace {
@@ -63,6 +65,42 @@ TEST(DxfTags, RefusesBadLinesNamingTheLine) {
     std::string error;
     EXPECT_FALSE(TokenizeDrawing(c.text, tags, error)) << c.name;
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.name << ": " << error;
+  }
+}
+
+// A file read piece by piece gives the tags and the error of the whole text, wherever the
+// pieces are cut: inside a line, between the two bytes of a line end, inside the byte order mark.
+TEST(DxfTags, PiecesOfAFileGiveWhatTheWholeTextGives) {
+  const std::string texts[] = {
+      "\xEF\xBB\xBF  0\r\nSECTION\r\n999\r\na comment\r\n  2\r\nENTITIES\r\n 10\r\n  1.5 \r\n  0\r\nENDSEC\r\n"
+      "  0\r\nEOF\r\nanything after the end\r\n",
+      Wrap("  9\n$ACADVER\n  1\nAC1015\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n", "  8\n\xCF\xD6\xBD\xBD\n"),
+      "  0\nSECTION\nabc\nHEADER\n",
+      "  0\nSECTION\n  2",
+      "  0\nSECTION\n  2\nENTITIES\n",
+      "  0\nSECTION\n 70\n40000\n  0\nEOF\n",
+      "  0\nSECTION\n  0\nEOF",
+      "\xEF\xBB",
+      "",
+  };
+  for (const std::string& text : texts) {
+    Tags whole;
+    std::string wholeError;
+    const bool ok = TokenizeDrawing(text, whole, wholeError);
+    for (size_t piece = 1; piece <= text.size() + 1; ++piece) {
+      TagStream tags;
+      DrawingTokenizer tokenizer(tags);
+      for (size_t at = 0; at < text.size(); at += piece) tokenizer.Feed(std::string_view(text).substr(at, piece));
+      const std::string what = "piece " + std::to_string(piece) + " of \"" + text.substr(0, 20) + "\"";
+      EXPECT_EQ(tokenizer.Finish(), ok) << what;
+      EXPECT_EQ(tokenizer.error(), wholeError) << what;
+      if (!ok) continue;
+      ASSERT_EQ(tags.size(), whole.size()) << what;
+      for (size_t k = 0; k < whole.size(); ++k) {
+        EXPECT_EQ(tags[k], whole[k]) << what << ", tag " << k;
+        EXPECT_EQ(tags[k].line, whole[k].line) << what << ", tag " << k;
+      }
+    }
   }
 }
 

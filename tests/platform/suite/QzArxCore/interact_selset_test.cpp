@@ -54,6 +54,28 @@ TEST_F(SelSetTest, UnboundedViewShowsEverythingVisible) {
   EXPECT_EQ(InView(nullptr, QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, outside, crossing, box}));
 }
 
+// An entity with extents that draws nothing: the plan index holds a box for it, yet an unbounded
+// view, which sees what draws something, does not show it.
+class CExtentsOnly : public AcDbEntity {
+ public:
+  RX_DECLARE_RUNTIME(CExtentsOnly);
+
+ protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override { return Adesk::kTrue; }
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override {
+    extents.set(AcGePoint3d(100, 800, 0), AcGePoint3d(300, 900, 0));
+    return Acad::eOk;
+  }
+};
+RX_DEFINE_RUNTIME(CExtentsOnly, AcDbEntity, 0, 0, 0, L"TESTEXTENTSONLY", L"test")
+
+TEST_F(SelSetTest, UnboundedViewDoesNotShowWhatDrawsNothingThoughItHasABox) {
+  const AcDbObjectId blank = Append(new CExtentsOnly());
+  AcDbPlanBox b;
+  ASSERT_TRUE(acdbEntityPlanBox(blank, b));
+  EXPECT_EQ(InView(nullptr, QzFun::cad::ArxDbgSelSet::kSelected), (AcDbObjectIdArray{inside, outside, crossing, box}));
+}
+
 TEST_F(SelSetTest, TypeFilterNamesTheDxfTypesInAnyCase) {
   AcEdView::set(0, 0, 1000, 1000);
   AcRbHolder lines(acutBuildList(RTDXF0, L"line", 0));
@@ -174,6 +196,26 @@ class InViewAsScan : public InteractTest, public ::testing::WithParamInterface<I
     return ids;
   }
 
+  AcDbObjectIdArray InViewNear(const AcDbPlanBox& near, const resbuf* filter) {
+    QzFun::cad::ArxDbgSelSet set;
+    set.SelEntInViewNear(near, filter);
+    AcDbObjectIdArray ids;
+    set.asArray(ids);
+    return ids;
+  }
+
+  // Those of `ids` whose plan box meets `near`, and those without a box.
+  static AcDbObjectIdArray Meeting(const AcDbObjectIdArray& ids, const AcDbPlanBox& near) {
+    AcDbObjectIdArray out;
+    for (const AcDbObjectId& id : ids) {
+      AcDbPlanBox b;
+      if (!acdbEntityPlanBox(id, b) ||
+          (b.minX <= near.maxX && near.minX <= b.maxX && b.minY <= near.maxY && near.minY <= b.maxY))
+        out.append(id);
+    }
+    return out;
+  }
+
   void Edit() {
     const AcDbObjectIdArray live = Live();
     const AcDbObjectId id = live[Int(0, live.length() - 1)];
@@ -202,6 +244,12 @@ TEST_P(InViewAsScan, TakesWhatLookingAtEveryEntityTakes) {
     EXPECT_EQ(InView(nullptr), Scan({}, false)) << "round " << round;
     EXPECT_EQ(InView(lines.get()), Scan({L"LINE", L"QZACBAN"}, false)) << "round " << round;
     EXPECT_EQ(InView(onZero.get()), Scan({}, true)) << "round " << round;
+    // Near a rectangle, part inside the view or all outside it: what the whole selection takes there.
+    const double nx = Int(-3000, 9000) + 0.25, ny = Int(-3000, 9000) + 0.25;
+    const AcDbPlanBox near{nx, ny, nx + Int(0, 3000), ny + Int(0, 3000)};
+    EXPECT_EQ(InViewNear(near, nullptr), Meeting(InView(nullptr), near)) << "round " << round;
+    EXPECT_EQ(InViewNear(near, lines.get()), Meeting(InView(lines.get()), near)) << "round " << round;
+    EXPECT_EQ(InViewNear(near, onZero.get()), Meeting(InView(onZero.get()), near)) << "round " << round;
     Edit();
   }
 }

@@ -1,6 +1,7 @@
 // The region kernel sees the library's entities without any caller registering them: outlines of
 // slabs, holes, rafts, excavations, basement ranges and columns, the strips, faces and centre
 // lines of walls, beams and other line entities.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -230,6 +231,86 @@ TEST(LineStripTest, OutlineAndExtentsFollowChangesAfterARead) {
   // A transform moves the stored line; the next read sees it.
   ASSERT_EQ(wall.transformBy(AcGeMatrix3d::translation(AcGeVector3d(1000, 0, 0))), Acad::eOk);
   EXPECT_NEAR(extents().minPoint().x, e.minPoint().x + 1000.0, 1e-6);
+}
+
+// The tracer looks at what lies near the point first; the region it gives is the one the whole
+// set gives: a room of a grid of lines, a large hall among the squares standing in it (the
+// windows grow past them to the hall's sides), a square inside the hall, a point outside
+// everything.
+TEST_F(KernelGeometryTest, BoundaryTracerNearThePointGivesWhatTheWholeSetGives) {
+  AcDbObjectIdArray set;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    set.append(Append(new AcDbLine(Pt(x1, y1), Pt(x2, y2))));
+  };
+  auto square = [&](double x, double y, double side) {
+    line(x, y, x + side, y);
+    line(x + side, y, x + side, y + side);
+    line(x + side, y + side, x, y + side);
+    line(x, y + side, x, y);
+  };
+  // A grid of 10 x 10 rooms of 4 m.
+  for (int i = 0; i <= 10; ++i) {
+    line(0, i * 4000.0, 40000, i * 4000.0);
+    line(i * 4000.0, 0, i * 4000.0, 40000);
+  }
+  // A hall of 60 m by 40 m east of it, six squares of 3 m in it.
+  square(100000, 0, 60000);
+  for (double x : {120000.0, 130000.0, 140000.0})
+    for (double y : {10000.0, 40000.0}) square(x, y, 3000);
+  // A triangle south of the hall whose long side reaches the point's first window, its far
+  // corner cut off by a short line that does not.
+  line(100000, -100000, 200000, -100000);
+  line(200000, -100000, 100000, -60000);
+  line(100000, -60000, 100000, -100000);
+  line(180000, -100000, 180000, -92000);
+  AcDbPlanBox box;
+  ASSERT_TRUE(acdbEntityPlanBox(set[0], box)) << "the plan index holds the lines";
+  struct Case {
+    const char* name;
+    AcGePoint3d pt;
+    bool found;
+  } cases[] = {
+      {"grid room", Pt(18000, 22000), true},
+      {"hall among its squares", Pt(110000, 30000), true},
+      {"square in the hall", Pt(131500, 41500), true},
+      {"triangle cut beyond the first window", Pt(102000, -95000), true},
+      {"outside everything", Pt(80000, 100000), false},
+  };
+  // The whole set traced at once.
+  CGeBorderArray borders;
+  for (const AcDbObjectId& id : set) qzcad::EntityBorders(id, borders);
+  // An outline from its lowest, leftmost corner, anticlockwise.
+  auto normal = [](const AcDbPolyline& pl) {
+    std::vector<AcGePoint2d> v;
+    for (unsigned i = 0; i < pl.numVerts(); ++i) {
+      AcGePoint2d p;
+      pl.getPointAt(i, p);
+      v.push_back(p);
+    }
+    double twice = 0;
+    for (size_t i = 0; i < v.size(); ++i) twice += v[i].x * v[(i + 1) % v.size()].y - v[(i + 1) % v.size()].x * v[i].y;
+    if (twice < 0) std::reverse(v.begin(), v.end());
+    std::rotate(v.begin(), std::min_element(v.begin(), v.end(), [](const AcGePoint2d& a, const AcGePoint2d& b) {
+                  return a.y < b.y || (a.y == b.y && a.x < b.x);
+                }), v.end());
+    return v;
+  };
+  for (const Case& c : cases) {
+    CAreaOprFast analysis;
+    CGeArea outer;
+    CGeAreaArray inner;
+    const bool whole = analysis.GetBoundArea(c.pt, borders, outer, inner) != 0;
+    EXPECT_EQ(whole, c.found) << c.name;
+    AcDbPolyline got;
+    EXPECT_EQ(qzcad::TraceBoundary(set, c.pt, got), whole) << c.name;
+    if (!whole) continue;
+    outer.Adjust(1);
+    AcDbPolyline expected;
+    ASSERT_EQ(outer.GetPoly(expected), 1) << c.name;
+    const std::vector<AcGePoint2d> a = normal(got), b = normal(expected);
+    ASSERT_EQ(a.size(), b.size()) << c.name;
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(a[i].isEqualTo(b[i])) << c.name << ", vertex " << i;
+  }
 }
 
 }  // namespace
