@@ -764,6 +764,37 @@ OpStatus Repair(const Loop& loop, std::vector<Shape>& out, const EngineOptions& 
   return st;
 }
 
+void MeetPairs(const std::vector<Shape>& shapes, const std::vector<std::pair<int, int>>& pairs, double tol,
+               std::vector<char>& meet, const EngineOptions& opt) {
+  meet.assign(pairs.size(), 0);
+  // Built on first use; a shape the engine refuses stays out of every pair.
+  std::vector<Geom> geoms(shapes.size());
+  std::vector<char> state(shapes.size(), 0);  // 0 not yet, 1 built, 2 refused
+  Sources S;
+  auto geom = [&](int i) -> const GEOSGeometry* {
+    const size_t k = static_cast<size_t>(i);
+    if (state[k] == 0) {
+      state[k] = 2;
+      if (CheckInput(std::vector<Shape>{shapes[k]}).ok &&
+          Guard([&] { geoms[k] = ShapeGeom(shapes[k], S, opt.sagitta); }).ok && geoms[k])
+        state[k] = 1;
+    }
+    return state[k] == 1 ? geoms[k].get() : nullptr;
+  };
+  GEOSContextHandle_t h = Ctx();
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const GEOSGeometry* a = geom(pairs[p].first);
+    const GEOSGeometry* b = a ? geom(pairs[p].second) : nullptr;
+    if (!b) continue;
+    // Two boxes grown by tol that do not meet leave the two in groups of their own.
+    Box ba = BoxOf(shapes[static_cast<size_t>(pairs[p].first)].outer), bb = BoxOf(shapes[static_cast<size_t>(pairs[p].second)].outer);
+    ba.Grow(tol);
+    bb.Grow(tol);
+    if (!ba.Overlaps(bb)) continue;
+    meet[p] = GEOSDistanceWithin_r(h, a, b, tol) == 1 ? 1 : 0;
+  }
+}
+
 OpStatus TouchGroups(const std::vector<Shape>& shapes, double tol, std::vector<std::vector<int>>& groups,
                      const EngineOptions& opt) {
   groups.clear();
