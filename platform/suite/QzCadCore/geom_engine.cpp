@@ -630,6 +630,43 @@ OpStatus FaceAt(const std::vector<Seg>& borders, Pt p, Shape& face, bool& found,
   });
 }
 
+namespace {
+// Shapes whose boxes share no inside at all can only meet along their borders: their union may
+// be a coverage union, which GEOS refuses (null) when they do not match edge for edge.
+bool BoxesApart(const std::vector<Shape>& shapes) {
+  if (shapes.size() < 2) return false;
+  std::vector<Box> boxes;
+  boxes.reserve(shapes.size());
+  for (const Shape& s : shapes) {
+    if (s.outer.size() < 3) return false;
+    for (const Vtx& v : s.outer)
+      if (v.bulge != 0) return false;
+    boxes.push_back(BoxOf(s.outer));
+  }
+  BoxIndex index;
+  index.Build(boxes);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i];
+    bool apart = true;
+    index.Query(b, [&](int j) {
+      const Box& o = boxes[static_cast<size_t>(j)];
+      if (static_cast<size_t>(j) != i && b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) apart = false;
+      return apart;
+    });
+    if (!apart) return false;
+  }
+  return true;
+}
+
+Geom CoverageUnionOf(const GEOSGeometry* g) {
+  gx::ClearError();
+  GEOSGeometry* r = GEOSCoverageUnion_r(Ctx(), g);
+  if (!r) return nullptr;
+  Geom out(r);
+  return gx::IsValid(out.get()) ? std::move(out) : nullptr;
+}
+}  // namespace
+
 OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const EngineOptions& opt) {
   out.clear();
   OpStatus st = CheckInput(a);
@@ -639,7 +676,10 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
     Sources S;
     Geom g = ShapesGeom(a, S, opt.sagitta);
     S.Build();
-    Geom u = UnionOf(g.get(), opt.grid);
+    // Touching outlines side by side (slabs to merge) need no noding: the coverage union is
+    // much the faster; anything else, or what it refuses, goes the general way.
+    Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    if (!u) u = UnionOf(g.get(), opt.grid);
     ShapesOf(u.get(), S, got);
   });
   if (st.ok) out = std::move(got);

@@ -59,6 +59,22 @@ std::vector<BoolCase> Cases() {
        kLens, 1, 4},
       {"disjoint squares stay two", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))}, {fx::S(fx::Rect(20, 0, 30, 10, 4))}, 200, 2, 0},
       {"squares sharing an edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))}, {fx::S(fx::Rect(10, 0, 20, 10, 4))}, 200, 1, 0},
+      // Side by side without overlap but not edge for edge: the fast way for touching outlines
+      // cannot take these.
+      {"two squares on one long edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 20, 10))},
+       {fx::S(fx::Rect(0, 10, 10, 20, 4)), fx::S(fx::Rect(10, 10, 20, 20, 8))}, 400, 1, 0},
+      {"squares sharing part of an edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))},
+       {fx::S(fx::Rect(10, 5, 20, 15, 4))}, 200, 1, 0},
+      {"a grid of squares merges into one", Op::Union,
+       {fx::S(fx::Rect(0, 0, 10, 10)), fx::S(fx::Rect(10, 0, 20, 10, 4)), fx::S(fx::Rect(20, 0, 30, 10, 8))},
+       {fx::S(fx::Rect(0, 10, 10, 20, 12)), fx::S(fx::Rect(10, 10, 20, 20, 16)), fx::S(fx::Rect(20, 10, 30, 20, 20))},
+       600, 1, 0},
+      {"a ring of squares round a courtyard", Op::Union,
+       {fx::S(fx::Rect(0, 0, 10, 10)), fx::S(fx::Rect(10, 0, 20, 10, 4)), fx::S(fx::Rect(20, 0, 30, 10, 8)),
+        fx::S(fx::Rect(0, 10, 10, 20, 12))},
+       {fx::S(fx::Rect(20, 10, 30, 20, 16)), fx::S(fx::Rect(0, 20, 10, 30, 20)), fx::S(fx::Rect(10, 20, 20, 30, 24)),
+        fx::S(fx::Rect(20, 20, 30, 30, 28))},
+       800, 1, 0},
   };
 }
 
