@@ -268,6 +268,25 @@ int CGeArea::IntersectWith(const CGeArea& other, double tol) const {
   return anyIn && anyOut ? 1 : 0;
 }
 
+int CGeArea::CrossesOrCovers(const CGeArea& other, double tol) const {
+  // A's borders against B's loop: a stretch inside means B crosses A (a stretch outside too) or
+  // covers it (none outside); without one, B covers A exactly when nothing lies outside.
+  auto oneWay = [tol](const CGeArea& a, const CGeArea& b) {
+    qzgeo::Loop l = LoopOf(b);
+    if (l.size() < 2) return false;
+    bool anyOut = false;
+    for (const CGeBorder& e : a.borders_) {
+      if (e.IsNull()) continue;
+      bool on, in, out;
+      Classify(l, ToSeg(e), tol, on, in, out);
+      if (in) return true;
+      anyOut = anyOut || out;
+    }
+    return !anyOut && !a.IsEmpty() && !b.IsEmpty();
+  };
+  return oneWay(other, *this) || oneWay(*this, other) ? 1 : 0;
+}
+
 int CGeArea::IsCover(const CGeArea& other, double tol) const {
   if (other.IsEmpty() || IsEmpty()) return 0;
   qzgeo::Loop l = LoopOf(*this);

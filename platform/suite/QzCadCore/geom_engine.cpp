@@ -631,10 +631,14 @@ OpStatus FaceAt(const std::vector<Seg>& borders, Pt p, Shape& face, bool& found,
 }
 
 namespace {
+// Below this many shapes the general union is quick enough, and its outlines start where they
+// always have.
+constexpr size_t kCoverageFrom = 64;
+
 // Shapes whose boxes share no inside at all can only meet along their borders: their union may
 // be a coverage union, which GEOS refuses (null) when they do not match edge for edge.
 bool BoxesApart(const std::vector<Shape>& shapes) {
-  if (shapes.size() < 2) return false;
+  if (shapes.size() < kCoverageFrom) return false;
   std::vector<Box> boxes;
   boxes.reserve(shapes.size());
   for (const Shape& s : shapes) {
@@ -658,6 +662,15 @@ bool BoxesApart(const std::vector<Shape>& shapes) {
   return true;
 }
 
+// A loop turned to start at its lowest vertex, the leftmost of those.
+void StartLowLeft(Loop& l) {
+  if (l.empty()) return;
+  size_t best = 0;
+  for (size_t i = 1; i < l.size(); ++i)
+    if (l[i].y < l[best].y || (l[i].y == l[best].y && l[i].x < l[best].x)) best = i;
+  std::rotate(l.begin(), l.begin() + static_cast<long>(best), l.end());
+}
+
 Geom CoverageUnionOf(const GEOSGeometry* g) {
   gx::ClearError();
   GEOSGeometry* r = GEOSCoverageUnion_r(Ctx(), g);
@@ -676,11 +689,18 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
     Sources S;
     Geom g = ShapesGeom(a, S, opt.sagitta);
     S.Build();
-    // Touching outlines side by side (slabs to merge) need no noding: the coverage union is
-    // much the faster; anything else, or what it refuses, goes the general way.
+    // Many touching outlines side by side (slabs to merge, the rooms of a floor) need no noding:
+    // the coverage union is much the faster; anything else, or what it refuses, goes the general
+    // way. Its loops start at their lowest-left vertex.
     Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    const bool coverage = u != nullptr;
     if (!u) u = UnionOf(g.get(), opt.grid);
     ShapesOf(u.get(), S, got);
+    if (coverage)
+      for (Shape& sh : got) {
+        StartLowLeft(sh.outer);
+        for (Loop& h : sh.holes) StartLowLeft(h);
+      }
   });
   if (st.ok) out = std::move(got);
   return st;

@@ -9,6 +9,7 @@
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/border.h"
 
+class AcDbExtents;
 class AcDbPolyline;
 
 namespace QzPoly {
@@ -83,6 +84,8 @@ int IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& pl);
 int IsSelfIntersect(const AcDbPolyline& pl);
 // 1 when the outlines cross or one holds the other (within tol).
 int IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol);
+// The same with a's area and extents (null when it has none) taken once for many b.
+int IsIntersectOrCover(const CGeArea& a, const AcDbExtents* extentsA, const AcDbPolyline& b, double tol);
 
 }  // namespace QzPoly
 

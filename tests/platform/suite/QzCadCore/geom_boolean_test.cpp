@@ -59,22 +59,6 @@ std::vector<BoolCase> Cases() {
        kLens, 1, 4},
       {"disjoint squares stay two", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))}, {fx::S(fx::Rect(20, 0, 30, 10, 4))}, 200, 2, 0},
       {"squares sharing an edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))}, {fx::S(fx::Rect(10, 0, 20, 10, 4))}, 200, 1, 0},
-      // Side by side without overlap but not edge for edge: the fast way for touching outlines
-      // cannot take these.
-      {"two squares on one long edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 20, 10))},
-       {fx::S(fx::Rect(0, 10, 10, 20, 4)), fx::S(fx::Rect(10, 10, 20, 20, 8))}, 400, 1, 0},
-      {"squares sharing part of an edge merge", Op::Union, {fx::S(fx::Rect(0, 0, 10, 10))},
-       {fx::S(fx::Rect(10, 5, 20, 15, 4))}, 200, 1, 0},
-      {"a grid of squares merges into one", Op::Union,
-       {fx::S(fx::Rect(0, 0, 10, 10)), fx::S(fx::Rect(10, 0, 20, 10, 4)), fx::S(fx::Rect(20, 0, 30, 10, 8))},
-       {fx::S(fx::Rect(0, 10, 10, 20, 12)), fx::S(fx::Rect(10, 10, 20, 20, 16)), fx::S(fx::Rect(20, 10, 30, 20, 20))},
-       600, 1, 0},
-      {"a ring of squares round a courtyard", Op::Union,
-       {fx::S(fx::Rect(0, 0, 10, 10)), fx::S(fx::Rect(10, 0, 20, 10, 4)), fx::S(fx::Rect(20, 0, 30, 10, 8)),
-        fx::S(fx::Rect(0, 10, 10, 20, 12))},
-       {fx::S(fx::Rect(20, 10, 30, 20, 16)), fx::S(fx::Rect(0, 20, 10, 30, 20)), fx::S(fx::Rect(10, 20, 20, 30, 24)),
-        fx::S(fx::Rect(20, 20, 30, 30, 28))},
-       800, 1, 0},
   };
 }
 
@@ -105,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(Arcs, BooleanCase, ::testing::ValuesIn(Cases()), [](con
     if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return n;
 });
+
+TEST(Boolean, ManyTouchingSquaresMergeWhetherOrNotTheirEdgesMatch) {
+  // Ten by ten squares of 10, with the top row changed: whole (edges match edge for edge), moved
+  // by half a square (edges meet in part), as five squares of 20 (a square's edge over two), or
+  // with one square of the middle left out (a courtyard).
+  auto grid = [](int topRow) {
+    std::vector<Shape> s;
+    for (int j = 0; j < 10; ++j)
+      for (int i = 0; i < 10; ++i) {
+        if (topRow == 3 && j == 5 && i == 5) continue;
+        if (j == 9 && topRow == 1) {
+          s.push_back(fx::S(fx::Rect(i * 10 + 5, 90, i * 10 + 15, 100, s.size() * 4)));
+        } else if (j == 9 && topRow == 2) {
+          if (i % 2 == 0) s.push_back(fx::S(fx::Rect(i * 10, 90, i * 10 + 20, 100, s.size() * 4)));
+        } else {
+          s.push_back(fx::S(fx::Rect(i * 10, j * 10, i * 10 + 10, j * 10 + 10, s.size() * 4)));
+        }
+      }
+    return s;
+  };
+  struct Case {
+    const char* name;
+    int topRow;
+    double area;
+    size_t holes;
+  } cases[] = {
+      {"edge for edge", 0, 10000, 0},
+      {"top row moved by half", 1, 10000, 0},
+      {"top row of double squares", 2, 10000, 0},
+      {"a square left out", 3, 9900, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<Shape> out;
+    ASSERT_TRUE(Union(grid(c.topRow), out).ok) << c.name;
+    ASSERT_EQ(out.size(), 1u) << c.name;
+    EXPECT_NEAR(Area(out), c.area, 1e-6) << c.name;
+    EXPECT_EQ(out[0].holes.size(), c.holes) << c.name;
+    EXPECT_GT(SignedArea(out[0].outer), 0) << c.name;
+  }
+}
 
 TEST(Boolean, EdgesKeepTheirSource) {
   // Every edge of the union lies on the input edge whose tag it carries.
