@@ -163,6 +163,17 @@ int CJiaYeLogic_LB::GetJiaYeBH() {
   return read;
 }
 
+const CJiaYeLogic_LB::BeamOutline& CJiaYeLogic_LB::BeamOutlineOf(const AcDbObjectId& beam) {
+  auto it = m_mapBeamOutlines.find(beam);
+  if (it != m_mapBeamOutlines.end()) return it->second;
+  BeamOutline b;
+  AcDbPolyline outline;
+  TKPubFun::GetBound(beam, outline);
+  b.boxed = outline.getGeomExtents(b.box) == Acad::eOk;
+  b.area.ResignFrom(outline);
+  return m_mapBeamOutlines.emplace(beam, std::move(b)).first->second;
+}
+
 const CJiaYeLogic_LB::ComDefault& CJiaYeLogic_LB::BGDefaultOf(int comId) {
   auto it = m_mapBGDefaults.find(comId);
   if (it != m_mapBGDefaults.end()) return it->second;
@@ -174,15 +185,15 @@ const CJiaYeLogic_LB::ComDefault& CJiaYeLogic_LB::BGDefaultOf(int comId) {
 int CJiaYeLogic_LB::GetLiangOnBan(AcDbObjectId slab, const AcDbObjectIdArray& beams, AcDbObjectIdArray& out) {
   AcDbPolyline outline;
   TKPubFun::GetBound(slab, outline);
-  // The slab's area and box once for all its beams.
+  // The slab's area and box once for all its beams, a beam's once for all its slabs.
   CGeArea area;
   area.ResignFrom(outline);
   AcDbExtents box;
   const bool boxed = outline.getGeomExtents(box) == Acad::eOk;
   for (const AcDbObjectId& beam : beams) {
-    AcDbPolyline beamOutline;
-    TKPubFun::GetBound(beam, beamOutline);
-    if (QzPoly::IsIntersectOrCover(area, boxed ? &box : nullptr, beamOutline, kTouchTol)) out.append(beam);
+    const BeamOutline& b = BeamOutlineOf(beam);
+    if (QzPoly::IsIntersectOrCover(area, boxed ? &box : nullptr, b.area, b.boxed ? &b.box : nullptr, kTouchTol))
+      out.append(beam);
   }
   for (int i = out.length() - 1; i >= 0; --i) {
     TQzAcDbOpenAcTion<CQzAcLiang> guard;

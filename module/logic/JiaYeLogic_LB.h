@@ -8,6 +8,8 @@
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "mfc/collections.h"
+#include "arx/db/entity.h"
+#include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/border.h"
 
 class AcDbPolyline;
@@ -79,6 +81,14 @@ class CJiaYeLogic_LB {
     int graph = 0;
     double b = 0.0, h = 0.0;
   };
+  // A beam's outline as an area with its box; beams do not change while haunches are made.
+  struct BeamOutline {
+    CGeArea area;
+    AcDbExtents box;
+    bool boxed = false;
+  };
+  const BeamOutline& BeamOutlineOf(const AcDbObjectId& beam);
+  std::unordered_map<AcDbObjectId, BeamOutline> m_mapBeamOutlines;
   const ComDefault& BGDefaultOf(int comId);
   const HaunchSize& HaunchSizeOf(int comId);
   std::unordered_map<int, ComDefault> m_mapBGDefaults;

@@ -350,21 +350,22 @@ int QzPoly::IsSelfIntersect(const AcDbPolyline& pl) {
 }
 
 int QzPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
-  CGeArea aa;
+  CGeArea aa, bb;
+  AcDbExtents ea, eb;
+  const bool boxA = a.getGeomExtents(ea) == Acad::eOk, boxB = b.getGeomExtents(eb) == Acad::eOk;
   if (!aa.ResignFrom(a)) return 0;
-  AcDbExtents ea;
-  return IsIntersectOrCover(aa, a.getGeomExtents(ea) == Acad::eOk ? &ea : nullptr, b, tol);
+  bb.ResignFrom(b);
+  return IsIntersectOrCover(aa, boxA ? &ea : nullptr, bb, boxB ? &eb : nullptr, tol);
 }
 
-int QzPoly::IsIntersectOrCover(const CGeArea& aa, const AcDbExtents* ea, const AcDbPolyline& b, double tol) {
+int QzPoly::IsIntersectOrCover(const CGeArea& aa, const AcDbExtents* ea, const CGeArea& bb, const AcDbExtents* eb,
+                               double tol) {
   // Outlines whose boxes stay more than tol apart can neither cross nor hold one another.
-  AcDbExtents eb;
-  if (ea && b.getGeomExtents(eb) == Acad::eOk &&
-      (ea->minPoint().x > eb.maxPoint().x + tol || eb.minPoint().x > ea->maxPoint().x + tol ||
-       ea->minPoint().y > eb.maxPoint().y + tol || eb.minPoint().y > ea->maxPoint().y + tol))
+  if (ea && eb &&
+      (ea->minPoint().x > eb->maxPoint().x + tol || eb->minPoint().x > ea->maxPoint().x + tol ||
+       ea->minPoint().y > eb->maxPoint().y + tol || eb->minPoint().y > ea->maxPoint().y + tol))
     return 0;
-  CGeArea bb;
-  if (aa.IsEmpty() || !bb.ResignFrom(b)) return 0;
+  if (aa.IsEmpty() || bb.IsEmpty()) return 0;
   return aa.CrossesOrCovers(bb, tol);
 }
 
