@@ -501,8 +501,8 @@ std::vector<std::vector<std::pair<double, Pt>>> Contacts(const std::vector<Seg>&
 
 // Faces come from our own arrangement, which knows for every face edge the border it lies on: no
 // overlay is needed, and no lookup to find the sources again.
-void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Shape>& faces) {
-  CloseGaps(segs, opt.gapClose);
+// The borders as polylines for the planar faces: arcs as chords, cut where another's end touches.
+std::vector<std::vector<Pt>> ChainsOf(const std::vector<Seg>& segs, const EngineOptions& opt) {
   std::vector<std::vector<std::pair<double, Pt>>> touch = Contacts(segs);
   std::vector<std::vector<Pt>> chains(segs.size());
   std::vector<Pt> pts;
@@ -525,6 +525,12 @@ void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Sh
       c.push_back(pts[p]);
     }
   }
+  return chains;
+}
+
+void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Shape>& faces) {
+  CloseGaps(segs, opt.gapClose);
+  const std::vector<std::vector<Pt>> chains = ChainsOf(segs, opt);
   std::vector<planar::Face> got;
   std::string why;
   if (!planar::FacesOf(chains, opt.grid, got, why)) throw gx::EngineError("faces: " + why);
@@ -678,6 +684,54 @@ Geom CoverageUnionOf(const GEOSGeometry* g) {
   Geom out(r);
   return gx::IsValid(out.get()) ? std::move(out) : nullptr;
 }
+// Many overlapping outlines (the walls of a floor): the faces of all their edges, those inside
+// an outline kept and united by coverage, as they meet edge for edge. The general union nodes the
+// same edges again at every level of its cascade. Null when this way does not finish.
+constexpr size_t kFacesFrom = 4096;
+
+Geom UnionByFaces(const std::vector<Shape>& shapes, const EngineOptions& opt) {
+  std::vector<Seg> segs;
+  std::vector<Box> boxes;
+  boxes.reserve(shapes.size());
+  for (const Shape& sh : shapes) {
+    boxes.push_back(BoxOf(sh.outer));
+    auto add = [&](const Loop& l) {
+      for (size_t i = 0; i < l.size(); ++i) {
+        Seg e = EdgeOf(l, i);
+        if (Dist(e.a, e.b) > 0) segs.push_back(e);
+      }
+    };
+    add(sh.outer);
+    for (const Loop& hl : sh.holes) add(hl);
+  }
+  std::vector<planar::Face> faces;
+  std::string why;
+  if (!planar::FacesOf(ChainsOf(segs, opt), opt.grid, faces, why)) return nullptr;
+  BoxIndex index;
+  index.Build(boxes);
+  GEOSContextHandle_t h = Ctx();
+  std::vector<Geom> keep;
+  for (const planar::Face& f : faces) {
+    if (f.outer.pts.size() < 3) continue;
+    std::vector<std::vector<Pt>> rings{f.outer.pts};
+    for (const planar::Ring& r : f.holes)
+      if (r.pts.size() >= 3) rings.push_back(r.pts);
+    Geom poly = gx::Polygon(rings);
+    Geom ip(GEOSPointOnSurface_r(h, poly.get()));
+    double x = 0, y = 0;
+    if (!ip || !GEOSGeomGetX_r(h, ip.get(), &x) || !GEOSGeomGetY_r(h, ip.get(), &y)) return nullptr;
+    const Pt p{x, y};
+    bool inside = false;
+    index.Query(Box{x, y, x, y}, [&](int i) {
+      inside = Locate(shapes[static_cast<size_t>(i)], p, 0) == 1;
+      return !inside;
+    });
+    if (inside) keep.push_back(std::move(poly));
+  }
+  if (keep.empty()) return nullptr;
+  Geom kept = gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(keep));
+  return CoverageUnionOf(kept.get());
+}
 }  // namespace
 
 OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const EngineOptions& opt) {
@@ -693,6 +747,13 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
     // the coverage union is much the faster; anything else, or what it refuses, goes the general
     // way. Its loops start at their lowest-left vertex.
     Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    if (!u && a.size() >= kFacesFrom) {
+      try {
+        u = UnionByFaces(a, opt);
+      } catch (const gx::EngineError&) {
+        u = nullptr;
+      }
+    }
     const bool coverage = u != nullptr;
     if (!u) u = UnionOf(g.get(), opt.grid);
     ShapesOf(u.get(), S, got);

@@ -130,6 +130,46 @@ TEST(Boolean, ManyTouchingSquaresMergeWhetherOrNotTheirEdgesMatch) {
   }
 }
 
+TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
+  // 46 x 46 rooms of 4000 between walls 200 thick that overlap at every joint (4,324 walls), and
+  // apart from them a square ring, whose hole no wall covers, and a slab standing in the ring's
+  // hole without touching it.
+  constexpr int n = 46;
+  constexpr double bay = 4000, half = 100;
+  std::vector<Shape> walls;
+  for (int line = 0; line <= n; ++line)
+    for (int b = 0; b < n; ++b) {
+      const double at = line * bay, from = b * bay - half, to = (b + 1) * bay + half;
+      walls.push_back(fx::S(fx::Rect(from, at - half, to, at + half, walls.size() * 4)));
+      walls.push_back(fx::S(fx::Rect(at - half, from, at + half, to, walls.size() * 4)));
+    }
+  const double side = n * bay + 2 * half, room = bay - 2 * half;
+  const double floor = side * side - n * n * room * room;
+  Shape ring = fx::S(fx::Rect(300000, 0, 310000, 10000, 900000));
+  ring.holes.push_back(ReversedLoop(fx::Rect(302000, 2000, 308000, 8000, 900004)));
+  const Shape inner = fx::S(fx::Rect(303000, 3000, 307000, 7000, 900008));
+  struct Case {
+    const char* name;
+    std::vector<Shape> extra;
+    double area;
+    size_t pieces, holes;
+  } cases[] = {
+      {"the walls alone", {}, floor, 1, n * n},
+      {"with the ring and the slab in its hole", {ring, inner}, floor + 1e8 - 36e6 + 16e6, 3, n * n + 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<Shape> all = walls;
+    all.insert(all.end(), c.extra.begin(), c.extra.end());
+    std::vector<Shape> out;
+    ASSERT_TRUE(Union(all, out).ok) << c.name;
+    EXPECT_EQ(out.size(), c.pieces) << c.name;
+    size_t holes = 0;
+    for (const Shape& sh : out) holes += sh.holes.size();
+    EXPECT_EQ(holes, c.holes) << c.name;
+    EXPECT_NEAR(Area(out), c.area, 1e-3) << c.name;
+  }
+}
+
 TEST(Boolean, EdgesKeepTheirSource) {
   // Every edge of the union lies on the input edge whose tag it carries.
   Loop slab = fx::SlabWithSemicircleEnd(0);
