@@ -690,6 +690,14 @@ Geom CoverageUnionOf(const GEOSGeometry* g) {
 constexpr size_t kFacesFrom = 4096;
 
 Geom UnionByFaces(const std::vector<Shape>& shapes, const EngineOptions& opt) {
+  // Straight edges only: arcs keep the general way, which chords them as their refit expects.
+  for (const Shape& sh : shapes) {
+    for (const Vtx& v : sh.outer)
+      if (v.bulge != 0) return nullptr;
+    for (const Loop& hl : sh.holes)
+      for (const Vtx& v : hl)
+        if (v.bulge != 0) return nullptr;
+  }
   std::vector<Seg> segs;
   std::vector<Box> boxes;
   boxes.reserve(shapes.size());
