@@ -1,7 +1,9 @@
 // JOIN_BAN over a grid of touching slabs of one component: from the window pick through the
 // suite's generic slab selection to the one merged slab in the drawing. Each round starts from
-// a fresh drawing of the grid.
+// a fresh drawing of the grid. The anchor beside it: GEOS's unary union of the same outlines,
+// taken from the slabs of the same drawing.
 #include <benchmark/benchmark.h>
+#include <geos_c.h>
 
 #include <deque>
 #include <memory>
@@ -105,5 +107,45 @@ void BM_JoinBanGrid(benchmark::State& state) {
   state.counters["slabs"] = cols * rows;
 }
 BENCHMARK(BM_JoinBanGrid)->Args({20, 25})->Args({40, 50})->Unit(benchmark::kMillisecond);
+
+void BM_GeosUnaryUnionGrid(benchmark::State& state) {
+  const int cols = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
+  CString error;
+  CTKComponentManager::Instance()->LoadProjectSql(kProject, error);
+  bench::Module module;
+  auto db = std::make_unique<AcDbDatabase>(true, true);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  FillGrid(db.get(), cols, rows);
+  // The slabs' outlines as they are in the drawing, one polygon each.
+  GEOSContextHandle_t h = GEOS_init_r();
+  std::vector<GEOSGeometry*> polygons;
+  AcDbObjectIdArray ids;
+  db->modelSpaceIds(ids);
+  for (const AcDbObjectId& id : ids) {
+    CGeArea a;
+    if (!QzFun::GetArea(id, a) || a.GetBorderCount() < 3) continue;
+    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(a.GetBorderCount() + 1), 2);
+    for (int i = 0; i <= a.GetBorderCount(); ++i) {
+      const AcGePoint3d p = a.GetBorder(i % a.GetBorderCount()).GetPointBegin();
+      GEOSCoordSeq_setXY_r(h, seq, static_cast<unsigned>(i), p.x, p.y);
+    }
+    polygons.push_back(GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0));
+  }
+  GEOSGeometry* all = GEOSGeom_createCollection_r(h, GEOS_MULTIPOLYGON, polygons.data(), static_cast<unsigned>(polygons.size()));
+  double area = 0.0;
+  for (auto _ : state) {
+    GEOSGeometry* u = GEOSUnaryUnion_r(h, all);
+    if (u) GEOSArea_r(h, u, &area);
+    GEOSGeom_destroy_r(h, u);
+  }
+  GEOSGeom_destroy_r(h, all);
+  GEOS_finish_r(h);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  db.reset();
+  CTKComponentManager::Instance()->CloseProject();
+  if (area < cols * rows * kSlab * kSlab - 1.0) state.SkipWithError("the union does not cover the grid");
+  state.counters["slabs"] = cols * rows;
+}
+BENCHMARK(BM_GeosUnaryUnionGrid)->Args({20, 25})->Args({40, 50})->Unit(benchmark::kMillisecond);
 
 }  // namespace

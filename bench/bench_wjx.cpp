@@ -1,7 +1,10 @@
 // QZ_WJX_GENAUTO on a floor of hip roofs set side by side: n x m roofs of four sloped slabs each
-// (2,000 slabs for 25 x 20), every roof's ridges and hips and the valleys between the roofs found
-// again at each run, the ridge lines of the run before replaced.
+// (2,000 slabs for 25 x 20, 20,000 for 100 x 50), every roof's ridges and hips and the valleys
+// between the roofs found again at each run, the ridge lines of the run before replaced. The
+// peak_rss counter is the process's peak resident memory so far (getrusage), so the last case's
+// figure is the whole run's.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -90,7 +93,15 @@ void BM_WjxGenAuto(benchmark::State& state) {
   for (auto _ : state) CCmdsBanCommands::Instance()->WjxGenAuto();
   state.counters["slabs"] = 4.0 * n * m;
   state.counters["ridge_lines"] = floor.Ridges();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_WjxGenAuto)->Args({5, 5})->Args({10, 10})->Args({25, 20})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WjxGenAuto)
+    ->Args({5, 5})
+    ->Args({10, 10})
+    ->Args({25, 20})
+    ->Args({100, 50})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

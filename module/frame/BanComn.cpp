@@ -2,6 +2,8 @@
 // the pick-point check, the wall selection and the area outlines.
 #include "frame/BanComn.h"
 
+#include <unordered_set>
+
 #include "arx/ap/documents.h"
 #include "arx/db/polyline.h"
 #include "arx/ed/print.h"
@@ -15,12 +17,13 @@
 #include "suite/QzLogicKernel/tk_pub_interact.h"
 
 void RemoveIds(AcDbObjectIdArray& ids, const AcDbObjectIdArray& unwanted) {
-  for (int u = 0; u < unwanted.length(); ++u) {
-    // From the back, so removing an entry never skips the one after it.
-    for (int i = ids.length() - 1; i >= 0; --i) {
-      if (ids[i] == unwanted[u]) ids.removeAt(i);
-    }
-  }
+  if (ids.isEmpty() || unwanted.isEmpty()) return;
+  // A set, so that a list removed again and again as it grows stays linear.
+  const std::unordered_set<AcDbObjectId> drop(unwanted.begin(), unwanted.end());
+  int kept = 0;
+  for (int i = 0; i < ids.length(); ++i)
+    if (!drop.count(ids[i])) ids[kept++] = ids[i];
+  ids.setLogicalLength(kept);
 }
 
 void PopModuleResource() { acDocManager->popResourceHandle(); }

@@ -1,6 +1,7 @@
 // Ridge lines: the common edges of neighbouring sloped slabs sorted into ridges and valleys, or
 // picked slab edges, lifted onto the slab's plane and joined with the ridge lines they touch.
 #include <cmath>
+#include <unordered_set>
 
 #include "arx/db/database.h"
 #include "frame/BanComn.h"
@@ -72,13 +73,16 @@ int CCompLogicBan::GenWjxAuto(AcArray<AcDbObjectId>& ids) {
     return s;
   };
 
-  AcDbObjectIdArray done;
+  // A set: the slabs handled grow to all of them.
+  std::unordered_set<AcDbObjectId> done;
   AcArray<AcDbObjectId> ridges1, ridges2;
   for (int k = 0; k < neighbours.GetCount(); ++k) {
     const AcDbObjectId a = neighbours.GetKeyAt(k);
-    done.append(a);
-    AcDbObjectIdArray others = neighbours.GetValueAt(k) ? *neighbours.GetValueAt(k) : AcDbObjectIdArray();
-    RemoveIds(others, done);
+    done.insert(a);
+    AcDbObjectIdArray others;
+    if (const auto near = neighbours.GetValueAt(k))
+      for (const AcDbObjectId& b : *near)
+        if (!done.count(b)) others.append(b);
     const SlabSurface sa = surface(a);
     CArray<CGeBorder, CGeBorder&> edges1, edges2;
     for (const AcDbObjectId& b : others) {
@@ -188,6 +192,16 @@ int CCompLogicBan::IsWjxTouching(AcDbObjectId newId, AcDbObjectId other) {
 }
 
 int CCompLogicBan::JoinWjxInto(AcDbObjectId newId, AcDbObjectId other) {
+  // The other is erased next: its segments are moved rather than copied, so that a line that
+  // takes in the growing one slab after slab does not leave a copy of it behind each time.
+  {
+    TQzAcDbOpenAcTion<CQzAcWjx> otherGuard, newGuard;
+    CQzAcWjx* b = nullptr;
+    CQzAcWjx* a = nullptr;
+    if (otherGuard.OpenObject(b, other, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk &&
+        newGuard.OpenObject(a, newId, AcDb::kForWrite, false, kSource, __LINE__) == Acad::eOk)
+      return a->JoinTaking(b) ? 1 : 0;
+  }
   return WithBoth(newId, AcDb::kForWrite, other, [](CQzAcWjx* a, CQzAcWjx* b) { return a->Join(b) ? 1 : 0; });
 }
 

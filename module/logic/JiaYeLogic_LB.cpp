@@ -2,6 +2,7 @@
 // sides chained where beams cross, and the haunch entities made along them.
 #include "logic/JiaYeLogic_LB.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "arx/db/color.h"
@@ -40,6 +41,15 @@ bool Inside(const AcGePoint3d& pt, const AcDbPolyline& outline) {
 
 // Edges that are not joined and cross: the count and the crossings.
 int Crossings(const CGeBorder& a, const CGeBorder& b, AcGePoint3dArray& points) {
+  // Straight edges whose boxes stay farther apart than the touch distance neither share an end
+  // nor meet.
+  if (!a.IsArc() && !b.IsArc() && !a.IsNull() && !b.IsNull()) {
+    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
+    const double gap = 2 * kTouchTol;
+    if (std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap || std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
+        std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap || std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap)
+      return 0;
+  }
   if (a.IsJoinWith(b, kJoinTol) == 1) return 0;
   int count = 0;
   a.IntersectWith(b, count, points, kTouchTol);
@@ -115,20 +125,36 @@ int CJiaYeLogic_LB::Create(AcDbObjectId slab, const AcDbObjectIdArray& beams, Ac
   return 1;
 }
 
+const CJiaYeLogic_LB::HaunchSize& CJiaYeLogic_LB::HaunchSizeOf(int comId) {
+  auto it = m_mapHaunchSizes.find(comId);
+  if (it != m_mapHaunchSizes.end()) return it->second;
+  HaunchSize size;
+  CParms parms;
+  if (CreateEntityPubFun::GetGraphInfo(comId, parms)) {
+    size.read = true;
+    size.graph = CComponentsContainer::GetComParms_VectorID(comId);
+    if (size.graph == kBottomHaunchGraph || size.graph == kTopHaunchGraph) {
+      size.b = parms.GetValueAsDouble(L"B");
+      size.h = parms.GetValueAsDouble(L"H");
+    }
+  }
+  return m_mapHaunchSizes.emplace(comId, size).first->second;
+}
+
 int CJiaYeLogic_LB::GetJiaYeBH() {
   int read = 0;
   for (int comId : m_arrComIds) {
-    CParms parms;
-    if (!CreateEntityPubFun::GetGraphInfo(comId, parms)) continue;
-    switch (CComponentsContainer::GetComParms_VectorID(comId)) {
+    const HaunchSize& size = HaunchSizeOf(comId);
+    if (!size.read) continue;
+    switch (size.graph) {
       case kBottomHaunchGraph:
-        m_dBottomB = parms.GetValueAsDouble(L"B");
-        m_dBottomH = parms.GetValueAsDouble(L"H");
+        m_dBottomB = size.b;
+        m_dBottomH = size.h;
         read = 1;
         break;
       case kTopHaunchGraph:
-        m_dTopB = parms.GetValueAsDouble(L"B");
-        m_dTopH = parms.GetValueAsDouble(L"H");
+        m_dTopB = size.b;
+        m_dTopH = size.h;
         read = 1;
         break;
       default:
@@ -138,13 +164,37 @@ int CJiaYeLogic_LB::GetJiaYeBH() {
   return read;
 }
 
+const CJiaYeLogic_LB::BeamOutline& CJiaYeLogic_LB::BeamOutlineOf(const AcDbObjectId& beam) {
+  auto it = m_mapBeamOutlines.find(beam);
+  if (it != m_mapBeamOutlines.end()) return it->second;
+  BeamOutline b;
+  AcDbPolyline outline;
+  TKPubFun::GetBound(beam, outline);
+  b.boxed = outline.getGeomExtents(b.box) == Acad::eOk;
+  b.area.ResignFrom(outline);
+  return m_mapBeamOutlines.emplace(beam, std::move(b)).first->second;
+}
+
+const CJiaYeLogic_LB::ComDefault& CJiaYeLogic_LB::BGDefaultOf(int comId) {
+  auto it = m_mapBGDefaults.find(comId);
+  if (it != m_mapBGDefaults.end()) return it->second;
+  ComDefault d;
+  QzFun::GetBGDefault(comId, d.kind, d.bottom, d.top);
+  return m_mapBGDefaults.emplace(comId, d).first->second;
+}
+
 int CJiaYeLogic_LB::GetLiangOnBan(AcDbObjectId slab, const AcDbObjectIdArray& beams, AcDbObjectIdArray& out) {
   AcDbPolyline outline;
   TKPubFun::GetBound(slab, outline);
+  // The slab's area and box once for all its beams, a beam's once for all its slabs.
+  CGeArea area;
+  area.ResignFrom(outline);
+  AcDbExtents box;
+  const bool boxed = outline.getGeomExtents(box) == Acad::eOk;
   for (const AcDbObjectId& beam : beams) {
-    AcDbPolyline beamOutline;
-    TKPubFun::GetBound(beam, beamOutline);
-    if (QzPoly::IsIntersectOrCover(outline, beamOutline, kTouchTol)) out.append(beam);
+    const BeamOutline& b = BeamOutlineOf(beam);
+    if (QzPoly::IsIntersectOrCover(area, boxed ? &box : nullptr, b.area, b.boxed ? &b.box : nullptr, kTouchTol))
+      out.append(beam);
   }
   for (int i = out.length() - 1; i >= 0; --i) {
     TQzAcDbOpenAcTion<CQzAcLiang> guard;
@@ -203,9 +253,10 @@ int CJiaYeLogic_LB::GetLiangBG(AcDbObjectId beam, double& bottom, double& top) {
   }
   switch (mode) {
     case 0: {
-      int kind = 0;
-      QzFun::GetBGDefault(comId, kind, bottom, top);
-      if (kind == 2) bottom = top - height;
+      const ComDefault& d = BGDefaultOf(comId);
+      bottom = d.bottom;
+      top = d.top;
+      if (d.kind == 2) bottom = top - height;
       break;
     }
     case 1:
@@ -331,7 +382,8 @@ void CJiaYeLogic_LB::FindChainStart(const CGeBorderArray& edges, int& index) {
   const int n = static_cast<int>(edges.GetSize());
   for (int i = 0; i < n; ++i) {
     int crossed = 0;
-    for (int j = 0; j < n; ++j) {
+    // Two crossings are enough to pass this edge by.
+    for (int j = 0; j < n && crossed < 2; ++j) {
       AcGePoint3dArray points;
       if (j != i && Crossings(edges[i], edges[j], points) > 0) ++crossed;
     }

@@ -3,9 +3,13 @@
 // the slab. Lives for one call of the logic; nothing of one slab's pass reaches the next.
 #pragma once
 
+#include <unordered_map>
+
 #include "arx/acarray.h"
 #include "arx/db/objectid.h"
 #include "mfc/collections.h"
+#include "arx/db/entity.h"
+#include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/border.h"
 
 class AcDbPolyline;
@@ -66,6 +70,30 @@ class CJiaYeLogic_LB {
   const AcDbObjectIdArray& GetBothLiangs() const { return m_arrBothLiangs; }
 
  private:
+  // What the project says of a component, asked once in the generator's life (one call of the
+  // logic, over which the project does not change).
+  struct ComDefault {
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+  };
+  struct HaunchSize {
+    bool read = false;
+    int graph = 0;
+    double b = 0.0, h = 0.0;
+  };
+  // A beam's outline as an area with its box; beams do not change while haunches are made.
+  struct BeamOutline {
+    CGeArea area;
+    AcDbExtents box;
+    bool boxed = false;
+  };
+  const BeamOutline& BeamOutlineOf(const AcDbObjectId& beam);
+  std::unordered_map<AcDbObjectId, BeamOutline> m_mapBeamOutlines;
+  const ComDefault& BGDefaultOf(int comId);
+  const HaunchSize& HaunchSizeOf(int comId);
+  std::unordered_map<int, ComDefault> m_mapBGDefaults;
+  std::unordered_map<int, HaunchSize> m_mapHaunchSizes;
+
   CGeBorderArray m_arrBorders;  // tag 1: the beam's width, truncated
   AcArray<int> m_arrComIds;
   int m_nLayerComId = 0;

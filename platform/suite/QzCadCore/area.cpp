@@ -2,6 +2,9 @@
 // slicing through the engine's split.
 #include "suite/QzCadCore/area.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/geom_bridge.h"
 #include "suite/QzCadCore/geom_engine.h"
@@ -266,6 +269,36 @@ int CGeArea::IntersectWith(const CGeArea& other, double tol) const {
     anyOut = anyOut || out;
   }
   return anyIn && anyOut ? 1 : 0;
+}
+
+int CGeArea::CrossesOrCovers(const CGeArea& other, double tol) const {
+  // A's borders against B's loop: a stretch inside means B crosses A (a stretch outside too) or
+  // covers it (none outside); without one, B covers A exactly when nothing lies outside.
+  auto oneWay = [tol](const CGeArea& a, const CGeArea& b) {
+    qzgeo::Loop l = LoopOf(b);
+    if (l.size() < 2) return false;
+    // A straight border wholly beyond the loop's box grown by tol lies outside.
+    qzgeo::Box box = qzgeo::BoxOf(l);
+    box.Grow(tol + 1e-9 * (1.0 + std::fabs(tol)));
+    bool anyOut = false;
+    for (const CGeBorder& e : a.borders_) {
+      if (e.IsNull()) continue;
+      if (!e.IsArc()) {
+        const AcGePoint3d p = e.GetPointBegin(), q = e.GetPointEnd();
+        if (std::max(p.x, q.x) < box.x0 || std::min(p.x, q.x) > box.x1 || std::max(p.y, q.y) < box.y0 ||
+            std::min(p.y, q.y) > box.y1) {
+          anyOut = true;
+          continue;
+        }
+      }
+      bool on, in, out;
+      Classify(l, ToSeg(e), tol, on, in, out);
+      if (in) return true;
+      anyOut = anyOut || out;
+    }
+    return !anyOut && !a.IsEmpty() && !b.IsEmpty();
+  };
+  return oneWay(other, *this) || oneWay(*this, other) ? 1 : 0;
 }
 
 int CGeArea::IsCover(const CGeArea& other, double tol) const {

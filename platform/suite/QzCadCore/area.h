@@ -63,6 +63,9 @@ class CGeArea {
   int IntersectWith(const CGeArea& other, double tol = 1e-6) const;
   // 1 when this area holds the other (its outline inside or on this one, within tol).
   int IsCover(const CGeArea& other, double tol = 1e-6) const;
+  // 1 when IntersectWith or IsCover says 1 either way round: each outline's borders are classed
+  // against the other's once, and the first stretch inside decides.
+  int CrossesOrCovers(const CGeArea& other, double tol = 1e-6) const;
   // 1 when each covers the other.
   int IsSame(const CGeArea& other, double tol = 1e-6) const;
   // Cuts the area along the segment start-end and keeps the part on the left of start -> end

@@ -345,13 +345,23 @@ void Intersect(const Seg& p, const Seg& q, double tol, std::vector<Pt>& out, int
     for (Pt e : {p.a, p.b})
       if (OnSeg(q, ClosestOnCarrier(q, e), tol, extendQ) && DistanceTo(q, e) <= tol) AddUnique(out, e, tol);
   }
-  // End points that come within tol of the other edge touch it.
+  // End points that come within tol of the other edge touch it. A point beyond a straight
+  // edge's box grown by tol is farther than that: no distance needed.
+  auto within = [tol](const Seg& s, Pt e) {
+    if (!s.IsArc()) {
+      const double reach = tol + 1e-9 * (1.0 + std::fabs(tol));
+      if (e.x < std::min(s.a.x, s.b.x) - reach || e.x > std::max(s.a.x, s.b.x) + reach ||
+          e.y < std::min(s.a.y, s.b.y) - reach || e.y > std::max(s.a.y, s.b.y) + reach)
+        return false;
+    }
+    return DistanceTo(s, e) <= tol;
+  };
   if (extendQ == 0)
     for (Pt e : {p.a, p.b})
-      if (DistanceTo(q, e) <= tol) AddUnique(out, e, tol);
+      if (within(q, e)) AddUnique(out, e, tol);
   if (extendP == 0)
     for (Pt e : {q.a, q.b})
-      if (DistanceTo(p, e) <= tol) AddUnique(out, e, tol);
+      if (within(p, e)) AddUnique(out, e, tol);
 }
 
 void Tessellate(const Seg& s, double sagitta, std::vector<Pt>& out) {

@@ -501,8 +501,8 @@ std::vector<std::vector<std::pair<double, Pt>>> Contacts(const std::vector<Seg>&
 
 // Faces come from our own arrangement, which knows for every face edge the border it lies on: no
 // overlay is needed, and no lookup to find the sources again.
-void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Shape>& faces) {
-  CloseGaps(segs, opt.gapClose);
+// The borders as polylines for the planar faces: arcs as chords, cut where another's end touches.
+std::vector<std::vector<Pt>> ChainsOf(const std::vector<Seg>& segs, const EngineOptions& opt) {
   std::vector<std::vector<std::pair<double, Pt>>> touch = Contacts(segs);
   std::vector<std::vector<Pt>> chains(segs.size());
   std::vector<Pt> pts;
@@ -525,6 +525,12 @@ void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Sh
       c.push_back(pts[p]);
     }
   }
+  return chains;
+}
+
+void FacesOfSegs(std::vector<Seg> segs, const EngineOptions& opt, std::vector<Shape>& faces) {
+  CloseGaps(segs, opt.gapClose);
+  const std::vector<std::vector<Pt>> chains = ChainsOf(segs, opt);
   std::vector<planar::Face> got;
   std::string why;
   if (!planar::FacesOf(chains, opt.grid, got, why)) throw gx::EngineError("faces: " + why);
@@ -630,6 +636,112 @@ OpStatus FaceAt(const std::vector<Seg>& borders, Pt p, Shape& face, bool& found,
   });
 }
 
+namespace {
+// Below this many shapes the general union is quick enough, and its outlines start where they
+// always have.
+constexpr size_t kCoverageFrom = 64;
+
+// Shapes whose boxes share no inside at all can only meet along their borders: their union may
+// be a coverage union, which GEOS refuses (null) when they do not match edge for edge.
+bool BoxesApart(const std::vector<Shape>& shapes) {
+  if (shapes.size() < kCoverageFrom) return false;
+  std::vector<Box> boxes;
+  boxes.reserve(shapes.size());
+  for (const Shape& s : shapes) {
+    if (s.outer.size() < 3) return false;
+    for (const Vtx& v : s.outer)
+      if (v.bulge != 0) return false;
+    boxes.push_back(BoxOf(s.outer));
+  }
+  BoxIndex index;
+  index.Build(boxes);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i];
+    bool apart = true;
+    index.Query(b, [&](int j) {
+      const Box& o = boxes[static_cast<size_t>(j)];
+      if (static_cast<size_t>(j) != i && b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1) apart = false;
+      return apart;
+    });
+    if (!apart) return false;
+  }
+  return true;
+}
+
+// A loop turned to start at its lowest vertex, the leftmost of those.
+void StartLowLeft(Loop& l) {
+  if (l.empty()) return;
+  size_t best = 0;
+  for (size_t i = 1; i < l.size(); ++i)
+    if (l[i].y < l[best].y || (l[i].y == l[best].y && l[i].x < l[best].x)) best = i;
+  std::rotate(l.begin(), l.begin() + static_cast<long>(best), l.end());
+}
+
+Geom CoverageUnionOf(const GEOSGeometry* g) {
+  gx::ClearError();
+  GEOSGeometry* r = GEOSCoverageUnion_r(Ctx(), g);
+  if (!r) return nullptr;
+  Geom out(r);
+  return gx::IsValid(out.get()) ? std::move(out) : nullptr;
+}
+// Many overlapping outlines (the walls of a floor): the faces of all their edges, those inside
+// an outline kept and united by coverage, as they meet edge for edge. The general union nodes the
+// same edges again at every level of its cascade. Null when this way does not finish.
+constexpr size_t kFacesFrom = 4096;
+
+Geom UnionByFaces(const std::vector<Shape>& shapes, const EngineOptions& opt) {
+  // Straight edges only: arcs keep the general way, which chords them as their refit expects.
+  for (const Shape& sh : shapes) {
+    for (const Vtx& v : sh.outer)
+      if (v.bulge != 0) return nullptr;
+    for (const Loop& hl : sh.holes)
+      for (const Vtx& v : hl)
+        if (v.bulge != 0) return nullptr;
+  }
+  std::vector<Seg> segs;
+  std::vector<Box> boxes;
+  boxes.reserve(shapes.size());
+  for (const Shape& sh : shapes) {
+    boxes.push_back(BoxOf(sh.outer));
+    auto add = [&](const Loop& l) {
+      for (size_t i = 0; i < l.size(); ++i) {
+        Seg e = EdgeOf(l, i);
+        if (Dist(e.a, e.b) > 0) segs.push_back(e);
+      }
+    };
+    add(sh.outer);
+    for (const Loop& hl : sh.holes) add(hl);
+  }
+  std::vector<planar::Face> faces;
+  std::string why;
+  if (!planar::FacesOf(ChainsOf(segs, opt), opt.grid, faces, why)) return nullptr;
+  BoxIndex index;
+  index.Build(boxes);
+  GEOSContextHandle_t h = Ctx();
+  std::vector<Geom> keep;
+  for (const planar::Face& f : faces) {
+    if (f.outer.pts.size() < 3) continue;
+    std::vector<std::vector<Pt>> rings{f.outer.pts};
+    for (const planar::Ring& r : f.holes)
+      if (r.pts.size() >= 3) rings.push_back(r.pts);
+    Geom poly = gx::Polygon(rings);
+    Geom ip(GEOSPointOnSurface_r(h, poly.get()));
+    double x = 0, y = 0;
+    if (!ip || !GEOSGeomGetX_r(h, ip.get(), &x) || !GEOSGeomGetY_r(h, ip.get(), &y)) return nullptr;
+    const Pt p{x, y};
+    bool inside = false;
+    index.Query(Box{x, y, x, y}, [&](int i) {
+      inside = Locate(shapes[static_cast<size_t>(i)], p, 0) == 1;
+      return !inside;
+    });
+    if (inside) keep.push_back(std::move(poly));
+  }
+  if (keep.empty()) return nullptr;
+  Geom kept = gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(keep));
+  return CoverageUnionOf(kept.get());
+}
+}  // namespace
+
 OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const EngineOptions& opt) {
   out.clear();
   OpStatus st = CheckInput(a);
@@ -639,8 +751,25 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
     Sources S;
     Geom g = ShapesGeom(a, S, opt.sagitta);
     S.Build();
-    Geom u = UnionOf(g.get(), opt.grid);
+    // Many touching outlines side by side (slabs to merge, the rooms of a floor) need no noding:
+    // the coverage union is much the faster; anything else, or what it refuses, goes the general
+    // way. Its loops start at their lowest-left vertex.
+    Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    if (!u && a.size() >= kFacesFrom) {
+      try {
+        u = UnionByFaces(a, opt);
+      } catch (const gx::EngineError&) {
+        u = nullptr;
+      }
+    }
+    const bool coverage = u != nullptr;
+    if (!u) u = UnionOf(g.get(), opt.grid);
     ShapesOf(u.get(), S, got);
+    if (coverage)
+      for (Shape& sh : got) {
+        StartLowLeft(sh.outer);
+        for (Loop& h : sh.holes) StartLowLeft(h);
+      }
   });
   if (st.ok) out = std::move(got);
   return st;
@@ -762,6 +891,37 @@ OpStatus Repair(const Loop& loop, std::vector<Shape>& out, const EngineOptions& 
   });
   if (st.ok) out = std::move(got);
   return st;
+}
+
+void MeetPairs(const std::vector<Shape>& shapes, const std::vector<std::pair<int, int>>& pairs, double tol,
+               std::vector<char>& meet, const EngineOptions& opt) {
+  meet.assign(pairs.size(), 0);
+  // Built on first use; a shape the engine refuses stays out of every pair.
+  std::vector<Geom> geoms(shapes.size());
+  std::vector<char> state(shapes.size(), 0);  // 0 not yet, 1 built, 2 refused
+  Sources S;
+  auto geom = [&](int i) -> const GEOSGeometry* {
+    const size_t k = static_cast<size_t>(i);
+    if (state[k] == 0) {
+      state[k] = 2;
+      if (CheckInput(std::vector<Shape>{shapes[k]}).ok &&
+          Guard([&] { geoms[k] = ShapeGeom(shapes[k], S, opt.sagitta); }).ok && geoms[k])
+        state[k] = 1;
+    }
+    return state[k] == 1 ? geoms[k].get() : nullptr;
+  };
+  GEOSContextHandle_t h = Ctx();
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const GEOSGeometry* a = geom(pairs[p].first);
+    const GEOSGeometry* b = a ? geom(pairs[p].second) : nullptr;
+    if (!b) continue;
+    // Two boxes grown by tol that do not meet leave the two in groups of their own.
+    Box ba = BoxOf(shapes[static_cast<size_t>(pairs[p].first)].outer), bb = BoxOf(shapes[static_cast<size_t>(pairs[p].second)].outer);
+    ba.Grow(tol);
+    bb.Grow(tol);
+    if (!ba.Overlaps(bb)) continue;
+    meet[p] = GEOSDistanceWithin_r(h, a, b, tol) == 1 ? 1 : 0;
+  }
 }
 
 OpStatus TouchGroups(const std::vector<Shape>& shapes, double tol, std::vector<std::vector<int>>& groups,

@@ -45,6 +45,10 @@ OpStatus Repair(const Loop& loop, std::vector<Shape>& out, const EngineOptions& 
 // Groups of shapes that touch or overlap (within tol), each group in ascending index order.
 OpStatus TouchGroups(const std::vector<Shape>& shapes, double tol, std::vector<std::vector<int>>& groups,
                      const EngineOptions& opt = {});
+// For each pair (i, j), 1 when shapes i and j alone would form one touch group within tol, 0
+// when not or when either cannot be taken; each shape goes to the engine once.
+void MeetPairs(const std::vector<Shape>& shapes, const std::vector<std::pair<int, int>>& pairs, double tol,
+               std::vector<char>& meet, const EngineOptions& opt = {});
 // Relation code of two shapes, as geom_tolerance.h lists them.
 OpStatus Relation(const Shape& a, const Shape& b, double tol, int& code, const EngineOptions& opt = {});
 

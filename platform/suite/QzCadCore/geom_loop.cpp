@@ -1,6 +1,9 @@
 // Loops of bulge edges: measures and tests that are exact on arcs (no chords involved).
 #include "suite/QzCadCore/geom_loop.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qzgeo {
 
 Seg EdgeOf(const Loop& l, size_t i) {
@@ -109,8 +112,15 @@ int Winding(const Loop& l, Pt p) {
 int Locate(const Loop& l, Pt p, double tol) {
   size_t n = l.size();
   if (n < 2) return 0;
-  for (size_t i = 0; i < n; ++i)
-    if (DistanceTo(EdgeOf(l, i), p) <= tol) return -1;
+  // A straight edge whose box, grown by tol, leaves p out is farther than tol: no distance needed.
+  const double reach = tol + 1e-9 * (1.0 + std::fabs(tol));
+  for (size_t i = 0; i < n; ++i) {
+    const Seg e = EdgeOf(l, i);
+    if (!e.IsArc() && (p.x < std::min(e.a.x, e.b.x) - reach || p.x > std::max(e.a.x, e.b.x) + reach ||
+                       p.y < std::min(e.a.y, e.b.y) - reach || p.y > std::max(e.a.y, e.b.y) + reach))
+      continue;
+    if (DistanceTo(e, p) <= tol) return -1;
+  }
   bool in = false;
   for (size_t i = 0; i < n; ++i) {
     Seg s = EdgeOf(l, i);

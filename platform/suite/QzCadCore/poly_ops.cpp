@@ -350,16 +350,23 @@ int QzPoly::IsSelfIntersect(const AcDbPolyline& pl) {
 }
 
 int QzPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
-  // Outlines whose boxes stay more than tol apart can neither cross nor hold one another.
-  AcDbExtents ea, eb;
-  if (a.getGeomExtents(ea) == Acad::eOk && b.getGeomExtents(eb) == Acad::eOk &&
-      (ea.minPoint().x > eb.maxPoint().x + tol || eb.minPoint().x > ea.maxPoint().x + tol ||
-       ea.minPoint().y > eb.maxPoint().y + tol || eb.minPoint().y > ea.maxPoint().y + tol))
-    return 0;
   CGeArea aa, bb;
-  if (!aa.ResignFrom(a) || !bb.ResignFrom(b)) return 0;
-  if (aa.IntersectWith(bb, tol) || bb.IntersectWith(aa, tol)) return 1;
-  return aa.IsCover(bb, tol) || bb.IsCover(aa, tol) ? 1 : 0;
+  AcDbExtents ea, eb;
+  const bool boxA = a.getGeomExtents(ea) == Acad::eOk, boxB = b.getGeomExtents(eb) == Acad::eOk;
+  if (!aa.ResignFrom(a)) return 0;
+  bb.ResignFrom(b);
+  return IsIntersectOrCover(aa, boxA ? &ea : nullptr, bb, boxB ? &eb : nullptr, tol);
+}
+
+int QzPoly::IsIntersectOrCover(const CGeArea& aa, const AcDbExtents* ea, const CGeArea& bb, const AcDbExtents* eb,
+                               double tol) {
+  // Outlines whose boxes stay more than tol apart can neither cross nor hold one another.
+  if (ea && eb &&
+      (ea->minPoint().x > eb->maxPoint().x + tol || eb->minPoint().x > ea->maxPoint().x + tol ||
+       ea->minPoint().y > eb->maxPoint().y + tol || eb->minPoint().y > ea->maxPoint().y + tol))
+    return 0;
+  if (aa.IsEmpty() || bb.IsEmpty()) return 0;
+  return aa.CrossesOrCovers(bb, tol);
 }
 
 int AreaOpr::GetBorderFrom(const AcDbPolyline& pl, CGeBorderArray& borders) {

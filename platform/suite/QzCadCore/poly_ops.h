@@ -9,6 +9,7 @@
 #include "suite/QzCadCore/area.h"
 #include "suite/QzCadCore/border.h"
 
+class AcDbExtents;
 class AcDbPolyline;
 
 namespace QzPoly {
@@ -83,6 +84,10 @@ int IsPtIn(const AcGePoint3d& pt, const AcDbPolyline& pl);
 int IsSelfIntersect(const AcDbPolyline& pl);
 // 1 when the outlines cross or one holds the other (within tol).
 int IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol);
+// The same with the areas and extents (null when there are none) taken once for many tests; an
+// area whose outline could not be read is empty.
+int IsIntersectOrCover(const CGeArea& a, const AcDbExtents* extentsA, const CGeArea& b, const AcDbExtents* extentsB,
+                       double tol);
 
 }  // namespace QzPoly
 

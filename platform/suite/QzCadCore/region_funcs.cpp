@@ -225,9 +225,19 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
       if ((haveShrunk[j] = Shrunk(sb[j], -tol, shrunk[j]))) shrunkBoxes[j] = qzgeo::BoxOf(shrunk[j].outer);
   qzgeo::BoxIndex index;
   index.Build(boxes);
+  // Within a distance: the candidate pairs are gathered first and the engine takes each outline
+  // once, not once for every neighbour it is tried with.
+  const bool byDistance = tol >= 0;
+  std::vector<qzgeo::Shape> near;
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<size_t> pairOf;
+  if (byDistance) near = sb;
   for (size_t i = 0; i < a.size(); ++i) {
     qzgeo::Shape sa = ShapeOf(a[i]);
     if (sa.outer.size() < 2) continue;
+    // In one list an outline is its own neighbour's shape already.
+    const int self = sameList ? static_cast<int>(i) : static_cast<int>(near.size());
+    if (byDistance && !sameList) near.push_back(sa);
     qzgeo::Box q = qzgeo::BoxOf(sa.outer);
     std::vector<int> cand;
     index.Query(q, [&](int j) {
@@ -244,9 +254,19 @@ void OutlinesMeetAll(const std::vector<CGeArea>& a, const std::vector<CGeArea>& 
       if (tol < 0 && (!haveShrunk[k] || !(q.x0 < shrunkBoxes[k].x1 && shrunkBoxes[k].x0 < q.x1 &&
                                           q.y0 < shrunkBoxes[k].y1 && shrunkBoxes[k].y0 < q.y1)))
         continue;
+      if (byDistance) {
+        pairs.emplace_back(self, j);
+        pairOf.push_back(i);
+        continue;
+      }
       if (Meet(sa, sb[k], haveShrunk[k] ? &shrunk[k] : nullptr, tol)) hits[i].push_back(j);
     }
   }
+  if (!byDistance) return;
+  std::vector<char> meet;
+  qzgeo::MeetPairs(near, pairs, std::max(tol, qzgeo::tol::kGrid), meet);
+  for (size_t p = 0; p < pairs.size(); ++p)
+    if (meet[p]) hits[pairOf[p]].push_back(pairs[p].second);
 }
 
 }  // namespace qzcad

@@ -3,8 +3,9 @@
 // REAL: the segments are filed; the insertion point is where the label sits.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <utility>
-#include <vector>
 
 #include "arx/db/resbuf.h"
 #include "suite/QzEntBase/dot_ent.h"
@@ -30,6 +31,9 @@ class CQzAcWjx : public CQzAcDotEnt {
   // Appends the other's segments, but for those this one held already.
   int Join(const CQzAcWjx* other);
   int Join(const CQzAcWjx& other) { return Join(&other); }
+  // The same as Join, but the other's segments are moved, not copied: the other is left with
+  // none. For a ridge line that is erased next; both open for write.
+  int JoinTaking(CQzAcWjx* other);
   // The distinct end points in the order the segments give them.
   int GetVertex(int i, AcGePoint3d& pt) const;
   int GetVertexAll(AcGePoint3dArray& points) const;
@@ -52,5 +56,21 @@ class CQzAcWjx : public CQzAcDotEnt {
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
-  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> segs_;
+  class Ends;
+  // The end points by grid cell, built on first need and kept up to date as segments are added;
+  // never copied with the ridge line.
+  struct EndCache {
+    EndCache();
+    EndCache(const EndCache&);
+    EndCache(EndCache&&) noexcept;
+    EndCache& operator=(const EndCache&);
+    EndCache& operator=(EndCache&&) noexcept;
+    ~EndCache();
+    std::unique_ptr<Ends> p;
+  };
+  const Ends& EndsOf() const;
+  void Append(const AcGePoint3d& start, const AcGePoint3d& end);
+
+  std::deque<std::pair<AcGePoint3d, AcGePoint3d>> segs_;
+  mutable EndCache ends_;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "arx/db/database.h"
@@ -48,17 +50,54 @@ namespace {
 
 using Facts = CCheckRepeat::Facts;
 
+// What one check asks the project and the slabs again and again; none of it changes while the
+// check runs (it erases only the entities it found repeated).
+struct Lookups {
+  struct Default {
+    int mode = 0;
+    double bottom = 0.0, top = 0.0;
+  };
+  const Default& BGDefault(int comId) {
+    auto it = defaults.find(comId);
+    if (it == defaults.end()) {
+      Default d;
+      QzFun::GetBGDefault(comId, d.mode, d.bottom, d.top);
+      it = defaults.emplace(comId, d).first;
+    }
+    return it->second;
+  }
+  int Graph(int comId) {
+    auto it = graphs.find(comId);
+    if (it == graphs.end()) it = graphs.emplace(comId, CComponentsContainer::GetComParms_VectorID(comId)).first;
+    return it->second;
+  }
+  // A slab's underside (bottom) or top, when it has one.
+  const std::pair<bool, double>& Face(const AcDbObjectId& slab, bool bottom) {
+    auto& faces = bottom ? bottoms : tops;
+    auto it = faces.find(slab);
+    if (it == faces.end()) {
+      double face = 0.0;
+      const bool ok = bottom ? BGOpr::GetDiBG(slab, face, 0) : BGOpr::GetDingBG(slab, face, 0);
+      it = faces.emplace(slab, std::make_pair(ok, face)).first;
+    }
+    return it->second;
+  }
+  std::unordered_map<int, Default> defaults;
+  std::unordered_map<int, int> graphs;
+  std::unordered_map<AcDbObjectId, std::pair<bool, double>> bottoms, tops;
+};
+
 // A haunch stands at its slab's face: the underside for a bottom-haunch drawing, the top for a
 // top-haunch drawing; two of one face beside one beam fill the same corner. Other haunches keep
 // what their own elevation data say.
-void HaunchElevations(int comId, AcDbDatabase* db, const AcDbHandle& slabHandle, Facts& f) {
-  const int graph = CComponentsContainer::GetComParms_VectorID(comId);
+void HaunchElevations(int comId, AcDbDatabase* db, const AcDbHandle& slabHandle, Facts& f, Lookups& look) {
+  const int graph = look.Graph(comId);
   if (graph != kBottomHaunchGraph && graph != kTopHaunchGraph) return;
   AcDbObjectId slab;
   if (!db || !QzFun::cad::Handle2Id(db, slabHandle, slab)) return;
-  double face = 0.0;
-  if (!(graph == kBottomHaunchGraph ? BGOpr::GetDiBG(slab, face, 0) : BGOpr::GetDingBG(slab, face, 0))) return;
-  f.bottom = f.top = face;
+  const std::pair<bool, double>& face = look.Face(slab, graph == kBottomHaunchGraph);
+  if (!face.first) return;
+  f.bottom = f.top = face.second;
   f.lean = false;
 }
 
@@ -85,7 +124,7 @@ double SharedLength(const AcDbPolyline& a, const AcDbPolyline& b) {
   return shared;
 }
 
-Facts Read(const AcDbObjectId& id) {
+Facts Read(const AcDbObjectId& id, Lookups& look) {
   Facts f;
   if (!QzFun::ent::IsObjectValid(id)) return f;
   if (!QzFun::GetArea(id, f.area) || f.area.IsEmpty()) {
@@ -106,9 +145,12 @@ Facts Read(const AcDbObjectId& id) {
   CQzAcEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
     const OdBGData* bg = e->GetBGData();
-    int mode = 0;
     double bottom = 0.0, top = 0.0;
-    if (e->GetComId() >= 0) QzFun::GetBGDefault(e->GetComId(), mode, bottom, top);
+    if (e->GetComId() >= 0) {
+      const Lookups::Default& d = look.BGDefault(e->GetComId());
+      bottom = d.bottom;
+      top = d.top;
+    }
     f.bottom = (bg->GetBGMode() & OdBGData::kBGDi) ? bg->GetDiBG() : bottom;
     f.top = (bg->GetBGMode() & OdBGData::kBGDing) ? bg->GetDingBG() : top;
     f.lean = bg->IsLean();
@@ -123,7 +165,7 @@ Facts Read(const AcDbObjectId& id) {
     }
     const int comId = e->GetComId();
     e->close();
-    if (haunch) HaunchElevations(comId, db, slabHandle, f);
+    if (haunch) HaunchElevations(comId, db, slabHandle, f, look);
   }
   return f;
 }
@@ -180,9 +222,10 @@ bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg, bool l
 
 bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& other, int sameBg) {
   if (id == other) return false;
-  const Facts a = Read(id);
+  Lookups look;
+  const Facts a = Read(id, look);
   if (!a.ok || !MayMeet(a, DrawnBoxOf(other))) return false;
-  return Duplicates(a, Read(other), sameBg, false);
+  return Duplicates(a, Read(other, look), sameBg, false);
 }
 
 int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
@@ -193,16 +236,28 @@ int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& o
   boxes.reserve(static_cast<size_t>(others.length()));
   for (const AcDbObjectId& other : others) boxes.push_back(DrawnBoxOf(other));
   std::vector<std::unique_ptr<Facts>> facts(boxes.size());
+  // A new entity is often among the others too (the new ones checked against each other): it
+  // is read once for both.
+  std::unordered_map<AcDbObjectId, size_t> atOther;
+  for (int j = others.length() - 1; j >= 0; --j) atOther[others[j]] = static_cast<size_t>(j);
+  Lookups look;
   int found = 0;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
-    const Facts a = Read(id);
+    Facts own;
+    const auto at = atOther.find(id);
+    if (at == atOther.end()) {
+      own = Read(id, look);
+    } else if (!facts[at->second]) {
+      facts[at->second] = std::make_unique<Facts>(Read(id, look));
+    }
+    const Facts& a = at == atOther.end() ? own : *facts[at->second];
     if (!a.ok) continue;
     for (int j = 0; j < others.length(); ++j) {
       const AcDbObjectId& other = others[j];
       if (other == id || !MayMeet(a, boxes[static_cast<size_t>(j)]) || !QzFun::ent::IsObjectValid(other)) continue;
       std::unique_ptr<Facts>& b = facts[static_cast<size_t>(j)];
-      if (!b) b = std::make_unique<Facts>(Read(other));
+      if (!b) b = std::make_unique<Facts>(Read(other, look));
       if (!Duplicates(a, *b, sameBg, lines)) continue;
       repeated_.emplace_back(id, other);
       ++found;

@@ -634,6 +634,18 @@ struct CTKComponentManager::Project {
   int curFloor = -1;
   int curCom = -1;
   bool has[kOptionalCount] = {};
+  // Components and their attributes as last read, while no row of the project has changed
+  // through this connection since (commands ask the same few again and again).
+  sqlite3_int64 readAt = -1;
+  std::unordered_map<int, std::pair<bool, QzComponentInfo>> components;
+  std::unordered_map<std::wstring, std::pair<bool, CString>> attributes;
+  void Fresh() {
+    const sqlite3_int64 now = sqlite3_total_changes64(db);
+    if (now == readAt) return;
+    components.clear();
+    attributes.clear();
+    readAt = now;
+  }
 
   ~Project() {
     ForgetStatements(db);
@@ -846,15 +858,26 @@ bool CTKComponentManager::SetCurFloorID(int floorId) {
 
 bool CTKComponentManager::GetComponent(int comId, QzComponentInfo& info) const {
   if (!project_) return false;
+  project_->Fresh();
+  auto known = project_->components.find(comId);
+  if (known != project_->components.end()) {
+    if (known->second.first) info = known->second.second;
+    return known->second.first;
+  }
   Statement st(project_->db, "SELECT id, type, name, floor, layer FROM components WHERE id = ?1");
   st.Bind(1, comId);
-  if (!st.Step()) return false;
-  info.id = st.Int(0);
-  info.type = st.Int(1);
-  info.name = st.Text(2);
-  info.floor = st.Int(3);
-  info.layer = st.IsNull(4) ? CString() : st.Text(4);
-  return true;
+  QzComponentInfo row;
+  const bool found = st.Step();
+  if (found) {
+    row.id = st.Int(0);
+    row.type = st.Int(1);
+    row.name = st.Text(2);
+    row.floor = st.Int(3);
+    row.layer = st.IsNull(4) ? CString() : st.Text(4);
+    info = row;
+  }
+  project_->components.emplace(comId, std::make_pair(found, row));
+  return found;
 }
 
 int CTKComponentManager::GetComType(int comId) const {
@@ -896,11 +919,23 @@ bool CTKComponentManager::GetComLayer(int comId, CString& layer) const {
 
 bool CTKComponentManager::GetComAttribute(int comId, const CString& name, CString& value) const {
   if (!project_) return false;
+  project_->Fresh();
+  const std::wstring key = std::to_wstring(comId) + L'\n' + name.GetString();
+  auto known = project_->attributes.find(key);
+  if (known != project_->attributes.end()) {
+    if (known->second.first) value = known->second.second;
+    return known->second.first;
+  }
   Statement st(project_->db, "SELECT value FROM component_attributes WHERE component = ?1 AND name = ?2");
   st.Bind(1, comId).Bind(2, name);
-  if (!st.Step()) return false;
-  value = st.Text(0);
-  return true;
+  const bool found = st.Step();
+  CString text;
+  if (found) {
+    text = st.Text(0);
+    value = text;
+  }
+  project_->attributes.emplace(key, std::make_pair(found, text));
+  return found;
 }
 
 std::vector<std::pair<CString, CString>> CTKComponentManager::GetComAttributes(int comId) const {

@@ -102,6 +102,20 @@ TEST_F(WjxTest, AHipRoofGivesOneRidgeLineOfItsRidgeAndFourHips) {
     for (const auto& seg : s) found += Joins(seg, e.first, e.second) ? 1 : 0;
     EXPECT_EQ(found, 1) << e.first.x << "," << e.first.y << " - " << e.second.x << "," << e.second.y;
   }
+  // The pieces taken in were moved, not copied: an erased one holds no segments, so a line that
+  // grows slab after slab leaves no copy of itself behind at each step.
+  AcDbObjectIdArray all;
+  db.modelSpaceIds(all, true);
+  int erased = 0;
+  for (const AcDbObjectId& id : all) {
+    CQzAcWjx* w = nullptr;
+    if (!id.isErased() || acdbOpenObject(w, id, AcDb::kForRead, true) != Acad::eOk) continue;
+    ++erased;
+    EXPECT_TRUE(w->isErased());
+    EXPECT_EQ(w->GetBorderNum(), 0);
+    w->close();
+  }
+  EXPECT_GT(erased, 0);
 }
 
 TEST_F(WjxTest, PickedEdgesMakeOneRidgeLineOnTheSlabsPlaneJoinedWithWhatTouchesIt) {

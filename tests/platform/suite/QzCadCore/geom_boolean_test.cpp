@@ -90,6 +90,86 @@ INSTANTIATE_TEST_SUITE_P(Arcs, BooleanCase, ::testing::ValuesIn(Cases()), [](con
   return n;
 });
 
+TEST(Boolean, ManyTouchingSquaresMergeWhetherOrNotTheirEdgesMatch) {
+  // Ten by ten squares of 10, with the top row changed: whole (edges match edge for edge), moved
+  // by half a square (edges meet in part), as five squares of 20 (a square's edge over two), or
+  // with one square of the middle left out (a courtyard).
+  auto grid = [](int topRow) {
+    std::vector<Shape> s;
+    for (int j = 0; j < 10; ++j)
+      for (int i = 0; i < 10; ++i) {
+        if (topRow == 3 && j == 5 && i == 5) continue;
+        if (j == 9 && topRow == 1) {
+          s.push_back(fx::S(fx::Rect(i * 10 + 5, 90, i * 10 + 15, 100, s.size() * 4)));
+        } else if (j == 9 && topRow == 2) {
+          if (i % 2 == 0) s.push_back(fx::S(fx::Rect(i * 10, 90, i * 10 + 20, 100, s.size() * 4)));
+        } else {
+          s.push_back(fx::S(fx::Rect(i * 10, j * 10, i * 10 + 10, j * 10 + 10, s.size() * 4)));
+        }
+      }
+    return s;
+  };
+  struct Case {
+    const char* name;
+    int topRow;
+    double area;
+    size_t holes;
+  } cases[] = {
+      {"edge for edge", 0, 10000, 0},
+      {"top row moved by half", 1, 10000, 0},
+      {"top row of double squares", 2, 10000, 0},
+      {"a square left out", 3, 9900, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<Shape> out;
+    ASSERT_TRUE(Union(grid(c.topRow), out).ok) << c.name;
+    ASSERT_EQ(out.size(), 1u) << c.name;
+    EXPECT_NEAR(Area(out), c.area, 1e-6) << c.name;
+    EXPECT_EQ(out[0].holes.size(), c.holes) << c.name;
+    EXPECT_GT(SignedArea(out[0].outer), 0) << c.name;
+  }
+}
+
+TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
+  // 46 x 46 rooms of 4000 between walls 200 thick that overlap at every joint (4,324 walls), and
+  // apart from them a square ring, whose hole no wall covers, and a slab standing in the ring's
+  // hole without touching it.
+  constexpr int n = 46;
+  constexpr double bay = 4000, half = 100;
+  std::vector<Shape> walls;
+  for (int line = 0; line <= n; ++line)
+    for (int b = 0; b < n; ++b) {
+      const double at = line * bay, from = b * bay - half, to = (b + 1) * bay + half;
+      walls.push_back(fx::S(fx::Rect(from, at - half, to, at + half, walls.size() * 4)));
+      walls.push_back(fx::S(fx::Rect(at - half, from, at + half, to, walls.size() * 4)));
+    }
+  const double side = n * bay + 2 * half, room = bay - 2 * half;
+  const double floor = side * side - n * n * room * room;
+  Shape ring = fx::S(fx::Rect(300000, 0, 310000, 10000, 900000));
+  ring.holes.push_back(ReversedLoop(fx::Rect(302000, 2000, 308000, 8000, 900004)));
+  const Shape inner = fx::S(fx::Rect(303000, 3000, 307000, 7000, 900008));
+  struct Case {
+    const char* name;
+    std::vector<Shape> extra;
+    double area;
+    size_t pieces, holes;
+  } cases[] = {
+      {"the walls alone", {}, floor, 1, n * n},
+      {"with the ring and the slab in its hole", {ring, inner}, floor + 1e8 - 36e6 + 16e6, 3, n * n + 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<Shape> all = walls;
+    all.insert(all.end(), c.extra.begin(), c.extra.end());
+    std::vector<Shape> out;
+    ASSERT_TRUE(Union(all, out).ok) << c.name;
+    EXPECT_EQ(out.size(), c.pieces) << c.name;
+    size_t holes = 0;
+    for (const Shape& sh : out) holes += sh.holes.size();
+    EXPECT_EQ(holes, c.holes) << c.name;
+    EXPECT_NEAR(Area(out), c.area, 1e-3) << c.name;
+  }
+}
+
 TEST(Boolean, EdgesKeepTheirSource) {
   // Every edge of the union lies on the input edge whose tag it carries.
   Loop slab = fx::SlabWithSemicircleEnd(0);

@@ -34,6 +34,30 @@ TEST(Loop, LocateIsExactOnArcs) {
   EXPECT_NEAR(SignedArea(dented), 10000 - 0.5 * r * r * (sweep - std::sin(sweep)), 1e-9);
 }
 
+TEST(Loop, APointJustWithinTheToleranceBeyondAnEdgeIsOnIt) {
+  // Beyond the end of the square's bottom edge, below its middle and beyond its corner: within
+  // tol the point lies on the outline and an edge ending there touches it; a hair farther, not.
+  const Loop square = fx::Rect(0, 0, 100, 100);
+  const Seg bottom{{0, 0}, {100, 0}, 0, 0};
+  const double tol = 1.0;
+  struct Case {
+    Pt p;
+    int where;
+  } cases[] = {
+      {{101, 0}, -1},      {{101.000001, 0}, 0},     {{50, -1}, -1},  {{50, -1.000001}, 0},
+      {{100.7, -0.7}, -1}, {{100.71, -0.71}, 0},     {{50, 50}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Locate(square, c.p, tol), c.where) << c.p.x << "," << c.p.y;
+    if (c.where == 1) continue;
+    std::vector<Pt> pts;
+    // Straight away from the edge.
+    const Pt q = ClosestPoint(bottom, c.p);
+    Intersect(bottom, Seg{c.p, {c.p.x + (c.p.x - q.x) * 500, c.p.y + (c.p.y - q.y) * 500}, 0, 1}, tol, pts);
+    EXPECT_EQ(pts.size(), c.where == -1 ? 1u : 0u) << c.p.x << "," << c.p.y;
+  }
+}
+
 TEST(Loop, CleanModes) {
   struct Case {
     const char* name;

@@ -161,6 +161,29 @@ TEST_F(PolyOps, PointOutlinesAndFarPoints) {
   EXPECT_EQ(QzPoly::IsIntersectOrCover(Rect(0, 0, 10, 10), Rect(20, 2, 24, 4), 1.0), 0);
 }
 
+TEST_F(PolyOps, CrossingOrCoveringAnswersAsTheFourTestsTogether) {
+  // Every ordered pair of outlines apart, touching, crossing, holding and held, a beam strip over
+  // a slab's edge and one ending at its corner: one pass each way gives what the crossing and
+  // covering tests give together.
+  const AcDbPolyline shapes[] = {
+      Rect(0, 0, 6000, 4000),          Rect(2000, 1000, 3000, 2000),      Rect(5850, -150, 6150, 4150),
+      Rect(6000, -150, 12000, 150),    Rect(6000.5, -150, 12000, 150),    Rect(-150, 1850, 6150, 2150),
+      Rect(7000, 0, 8000, 1000),       Rect(0, 0, 6000, 4000),            Rect(6000, 0, 9000, 4000),
+      Poly({{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}}),
+      Poly({{500, 500}, {2500, 2500}, {500, 2500}}), Poly({{5, 5}, {5, 5}, {5, 5}}),
+  };
+  for (size_t i = 0; i < std::size(shapes); ++i)
+    for (size_t j = 0; j < std::size(shapes); ++j) {
+      CGeArea a, b;
+      a.ResignFrom(shapes[i]);
+      b.ResignFrom(shapes[j]);
+      for (double tol : {1e-6, 1.0}) {
+        const int four = a.IntersectWith(b, tol) || b.IntersectWith(a, tol) || a.IsCover(b, tol) || b.IsCover(a, tol);
+        EXPECT_EQ(a.CrossesOrCovers(b, tol), four) << i << " " << j << " " << tol;
+      }
+    }
+}
+
 TEST_F(PolyOps, BordersOfAPolylineAndSharedEdges) {
   AcDbPolyline pl = Poly({{0, 0}, {100, 0}, {100, 100}}, false);
   CGeBorderArray b;

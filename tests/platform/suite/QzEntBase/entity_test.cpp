@@ -495,6 +495,85 @@ TEST_F(EntTest, AShortRidgeLineTakesInALongOneOnlyItsSegmentsThatAreNew) {
   EXPECT_TRUE(a.isEqualTo(AcGePoint3d(1999000, 5000, 3000)));
 }
 
+TEST_F(EntTest, TakingInARidgeLineGivesWhatJoiningGivesAndLeavesTheOtherEmpty) {
+  using Segs = std::vector<std::pair<AcGePoint3d, AcGePoint3d>>;
+  auto run = [](int n, double y) {
+    Segs s;
+    for (int i = 0; i < n; ++i) s.emplace_back(AcGePoint3d(1000.0 * i, y, 3000), AcGePoint3d(1000.0 * (i + 1), y, 3000));
+    return s;
+  };
+  auto with = [](Segs s, std::initializer_list<std::pair<AcGePoint3d, AcGePoint3d>> more) {
+    s.insert(s.end(), more);
+    return s;
+  };
+  const AcGePoint3d o(0, 0, 3000), e(1000, 0, 3000), up(1000, 1000, 3000);
+  struct Case {
+    const char* name;
+    Segs mine, theirs;
+  } cases[] = {
+      {"a long one without repeats", {{o, e}}, run(50, 5000)},
+      // Reversed and within the same-point size; the other's own repeat stays, as Join keeps it.
+      {"a long one holding a held segment", {{o, e}, {e, up}},
+       with(run(50, 5000), {{AcGePoint3d(1000, 0.0006, 3000), AcGePoint3d(-0.0005, 0, 3000)}, {e, up}, {e, up}})},
+      {"a shorter one", run(5, 0), {{e, up}, {AcGePoint3d(0, 1000, 3000), AcGePoint3d(1000, 0, 3000)}}},
+      {"an empty one", run(3, 0), {}},
+      {"into an empty one", {}, run(4, 0)},
+  };
+  auto segsOf = [](const CQzAcWjx& w) {
+    Segs s;
+    for (int i = 0; i < w.GetBorderNum(); ++i) {
+      AcGePoint3d a, b;
+      w.GetBorder(i, a, b);
+      s.emplace_back(a, b);
+    }
+    return s;
+  };
+  for (const Case& c : cases) {
+    CQzAcWjx joined, taking, theirs, taken;
+    for (const auto& m : c.mine) {
+      joined.AddBorder(m.first, m.second);
+      taking.AddBorder(m.first, m.second);
+    }
+    for (const auto& t : c.theirs) {
+      theirs.AddBorder(t.first, t.second);
+      taken.AddBorder(t.first, t.second);
+    }
+    // Asked before, so that the end points are filed and must follow the move.
+    taking.HasSamePtWith(&taken);
+    ASSERT_EQ(joined.Join(&theirs), 1) << c.name;
+    ASSERT_EQ(taking.JoinTaking(&taken), 1) << c.name;
+    const Segs want = segsOf(joined), got = segsOf(taking);
+    ASSERT_EQ(got.size(), want.size()) << c.name;
+    for (size_t i = 0; i < want.size(); ++i)
+      EXPECT_TRUE(got[i].first.isEqualTo(want[i].first) && got[i].second.isEqualTo(want[i].second)) << c.name << " " << i;
+    EXPECT_EQ(taken.GetBorderNum(), 0) << c.name;
+    // The line that took the segments still finds its ends, the new ones as the old.
+    if (!want.empty()) {
+      CQzAcWjx probe;
+      probe.AddBorder(want.back().second, AcGePoint3d(-7777, -7777, 0));
+      EXPECT_EQ(taking.HasSamePtWith(&probe), 1) << c.name;
+      EXPECT_EQ(probe.HasSamePtWith(taking), 1) << c.name;
+    }
+  }
+}
+
+TEST_F(EntTest, ALongRidgeLineFindsATouchAtAnyOfItsEnds) {
+  CQzAcWjx longOne;
+  for (int i = 0; i < 3000; ++i)
+    longOne.AddBorder(AcGePoint3d(1000.0 * i, 0, 3000), AcGePoint3d(1000.0 * (i + 1), 0, 3000));
+  struct Case {
+    AcGePoint3d end;
+    int touch;
+  } cases[] = {{{0, 0, 3000}, 1},        {{3000000, 0, 3000}, 1},   {{1500000.0004, 0, 3000}, 1},
+               {{1500000, 0, 3000.01}, 0}, {{1500500, 0, 3000}, 0}, {{1500000, 0.002, 3000}, 0}};
+  for (const Case& c : cases) {
+    CQzAcWjx shortOne;
+    shortOne.AddBorder(c.end, AcGePoint3d(-5000, -5000, 0));
+    EXPECT_EQ(shortOne.HasSamePtWith(&longOne), c.touch) << c.end.x << "," << c.end.y << "," << c.end.z;
+    EXPECT_EQ(longOne.HasSamePtWith(&shortOne), c.touch) << c.end.x << "," << c.end.y << "," << c.end.z;
+  }
+}
+
 TEST_F(EntTest, TheLabelSitsInsideTheOutline) {
   // An L whose centroid lies outside it.
   CQzAcBan ban;

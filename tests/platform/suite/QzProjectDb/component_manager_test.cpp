@@ -61,6 +61,32 @@ TEST_F(ProjectTest, UnknownIdsGiveTheFailureValuesAndLeaveOutputsAlone) {
   EXPECT_EQ(value, CString(L"kept"));
 }
 
+TEST_F(ProjectTest, AnswersFollowEveryChangeOfTheProject) {
+  // Each asked first, so that an answer kept from before a change would show.
+  EXPECT_EQ(pm->GetComName(10), CString(L"B-120"));
+  QzComponentInfo info;
+  EXPECT_FALSE(pm->GetComponent(12, info));
+  CString value;
+  ASSERT_EQ(CComponentsContainer::GetComAttribute(10, L"hd", value), 1);
+  CString error;
+  ASSERT_TRUE(pm->SetComName(10, L"B-150", error)) << error.ToUtf8();
+  EXPECT_EQ(pm->GetComName(10), CString(L"B-150"));
+  int id = -1;
+  ASSERT_TRUE(pm->AddComponent(401, L"B-200", 1, id, error)) << error.ToUtf8();
+  ASSERT_TRUE(pm->GetComponent(id, info));
+  EXPECT_EQ(info.name, CString(L"B-200"));
+  // Another project with the same ids.
+  ASSERT_TRUE(pm->LoadProjectSql(
+      L"INSERT INTO floors VALUES (1, 'F1', 0);"
+      L"INSERT INTO components VALUES (10, 507, 'MJ-9', 1, NULL);"
+      L"INSERT INTO component_attributes VALUES (10, 'hd', '400');",
+      error))
+      << error.ToUtf8();
+  EXPECT_EQ(pm->GetComType(10), 507);
+  ASSERT_EQ(CComponentsContainer::GetComAttribute(10, L"hd", value), 1);
+  EXPECT_EQ(value, CString(L"400"));
+}
+
 TEST_F(ProjectTest, CurrentComponentAndFloorRefuseUnknownIds) {
   EXPECT_FALSE(pm->SetCurComID(99));
   EXPECT_EQ(pm->GetCurComID(), 10);
