@@ -10,6 +10,7 @@
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/interact_input.h"
 #include "suite/QzArxCore/interact_scopes.h"
+#include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzEntBase/dkw.h"
 #include "suite/QzEntBase/mtjc.h"
@@ -75,6 +76,8 @@ int SelectOne(AcDbObjectId& id, const CString& prompt, const AcArray<CGjOp*>& op
 // entity is the drawing's once appended; on every other path it is deleted here.
 template <class T>
 int JigAreaFree(AcArray<AcDbObjectId>& ids, const wchar_t* defaultLayer, bool lookUpLayer, bool placeLabel) {
+  // No outline drawn, the layer made for the entity goes again.
+  TKPubCls::CNewLayerGuard newLayers;
   const int comId = CTKComponentManager::Instance()->GetCurComID();
   auto entity = std::make_unique<T>();
   if (!entity->SetComId(comId)) {

@@ -559,6 +559,8 @@ int CCADInterCmnBan::InputPBan2GBan(AcDbObjectId& slab, AcGePoint3d& start, doub
 }
 
 int CCADInterCmnBan::JigQBan(AcDbObjectId& id) {
+  // Nothing placed, the layer made for the template goes again.
+  TKPubCls::CNewLayerGuard newLayers;
   auto tmpl = std::make_unique<CQzAcQBan>();
   if (tmpl->numVerts() == 0) {
     tmpl->addVertexAt(0, AcGePoint2d(0, 0), 0.0);

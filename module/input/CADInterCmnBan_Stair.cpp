@@ -9,6 +9,7 @@
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/interact_input.h"
 #include "suite/QzArxCore/interact_scopes.h"
+#include "suite/QzArxCore/layer.h"
 #include "suite/QzEntBase/stair.h"
 #include "suite/QzLogicKernel/com_act.h"
 #include "suite/QzLogicKernel/interact_jigs.h"
@@ -21,6 +22,8 @@ namespace {
 // default given); without it the entity takes the current layer.
 template <class T>
 int JigPlaced(const wchar_t* layer, AcDbObjectId& id, AcGePoint3d& insertPt) {
+  // Nothing placed, the layer made for the template goes again.
+  TKPubCls::CNewLayerGuard newLayers;
   const int comId = CTKComponentManager::Instance()->GetCurComID();
   auto tmpl = std::make_unique<T>();
   // A stair that belongs to no component is not placed.

@@ -189,6 +189,25 @@ bool LayerHoldsEntities(AcDbDatabase* db, const AcDbObjectId& layer) {
   return false;
 }
 
+// The ids of the database's layer records (erased ones too), in table order.
+std::vector<AcDbObjectId> LayerIds(AcDbDatabase* db) {
+  AcDbLayerTable* table = nullptr;
+  if (db->getLayerTable(table, AcDb::kForRead) != Acad::eOk) return {};
+  std::vector<AcDbObjectId> ids = table->recordIds();
+  table->close();
+  return ids;
+}
+
+// Erases the layer when it is still the database's, not current and nothing is on it.
+void RemoveUnusedLayer(AcDbDatabase* db, const AcDbObjectId& layer) {
+  if (layer.isNull() || layer.database() != db || layer.isErased() || db->clayer() == layer) return;
+  if (LayerHoldsEntities(db, layer)) return;
+  AcDbLayerTableRecord* record = nullptr;
+  if (acdbOpenObject(record, layer, AcDb::kForWrite) != Acad::eOk) return;
+  record->erase();
+  record->close();
+}
+
 }  // namespace
 
 CSetMyLayer::CSetMyLayer(const GjLayerParam_T& record) {
@@ -208,12 +227,22 @@ CSetMyLayer::CSetMyLayer(const GjLayerParam_T& record) {
 CSetMyLayer::~CSetMyLayer() {
   // The previous layer may have gone with its database or been erased while the scope was open.
   if (set_ && previous_.database() == db_ && !previous_.isErased()) db_->setClayer(previous_);
-  if (created_.isNull() || created_.database() != db_ || created_.isErased() || db_->clayer() == created_) return;
-  if (LayerHoldsEntities(db_, created_)) return;
-  AcDbLayerTableRecord* record = nullptr;
-  if (acdbOpenObject(record, created_, AcDb::kForWrite) != Acad::eOk) return;
-  record->erase();
-  record->close();
+  if (!created_.isNull()) RemoveUnusedLayer(db_, created_);
+}
+
+CNewLayerGuard::CNewLayerGuard() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  const std::vector<AcDbObjectId> layers = LayerIds(db);
+  before_.insert(layers.begin(), layers.end());
+  db_ = db;
+}
+
+CNewLayerGuard::~CNewLayerGuard() {
+  // Only the drawing the scope began in; another one may be working now.
+  if (!db_ || acdbHostApplicationServices()->workingDatabase() != db_) return;
+  for (const AcDbObjectId& layer : LayerIds(db_))
+    if (!before_.count(layer)) RemoveUnusedLayer(db_, layer);
 }
 
 }  // namespace TKPubCls

@@ -1,7 +1,10 @@
 // Layer records and helpers of the suite: the appearance of a layer, a component layer record,
-// the scope that makes a layer current, and QzLayer's queries on the working database's layer table.
+// the scope that makes a layer current, the guard that removes the unused layers a span made, and
+// QzLayer's queries on the working database's layer table.
 // REAL: everything works on the drawing's layer table.
 #pragma once
+
+#include <set>
 
 #include "arx/db/color.h"
 #include "arx/db/database.h"
@@ -47,6 +50,21 @@ class CSetMyLayer {
   AcDbObjectId previous_;
   AcDbObjectId created_;  // the layer, when the scope made it
   bool set_ = false;
+};
+
+// For code that makes layers for the entities it is making: each layer of the working database
+// made during the span is removed at the end when nothing was drawn on it, as CSetMyLayer removes
+// the layer it made. A layer that was there before is left alone.
+class CNewLayerGuard {
+ public:
+  CNewLayerGuard();
+  ~CNewLayerGuard();
+  CNewLayerGuard(const CNewLayerGuard&) = delete;
+  CNewLayerGuard& operator=(const CNewLayerGuard&) = delete;
+
+ private:
+  AcDbDatabase* db_ = nullptr;
+  std::set<AcDbObjectId> before_;  // the layer records as the span began
 };
 
 }  // namespace TKPubCls

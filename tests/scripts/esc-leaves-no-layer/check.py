@@ -1,7 +1,7 @@
-# Every command ended by Esc at its first prompt on a new drawing adds no layer through its layer
-# scope; the slab drawn at the end keeps the layer it was drawn on. The layers of the outlines the
-# stair, dome, raft, excavation, basement-range and slab inputs follow (their templates, made
-# before the first prompt) are made outside any scope and stay.
+# Every command ended by Esc at its first prompt on a new drawing adds no layer, neither through
+# its layer scope nor through the template its jig follows (the stair-slab, dome, raft, excavation,
+# basement-range and slab inputs put it on its layer before the first prompt); the slab drawn at the
+# end keeps the layer it was drawn on, and the stair slab placed after it the layer its template made.
 import os
 import sys
 
@@ -11,9 +11,10 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from dkw_tags import read, subclasses
 
 doc, slabs = read(sys.argv[1], "QZACBAN")
-assert len(list(doc.modelspace())) == len(slabs) == 1, slabs
+stairs = [e for e in doc.modelspace() if e.dxftype() == "QZACTIBAN"]
+assert len(list(doc.modelspace())) == len(slabs) + len(stairs) == 2, (slabs, stairs)
 drawn_on = subclasses(slabs[0])["AcDbEntity"][8]
+placed_on = subclasses(stairs[0])["AcDbEntity"][8]
 layers = sorted(layer.dxf.name for layer in doc.layers)
-outside = ["Defpoints", "QZ_地下室范围", "QZ_大开挖", "QZ_板", "QZ_梯板", "QZ_满堂基础", "QZ_球板"]
-assert drawn_on == "QZ_现浇板", drawn_on
-assert layers == sorted(["0", drawn_on] + outside), layers
+assert (drawn_on, placed_on) == ("QZ_现浇板", "QZ_梯板"), (drawn_on, placed_on)
+assert layers == sorted(["0", "Defpoints", drawn_on, placed_on]), layers

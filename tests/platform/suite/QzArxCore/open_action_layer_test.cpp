@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
 #include "arx/db/tables.h"
+#include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzArxCore/layer.h"
 #include "suite/QzArxCore/open_action.h"
 #include "suite/QzComponentSvc/coms_service.h"
@@ -181,6 +183,34 @@ TEST_F(DrawingTest, SetMyLayerRemovesOnlyAnEmptyLayerItMade) {
     }
     EXPECT_TRUE(QzLayer::HasLayer(record.layerName)) << kept[i].what;
   }
+}
+
+// Layers made in the guard's span go when nothing is on them at the end, whoever made them (a lookup
+// of a component's layer, putting a template not yet drawn on one); the rest stay.
+TEST_F(DrawingTest, NewLayerGuardRemovesOnlyTheEmptyLayersMadeInItsSpan) {
+  const QzCls::cad::LayerParam_T plain;
+  ASSERT_FALSE(QzLayer::CreateNewLayer(L"QZ_before", plain).isNull());
+  AcCmColor byLayer;
+  byLayer.setColorMethod(AcCmEntityColor::kByLayer);
+  {
+    TKPubCls::CNewLayerGuard guard;
+    EXPECT_FALSE(QzLayer::CreateNewLayer(L"QZ_before", plain).isNull());
+    EXPECT_FALSE(QzLayer::CreateNewLayer(L"QZ_looked_up", plain).isNull());
+    auto tmpl = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(5, 0, 0));
+    EXPECT_TRUE(QzLayer::SetLayer(tmpl.get(), L"QZ_template", byLayer));
+    EXPECT_TRUE(QzLayer::SetLayer(lineId, L"QZ_drawn"));
+    const AcDbObjectId current = QzLayer::CreateNewLayer(L"QZ_current", plain);
+    ASSERT_EQ(db->setClayer(current), Acad::eOk);
+  }
+  const struct {
+    const wchar_t* layer;
+    bool stays;
+  } cases[] = {
+      {L"QZ_before", true},      {L"QZ_looked_up", false}, {L"QZ_template", false},
+      {L"QZ_drawn", true},       {L"QZ_current", true},    {L"0", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QzLayer::HasLayer(c.layer), c.stays) << c.layer;
+  EXPECT_EQ(QzLayer::GetEntLayer(lineId), CString(L"QZ_drawn"));
 }
 
 TEST_F(DrawingTest, LayerHelpers) {
