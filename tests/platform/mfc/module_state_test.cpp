@@ -13,7 +13,10 @@ HINSTANCE__ module_a{};
 
 class ModuleState : public ::testing::Test {
  protected:
-  void SetUp() override { AfxClearModuleEvents(); }
+  void SetUp() override {
+    AfxClearModuleEvents();
+    ResetWindowClassRegistry();  // other suites of this binary register classes too
+  }
   void TearDown() override { ResetWindowClassRegistry(); }
 };
 
