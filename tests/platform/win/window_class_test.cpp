@@ -24,6 +24,7 @@ WNDCLASSW GridClass(HINSTANCE instance, LPCWSTR name = L"CGridCtrl") {
 
 class WindowClasses : public ::testing::Test {
  protected:
+  void SetUp() override { ResetWindowClassRegistry(); }  // other suites of this binary register classes
   void TearDown() override { ResetWindowClassRegistry(); }
 };
 
