@@ -144,6 +144,38 @@ TEST(DxfTags, DoublesReadBackExactly) {
   EXPECT_EQ(FormatDouble(0.5), "0.5");
 }
 
+// Short values are held in the tag itself and long ones apart: each length either side of the
+// change keeps its text through tokenizing, copies, moves and assignments.
+TEST(DxfTags, ValuesOfEveryLengthKeepTheirText) {
+  const std::string values[] = {"", "7", std::string(14, 'a'), std::string(15, 'b'), std::string(16, 'c'),
+                                std::string(17, 'd'), "\xE5\xA2\x99\xE4\xBD\x93 and a wall's long name",
+                                std::string(5000, 'e')};
+  for (const std::string& v : values) {
+    Tags tags;
+    std::string error;
+    ASSERT_TRUE(TokenizeDrawing(Wrap("", "  0\nSECTION\n  2\nENTITIES\n  1\n" + v + "\n  0\nENDSEC\n"), tags, error))
+        << error;
+    const Tag* read = nullptr;
+    for (const Tag& t : tags)
+      if (t.code == 1) read = &t;
+    ASSERT_NE(read, nullptr) << v.size();
+    EXPECT_EQ(read->value.size(), v.size());
+    EXPECT_EQ(std::string(read->value), v);
+    Tag copy = *read;
+    Tag moved = std::move(copy);
+    EXPECT_EQ(std::string_view(moved.value), v);
+    Tag other(1, "x");
+    other = moved;
+    other.value = other.value.str() + "!";  // assigned from a text that outlives the old value
+    EXPECT_EQ(other.value, v + "!");
+    other = std::move(moved);
+    EXPECT_EQ(other.value, v);
+    EXPECT_EQ(other, *read);
+    other = other;  // NOLINT: assigning a tag to itself keeps it
+    EXPECT_EQ(other.value, v);
+  }
+}
+
 TEST(DxfTags, WriterRightAlignsCodes) {
   std::string out;
   TagWriter w(out);
