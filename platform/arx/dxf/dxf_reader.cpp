@@ -607,11 +607,17 @@ class Reader {
       const Tag& t = r.tags[k];
       if (t.code < 10 || t.code > 59) continue;
       // Nine characters without an exponent stay below 1e9: most values need no parsing.
-      if (t.value.size() <= 9 && t.value.find_first_of("eE") == std::string::npos) continue;
+      if (t.value.size() <= 9 && !HasExponent(t.value)) continue;
       double v;
       if (ParseDouble(t.value, v) && !(std::fabs(v) <= vkgeo::kMaxCoordinate)) return &t;
     }
     return nullptr;
+  }
+
+  static bool HasExponent(std::string_view v) {
+    for (char c : v)
+      if (c == 'e' || c == 'E') return true;
+    return false;
   }
 
   static std::string LimitText(const Tag& t) {
@@ -634,13 +640,14 @@ class Reader {
       Unusable(r, t->line + 1, LimitText(*t));
       return ReadRawEntity(r, owner);
     }
-    if (const std::string layer = LayerNamed(r); !LayerUsable(layer)) {
+    const std::string layer = LayerNamed(r);
+    if (!LayerUsable(layer)) {
       if (!standard)
         return Fail(At(r.line, "the " + r.type + " record cannot be read: its layer \"" + layer +
                                    "\" is not one the drawing can hold"));
       return ReadRawEntity(r, owner);
     }
-    NoteMissingLayer(r);
+    NoteMissingLayer(r, layer);
     Opened o{static_cast<AcDbObject*>(cls->create())};
     if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
     FieldError e;
@@ -732,8 +739,8 @@ class Reader {
     return it->second;
   }
 
-  void NoteMissingLayer(const Record& r) {
-    std::string name = LayerNamed(r);
+  void NoteMissingLayer(const Record& r) { NoteMissingLayer(r, LayerNamed(r)); }
+  void NoteMissingLayer(const Record& r, const std::string& name) {
     if (!LayerUsable(name)) {
       Report("layer " + name, r.line,
              "the entities on layer \"" + name + "\" are kept as read, and geometry passes over them: "

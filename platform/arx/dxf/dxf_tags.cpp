@@ -339,6 +339,22 @@ std::string LineError(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
+// A real in the form a writer gives nearly every one ("-12.5", "3000.0"): it reads, and is
+// finite, without being converted. Anything else is left to ParseDouble.
+bool PlainDecimal(std::string_view text) {
+  text = TrimSpaces(text);
+  if (text.size() > 64) return false;
+  size_t k = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const size_t intStart = k;
+  while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+  if (k == intStart) return false;
+  if (k == text.size()) return true;
+  if (text[k] != '.') return false;
+  const size_t fracStart = ++k;
+  while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+  return k > fracStart && k == text.size();
+}
+
 bool CheckValue(const Tag& t, ValueType type, std::string& error) {
   const int vline = t.line + 1;
   int64_t i;
@@ -351,7 +367,7 @@ bool CheckValue(const Tag& t, ValueType type, std::string& error) {
   };
   switch (type) {
     case ValueType::kDouble:
-      return ParseDouble(t.value, d) || bad("a real number");
+      return PlainDecimal(t.value) || ParseDouble(t.value, d) || bad("a real number");
     case ValueType::kInt16:
       return ParseInt(t.value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), i) ||
              bad("a 16-bit integer");
@@ -436,7 +452,7 @@ class LinePairs {
       sawEof_ = true;
       return false;
     }
-    out_.emplace_back(static_cast<int>(code_), std::string(l), codeAt_);
+    out_.emplace_back(static_cast<int>(code_), l, codeAt_);
     return true;
   }
 

@@ -12,6 +12,26 @@ bool IsPointCode(int code) { return acutRbKind(code) == AcRbKind::kPoint; }
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
+// Whether UTF-8 `utf8` spells `wide`; markers are plain ASCII, so nothing is converted for them.
+bool SameText(std::string_view utf8, const ACHAR* wide) {
+  size_t k = 0;
+  for (; wide[k]; ++k) {
+    if (static_cast<unsigned>(wide[k]) >= 0x80) return utf8 == WideToUtf8(wide);
+    if (k >= utf8.size() || static_cast<unsigned char>(utf8[k]) != static_cast<unsigned>(wide[k])) return false;
+  }
+  return k == utf8.size();
+}
+
+// Text of the file as the process holds it, into `out` (its room kept for the next value).
+void WideText(std::string_view utf8, std::wstring& out) {
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '^') {
+      out = Utf8ToWide(dxf::DecodeControlChars(utf8));
+      return;
+    }
+  out.assign(utf8.begin(), utf8.end());
+}
+
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -91,7 +111,7 @@ size_t AcDbDxfTagFiler::TagsToItem(AcDbDatabase* db, const dxf::Tags& tags, size
         if (!dxf::ParseHandle(t.value, h)) return bad("a hexadecimal handle");
         text = Utf8ToWide(dxf::TrimSpaces(t.value));
       } else {
-        text = Utf8ToWide(dxf::DecodeControlChars(t.value));
+        WideText(t.value, text);
       }
       item.resval.rstring = text.data();
       return 1;
@@ -157,7 +177,7 @@ Acad::ErrorStatus AcDbDxfTagFiler::pushBackItem() {
 bool AcDbDxfTagFiler::atSubclassData(const ACHAR* subClassName) {
   if (!tags_ || pos_ >= end_ || !subClassName) return false;
   const dxf::Tag& t = (*tags_)[pos_];
-  if (t.code != 100 || dxf::TrimSpaces(t.value) != WideToUtf8(subClassName)) return false;
+  if (t.code != 100 || !SameText(dxf::TrimSpaces(t.value), subClassName)) return false;
   last_ = pos_++;
   canPushBack_ = true;
   return true;

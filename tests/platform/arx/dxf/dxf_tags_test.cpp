@@ -144,6 +144,25 @@ TEST(DxfTags, DoublesReadBackExactly) {
   EXPECT_EQ(FormatDouble(0.5), "0.5");
 }
 
+// The tokenizer takes a real exactly when ParseDouble does, for the plain forms it checks
+// without converting and for every form beside them.
+TEST(DxfTags, RealsAreCheckedAsTheyParse) {
+  const char* const values[] = {"12", "-12.5", "+3", "3000.0", " 7 ", "0.000", "1.", ".5", "-.5", "1e5", "-",
+                                "+", "+-1", "1.2.3", "12a", "1e999", "nan", "inf", "0x10", "--1", "1 2",
+                                "123456789012345678901234567890123456789012345678901234567890.12345"};
+  for (const char* v : values) {
+    Tags tags;
+    std::string error;
+    double d;
+    const bool read =
+        TokenizeDrawing(Wrap("", std::string("  0\nSECTION\n  2\nENTITIES\n 40\n") + v + "\n  0\nENDSEC\n"), tags, error);
+    EXPECT_EQ(read, ParseDouble(v, d)) << v;
+    if (!read) {
+      EXPECT_NE(error.find("group 40 needs a real number"), std::string::npos) << error;
+    }
+  }
+}
+
 // Short values are held in the tag itself and long ones apart: each length either side of the
 // change keeps its text through tokenizing, copies, moves and assignments.
 TEST(DxfTags, ValuesOfEveryLengthKeepTheirText) {
