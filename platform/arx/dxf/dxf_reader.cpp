@@ -682,45 +682,14 @@ class Reader {
   // that quietly takes another (a negative width as 0) would write back a
   // drawing that is not the one opened.
   bool ReadsAsWritten(AcDbObject* obj, const Record& r) {
-    std::string text;
-    AcDbDxfTagFiler out(db_, text);
-    if (obj->dxfOutFields(&out) != Acad::eOk || out.filerStatus() != Acad::eOk) return true;
-    const size_t start = FieldsStart(r, false);
-    size_t k = start, pos = 0;
-    std::vector<std::pair<const Tag*, std::string_view>> pairs;
-    const std::string_view all(text);
-    while (pos < all.size()) {
-      const size_t nl = all.find('\n', pos);
-      const size_t nl2 = nl == std::string_view::npos ? nl : all.find('\n', nl + 1);
-      // Another layout than the file's leaves nothing to compare.
-      if (nl2 == std::string_view::npos || k >= r.xdata_at) return true;
-      int64_t code = 0;
-      if (!ParseInt(all.substr(pos, nl - pos), 0, 1071, code) || code != r.tags[k].code) return true;
-      pairs.emplace_back(&r.tags[k], all.substr(nl + 1, nl2 - nl - 1));
-      ++k;
-      pos = nl2 + 1;
-    }
-    if (k != r.xdata_at) return true;
-    for (const auto& [tag, written] : pairs) {
-      // Spelled alike is the same value; most are, as this platform wrote the file.
-      if (TrimSpaces(tag->value) == written) continue;
-      ValueType type;
-      TypeOfCode(tag->code, type);
-      bool same = true;
-      if (type == ValueType::kDouble) {
-        double a = 0, b = 0;
-        same = !ParseDouble(tag->value, a) || !ParseDouble(written, b) || a == b;
-      } else if (type == ValueType::kInt16 || type == ValueType::kInt32 || type == ValueType::kInt64) {
-        int64_t a = 0, b = 0;
-        same = !ParseInt(tag->value, INT64_MIN, INT64_MAX, a) || !ParseInt(written, INT64_MIN, INT64_MAX, b) ||
-               a == b;
-      }
-      if (!same)
-        return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
-                                          " holds " + std::string(TrimSpaces(tag->value).substr(0, 40)) +
-                                          ", which its class takes as " + std::string(written)));
-    }
-    return true;
+    AcDbDxfReadBackFiler back(db_, r.tags, FieldsStart(r, false), r.xdata_at);
+    if (obj->dxfOutFields(&back) != Acad::eOk || back.filerStatus() != Acad::eOk) return true;
+    // Another layout than the file's leaves nothing to compare.
+    const Tag* tag = back.sameGroups() ? back.differing() : nullptr;
+    if (!tag) return true;
+    return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
+                                      " holds " + std::string(TrimSpaces(tag->value).substr(0, 40)) +
+                                      ", which its class takes as " + back.written()));
   }
 
   std::string LayerNamed(const Record& r) {
