@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -192,6 +196,29 @@ TEST(DxfTags, ValuesOfEveryLengthKeepTheirText) {
     EXPECT_EQ(other, *read);
     other = other;  // NOLINT: assigning a tag to itself keeps it
     EXPECT_EQ(other.value, v);
+  }
+}
+
+// Short decimals are read by a shortcut: each must give the very double a full conversion gives.
+TEST(DxfTags, ShortDecimalsReadAsAFullConversionReadsThem) {
+  std::vector<std::string> texts = {"0.1", "-0.0", "0", "-0", "5", "3000.0", "0.3", "2.675", "123456789012345",
+                                    "-99999999999999.9", "1.00000000000001", "0.000000000000001",
+                                    "1234567890123456", "9007199254740993", "4503599627370497.5"};
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 15), point = static_cast<int>(random() % (digits + 1));
+    std::string t = random() % 2 ? "-" : "";
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) t += '.';
+      t += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    double read = 0;
+    ASSERT_TRUE(ParseDouble(t, read)) << t;
+    const double full = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&read, &full, sizeof read), 0) << t << " " << read << " " << full;
   }
 }
 
