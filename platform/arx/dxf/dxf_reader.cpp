@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "arx/db/dbimpl.h"
 #include "arx/db/database.h"
 #include "arx/db/dictionary.h"
 #include "arx/db/polyline.h"
@@ -114,6 +115,10 @@ class Reader {
     }
     for (const Record& r : doc_.entities) add(r);
     for (const Record& r : doc_.objects) add(r);
+    // Room for every object of the file at once, not grown and rehashed as they arrive.
+    AcDbDatabaseImpl& im = db_->impl();
+    im.slots.reserve(im.slots.size() + handles_.size());
+    im.byHandle.reserve(im.byHandle.size() + handles_.size());
     // New handles start above the file's; $HANDSEED is only a hint, never lowered.
     uint64_t seed = top + 1;
     if (const HeaderVar* v = doc_.Header("$HANDSEED")) {
@@ -703,7 +708,7 @@ class Reader {
   // naming rule are kept as read, and said once per layer.
   bool LayerUsable(const std::string& name) {
     if (name.empty()) return true;
-    auto [it, fresh] = layerUsable_.emplace(name, false);
+    auto [it, fresh] = layerUsable_.try_emplace(name, false);
     if (fresh) it->second = acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name));
     return it->second;
   }

@@ -36,10 +36,10 @@ bool TypeOfCode(int code, ValueType& type) {
       {1006, 1009, ValueType::kString}, {1010, 1059, ValueType::kDouble},
       {1060, 1070, ValueType::kInt16}, {1071, 1071, ValueType::kInt32},
   };
-  // Every tag of a file asks, so the ranges are spread into a table once.
+  // Every tag of a file asks, so the ranges are spread into a table when this is compiled.
   static constexpr int kCodes = 1072;
-  static const auto kTable = [] {
-    std::array<signed char, kCodes> table;
+  static constexpr auto kTable = [] {
+    std::array<signed char, kCodes> table{};
     table.fill(-1);
     for (const Range& r : kRanges)
       for (int c = r.lo; c <= r.hi; ++c) table[static_cast<size_t>(c)] = static_cast<signed char>(r.type);
@@ -50,12 +50,6 @@ bool TypeOfCode(int code, ValueType& type) {
   return true;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return text.substr(b, e - b);
-}
 
 namespace {
 

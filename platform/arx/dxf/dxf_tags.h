@@ -148,7 +148,13 @@ bool ParseDouble(std::string_view text, double& out);
 bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out);
 bool ParseHandle(std::string_view text, uint64_t& out);
 bool IsHexBytes(std::string_view text);
-std::string_view TrimSpaces(std::string_view text);
+// Inline: every value of a drawing is trimmed, some several times.
+inline std::string_view TrimSpaces(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
 
 // Value formatting for the writer.
 std::string FormatDouble(double v);  // shortest text that reads back to the same double
