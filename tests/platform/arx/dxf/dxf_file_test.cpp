@@ -199,6 +199,40 @@ TEST(DxfFile, UnknownRecordsAreWrittenBackAsRead) {
   EXPECT_NE(changed.find("  1\n  spaced text ^J kept  \n"), std::string::npos) << changed;
 }
 
+// An entity's linetype as its 6 group gives it; none, or an empty one, is BYLAYER.
+TEST(DxfFile, AnEntityTakesTheLinetypeItsGroupNames) {
+  std::string text;
+  {
+    AcDbDatabase db;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    AcDbObjectId id;
+    ASSERT_EQ(db.appendToModelSpace(id, line), Acad::eOk);
+    line->close();
+    text = Save(&db);
+  }
+  const size_t entity = text.find("100\nAcDbEntity\n", text.find("\nLINE\n"));
+  ASSERT_NE(entity, std::string::npos);
+  const size_t at = entity + std::strlen("100\nAcDbEntity\n");
+  // The saved record names none: what it reads with none is what it read before.
+  ASSERT_EQ(text.find("  6\n", entity), std::string::npos);
+  const struct {
+    const char* group;
+    const wchar_t* linetype;
+  } cases[] = {{"", L"BYLAYER"}, {"  6\nDASHED\n", L"DASHED"}, {"  6\n\n", L"BYLAYER"}, {"  6\nBYBLOCK\n", L"BYBLOCK"}};
+  for (const auto& c : cases) {
+    std::string changed = text;
+    changed.insert(at, c.group);
+    auto db = Load(changed);
+    ASSERT_TRUE(db) << c.group;
+    const auto lines = EntitiesOf<AcDbLine>(db.get());
+    ASSERT_EQ(lines.size(), 1u);
+    AcDbLine* line = Open<AcDbLine>(lines[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->linetypeName(), CString(c.linetype)) << c.group;
+    line->close();
+  }
+}
+
 // An application's entity that quietly takes some values otherwise than the file gives them.
 class VkTestClampSlab : public VkTestSlab {
  public:
