@@ -270,8 +270,11 @@ TEST(DxfFile, AnEntityThatTakesANumberOtherwiseIsRefusedAtItsLine) {
     const char* group;
     const char* value;
     const char* refusal;  // nullptr: the drawing reads
+    bool more = false;    // a group the class does not read follows its own
   } cases[] = {
       {" 40", "-5.5", "group 40 holds -5.5, which its class takes as 0.0"},
+      // What it writes back is laid out otherwise than the record: nothing to hold it against.
+      {" 40", "-5.5", nullptr, true},
       {" 70", "9", "group 70 holds 9, which its class takes as 1"},
       {" 70", "-3", "group 70 holds -3, which its class takes as 5"},
       {" 40", "120", nullptr},
@@ -287,6 +290,11 @@ TEST(DxfFile, AnEntityThatTakesANumberOtherwiseIsRefusedAtItsLine) {
     ASSERT_NE(group, std::string::npos) << c.group;
     const size_t begin = group + std::strlen(c.group) + 2, end = text.find('\n', begin);
     text.replace(begin, end - begin, c.value);
+    if (c.more) {
+      const size_t kind = text.find("\n 70\n", marker);
+      ASSERT_NE(kind, std::string::npos);
+      text.insert(text.find('\n', kind + 5) + 1, " 71\n3\n");
+    }
     const long line = std::count(text.begin(), text.begin() + static_cast<long>(begin), '\n') + 1;
     std::unique_ptr<AcDbDatabase> back;
     const dxf::Status st = dxf::ReadDrawing(text, back);
