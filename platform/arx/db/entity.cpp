@@ -350,7 +350,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
   if (es != Acad::eOk) return es;
   if ((es = acdbExpectSubclass(filer, L"AcDbEntity")) != Acad::eOk) return es;
-  std::wstring layerText = L"0", linetype = L"BYLAYER";
+  std::wstring layerText = L"0", linetype;  // none or empty: BYLAYER
   int colorIndex = 256;
   Adesk::Int32 rgb = -1;
   double scale = 1.0;
@@ -386,7 +386,8 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   layer_ = lid;
   pendingLayer_ = lid.isNull() ? layerText : L"";
   AcDbEntityAccess::keepLayer(this);
-  linetype_ = linetype.empty() ? L"BYLAYER" : linetype;
+  if (linetype.empty()) linetype_ = L"BYLAYER";
+  else linetype_ = std::move(linetype);
   color_ = color;
   ltScale_ = scale;
   visibility_ = vis ? AcDb::kInvisible : AcDb::kVisible;

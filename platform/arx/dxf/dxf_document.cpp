@@ -146,10 +146,12 @@ class Parser {
     if (r.type.empty()) return Fail(At(r.line + 1, "a record without a type (an empty line after \"0\")"));
     ++i_;
     // Counted first, so the record holds no spare room.
-    size_t end = i_;
-    while (end < tags_.size() && tags_[end].code != 0) ++end;
-    r.tags.reserve(end - i_);
-    for (; i_ < end; ++i_) r.tags.push_back(std::move(tags_[i_]));
+    const auto first = tags_.begin() + static_cast<std::ptrdiff_t>(i_);
+    auto stop = first;
+    while (stop != tags_.end() && stop->code != 0) ++stop;
+    r.tags.reserve(static_cast<size_t>(stop - first));
+    for (auto it = first; it != stop; ++it) r.tags.push_back(std::move(*it));
+    i_ += r.tags.size();
     Consumed();
     return Scan(r);
   }

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "arx/db/dbimpl.h"
 #include "arx/db/database.h"
 #include "arx/db/dictionary.h"
 #include "arx/db/polyline.h"
@@ -114,6 +115,10 @@ class Reader {
     }
     for (const Record& r : doc_.entities) add(r);
     for (const Record& r : doc_.objects) add(r);
+    // Room for every object of the file at once, not grown and rehashed as they arrive.
+    AcDbDatabaseImpl& im = db_->impl();
+    im.slots.reserve(im.slots.size() + handles_.size());
+    im.byHandle.reserve(im.byHandle.size() + handles_.size());
     // New handles start above the file's; $HANDSEED is only a hint, never lowered.
     uint64_t seed = top + 1;
     if (const HeaderVar* v = doc_.Header("$HANDSEED")) {
@@ -607,11 +612,17 @@ class Reader {
       const Tag& t = r.tags[k];
       if (t.code < 10 || t.code > 59) continue;
       // Nine characters without an exponent stay below 1e9: most values need no parsing.
-      if (t.value.size() <= 9 && t.value.find_first_of("eE") == std::string::npos) continue;
+      if (t.value.size() <= 9 && !HasExponent(t.value)) continue;
       double v;
       if (ParseDouble(t.value, v) && !(std::fabs(v) <= vkgeo::kMaxCoordinate)) return &t;
     }
     return nullptr;
+  }
+
+  static bool HasExponent(std::string_view v) {
+    for (char c : v)
+      if (c == 'e' || c == 'E') return true;
+    return false;
   }
 
   static std::string LimitText(const Tag& t) {
@@ -634,13 +645,14 @@ class Reader {
       Unusable(r, t->line + 1, LimitText(*t));
       return ReadRawEntity(r, owner);
     }
-    if (const std::string layer = LayerNamed(r); !LayerUsable(layer)) {
+    const std::string layer = LayerNamed(r);
+    if (!LayerUsable(layer)) {
       if (!standard)
         return Fail(At(r.line, "the " + r.type + " record cannot be read: its layer \"" + layer +
                                    "\" is not one the drawing can hold"));
       return ReadRawEntity(r, owner);
     }
-    NoteMissingLayer(r);
+    NoteMissingLayer(r, layer);
     Opened o{static_cast<AcDbObject*>(cls->create())};
     if (!o.obj) return Fail(At(r.line, "no " + r.type + " can be made"));
     FieldError e;
@@ -675,45 +687,14 @@ class Reader {
   // that quietly takes another (a negative width as 0) would write back a
   // drawing that is not the one opened.
   bool ReadsAsWritten(AcDbObject* obj, const Record& r) {
-    std::string text;
-    AcDbDxfTagFiler out(db_, text);
-    if (obj->dxfOutFields(&out) != Acad::eOk || out.filerStatus() != Acad::eOk) return true;
-    const size_t start = FieldsStart(r, false);
-    size_t k = start, pos = 0;
-    std::vector<std::pair<const Tag*, std::string_view>> pairs;
-    const std::string_view all(text);
-    while (pos < all.size()) {
-      const size_t nl = all.find('\n', pos);
-      const size_t nl2 = nl == std::string_view::npos ? nl : all.find('\n', nl + 1);
-      // Another layout than the file's leaves nothing to compare.
-      if (nl2 == std::string_view::npos || k >= r.xdata_at) return true;
-      int64_t code = 0;
-      if (!ParseInt(all.substr(pos, nl - pos), 0, 1071, code) || code != r.tags[k].code) return true;
-      pairs.emplace_back(&r.tags[k], all.substr(nl + 1, nl2 - nl - 1));
-      ++k;
-      pos = nl2 + 1;
-    }
-    if (k != r.xdata_at) return true;
-    for (const auto& [tag, written] : pairs) {
-      // Spelled alike is the same value; most are, as this platform wrote the file.
-      if (TrimSpaces(tag->value) == written) continue;
-      ValueType type;
-      TypeOfCode(tag->code, type);
-      bool same = true;
-      if (type == ValueType::kDouble) {
-        double a = 0, b = 0;
-        same = !ParseDouble(tag->value, a) || !ParseDouble(written, b) || a == b;
-      } else if (type == ValueType::kInt16 || type == ValueType::kInt32 || type == ValueType::kInt64) {
-        int64_t a = 0, b = 0;
-        same = !ParseInt(tag->value, INT64_MIN, INT64_MAX, a) || !ParseInt(written, INT64_MIN, INT64_MAX, b) ||
-               a == b;
-      }
-      if (!same)
-        return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
-                                          " holds " + std::string(TrimSpaces(tag->value).substr(0, 40)) +
-                                          ", which its class takes as " + std::string(written)));
-    }
-    return true;
+    AcDbDxfReadBackFiler back(db_, r.tags, FieldsStart(r, false), r.xdata_at);
+    if (obj->dxfOutFields(&back) != Acad::eOk || back.filerStatus() != Acad::eOk) return true;
+    // Another layout than the file's leaves nothing to compare.
+    const Tag* tag = back.sameGroups() ? back.differing() : nullptr;
+    if (!tag) return true;
+    return Fail(At(tag->line + 1, "the " + r.type + " record cannot be read: group " + std::to_string(tag->code) +
+                                      " holds " + std::string(TrimSpaces(tag->value).substr(0, 40)) +
+                                      ", which its class takes as " + back.written()));
   }
 
   std::string LayerNamed(const Record& r) {
@@ -727,13 +708,13 @@ class Reader {
   // naming rule are kept as read, and said once per layer.
   bool LayerUsable(const std::string& name) {
     if (name.empty()) return true;
-    auto [it, fresh] = layerUsable_.emplace(name, false);
+    auto [it, fresh] = layerUsable_.try_emplace(name, false);
     if (fresh) it->second = acdbIsValidSymbolName(Utf8ToWide(name).c_str()) && !keptLayers_.count(Upper(name));
     return it->second;
   }
 
-  void NoteMissingLayer(const Record& r) {
-    std::string name = LayerNamed(r);
+  void NoteMissingLayer(const Record& r) { NoteMissingLayer(r, LayerNamed(r)); }
+  void NoteMissingLayer(const Record& r, const std::string& name) {
     if (!LayerUsable(name)) {
       Report("layer " + name, r.line,
              "the entities on layer \"" + name + "\" are kept as read, and geometry passes over them: "

@@ -36,10 +36,10 @@ bool TypeOfCode(int code, ValueType& type) {
       {1006, 1009, ValueType::kString}, {1010, 1059, ValueType::kDouble},
       {1060, 1070, ValueType::kInt16}, {1071, 1071, ValueType::kInt32},
   };
-  // Every tag of a file asks, so the ranges are spread into a table once.
+  // Every tag of a file asks, so the ranges are spread into a table when this is compiled.
   static constexpr int kCodes = 1072;
-  static const auto kTable = [] {
-    std::array<signed char, kCodes> table;
+  static constexpr auto kTable = [] {
+    std::array<signed char, kCodes> table{};
     table.fill(-1);
     for (const Range& r : kRanges)
       for (int c = r.lo; c <= r.hi; ++c) table[static_cast<size_t>(c)] = static_cast<signed char>(r.type);
@@ -50,17 +50,40 @@ bool TypeOfCode(int code, ValueType& type) {
   return true;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-  size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return text.substr(b, e - b);
+
+namespace {
+
+// "-123.25" with at most 15 digits: the digits as an integer and the power of ten below them
+// are both exact doubles, so one division rounds the decimal as a full conversion does.
+bool ShortDecimal(std::string_view text, double& out) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t k = !text.empty() && text[0] == '-' ? 1 : 0;
+  const bool negative = k == 1;
+  uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  const size_t intStart = k;
+  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
+  if (k == intStart) return false;
+  if (k < text.size()) {
+    if (text[k] != '.') return false;
+    const size_t fracStart = ++k;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
+    fraction = static_cast<int>(k - fracStart);
+    if (fraction == 0 || k != text.size()) return false;
+  }
+  if (count > 15) return false;
+  const double v = static_cast<double>(digits) / kTens[fraction];
+  out = negative ? -v : v;
+  return true;
 }
+
+}  // namespace
 
 bool ParseDouble(std::string_view text, double& out) {
   text = TrimSpaces(text);
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   if (text.empty()) return false;
+  if (ShortDecimal(text, out)) return true;
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
   // Infinities and NaNs are not coordinates; a file holding them is damaged.
@@ -339,6 +362,22 @@ std::string LineError(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
+// A real in the form a writer gives nearly every one ("-12.5", "3000.0"): it reads, and is
+// finite, without being converted. Anything else is left to ParseDouble.
+bool PlainDecimal(std::string_view text) {
+  text = TrimSpaces(text);
+  if (text.size() > 64) return false;
+  size_t k = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  const size_t intStart = k;
+  while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+  if (k == intStart) return false;
+  if (k == text.size()) return true;
+  if (text[k] != '.') return false;
+  const size_t fracStart = ++k;
+  while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+  return k > fracStart && k == text.size();
+}
+
 bool CheckValue(const Tag& t, ValueType type, std::string& error) {
   const int vline = t.line + 1;
   int64_t i;
@@ -351,7 +390,7 @@ bool CheckValue(const Tag& t, ValueType type, std::string& error) {
   };
   switch (type) {
     case ValueType::kDouble:
-      return ParseDouble(t.value, d) || bad("a real number");
+      return PlainDecimal(t.value) || ParseDouble(t.value, d) || bad("a real number");
     case ValueType::kInt16:
       return ParseInt(t.value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), i) ||
              bad("a 16-bit integer");
@@ -436,7 +475,7 @@ class LinePairs {
       sawEof_ = true;
       return false;
     }
-    out_.emplace_back(static_cast<int>(code_), std::string(l), codeAt_);
+    out_.emplace_back(static_cast<int>(code_), l, codeAt_);
     return true;
   }
 

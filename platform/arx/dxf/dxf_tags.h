@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dxf {
@@ -27,15 +29,111 @@ enum class ValueType {
 // The type of a group code, or false for a code no drawing file may hold.
 bool TypeOfCode(int code, ValueType& type);
 
+// A tag's value text in 16 bytes: up to 15 bytes (nearly every number and name of a
+// drawing) are held in place, longer text on the heap. A large drawing holds millions.
+class TagText {
+ public:
+  TagText() noexcept { small_.len = 0; }
+  TagText(std::string_view v) { Assign(v); }
+  TagText(const std::string& v) { Assign(v); }
+  TagText(const char* v) { Assign(v); }
+  TagText(const TagText& o) { Assign(o.view()); }
+  TagText(TagText&& o) noexcept : raw_(o.raw_) { o.small_.len = 0; }
+  TagText& operator=(const TagText& o) {
+    if (this != &o) TagText(o).swap(*this);
+    return *this;
+  }
+  TagText& operator=(TagText&& o) noexcept {
+    TagText(std::move(o)).swap(*this);
+    return *this;
+  }
+  TagText& operator=(std::string_view v) {
+    TagText(v).swap(*this);
+    return *this;
+  }
+  TagText& operator=(const std::string& v) { return *this = std::string_view(v); }
+  TagText& operator=(const char* v) { return *this = std::string_view(v); }
+  ~TagText() {
+    if (OnHeap()) delete[] heap_.block;
+  }
+  void swap(TagText& o) noexcept { std::swap(raw_, o.raw_); }
+
+  const char* data() const noexcept { return OnHeap() ? heap_.block + sizeof(size_t) : small_.text; }
+  size_t size() const noexcept {
+    if (!OnHeap()) return small_.len;
+    size_t n;
+    std::memcpy(&n, heap_.block, sizeof n);
+    return n;
+  }
+  bool empty() const noexcept { return size() == 0; }
+  std::string_view view() const noexcept { return {data(), size()}; }
+  operator std::string_view() const noexcept { return view(); }
+  const char* begin() const noexcept { return data(); }
+  const char* end() const noexcept { return data() + size(); }
+  char operator[](size_t k) const noexcept { return data()[k]; }
+  std::string_view substr(size_t pos, size_t n = std::string_view::npos) const { return view().substr(pos, n); }
+  size_t find_first_of(std::string_view chars, size_t pos = 0) const noexcept {
+    return view().find_first_of(chars, pos);
+  }
+  size_t find(std::string_view what, size_t pos = 0) const noexcept { return view().find(what, pos); }
+  size_t find(char c, size_t pos = 0) const noexcept { return view().find(c, pos); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const TagText& a, const TagText& b) noexcept { return a.view() == b.view(); }
+  friend bool operator==(const TagText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const TagText& a, const char* b) noexcept { return a.view() == std::string_view(b); }
+  friend bool operator==(const TagText& a, const std::string& b) noexcept { return a.view() == b; }
+  friend std::string operator+(std::string a, const TagText& b) { return a.append(b.view()); }
+  friend std::string operator+(const char* a, const TagText& b) { return std::string(a).append(b.view()); }
+  friend std::string operator+(const TagText& a, std::string_view b) { return a.str().append(b); }
+
+ private:
+  static constexpr unsigned char kHeap = 0xFF;
+  bool OnHeap() const noexcept { return small_.len == kHeap; }
+  void Assign(std::string_view v) {
+    if (v.size() < sizeof(small_.text) + 1) {
+      std::memcpy(small_.text, v.data(), v.size());
+      small_.len = static_cast<unsigned char>(v.size());
+      return;
+    }
+    char* block = new char[sizeof(size_t) + v.size()];
+    const size_t n = v.size();
+    std::memcpy(block, &n, sizeof n);
+    std::memcpy(block + sizeof n, v.data(), n);
+    heap_.block = block;
+    heap_.len = kHeap;
+  }
+  struct Small {
+    char text[15];
+    unsigned char len;
+  };
+  struct Heap {
+    char* block;  // the size, then the text
+    char unused[7];
+    unsigned char len;  // kHeap
+  };
+  struct Raw {
+    alignas(8) unsigned char bytes[16];
+  };
+  union {
+    Small small_;
+    Heap heap_;
+    Raw raw_;
+  };
+};
+static_assert(sizeof(TagText) == 16);
+
 // One group: its code, the value exactly as the file spells it (UTF-8), and
 // the line of the code in the source (0 for tags built in memory).
 struct Tag {
   int code = 0;
   int line = 0;  // beside the code, so a drawing's millions of tags hold no padding
-  std::string value;
+  TagText value;
 
   Tag() = default;
-  Tag(int c, std::string v, int l = 0) : code(c), line(l), value(std::move(v)) {}
+  Tag(int c, std::string_view v, int l = 0) : code(c), line(l), value(v) {}
+  Tag(int c, const std::string& v, int l = 0) : code(c), line(l), value(v) {}
+  Tag(int c, const char* v, int l = 0) : code(c), line(l), value(v) {}
   bool operator==(const Tag& o) const { return code == o.code && value == o.value; }
 };
 
@@ -50,7 +148,13 @@ bool ParseDouble(std::string_view text, double& out);
 bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out);
 bool ParseHandle(std::string_view text, uint64_t& out);
 bool IsHexBytes(std::string_view text);
-std::string_view TrimSpaces(std::string_view text);
+// Inline: every value of a drawing is trimmed, some several times.
+inline std::string_view TrimSpaces(std::string_view text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
 
 // Value formatting for the writer.
 std::string FormatDouble(double v);  // shortest text that reads back to the same double

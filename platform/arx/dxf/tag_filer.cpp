@@ -1,6 +1,8 @@
 // The tag filer: items to tags on write, tags to items on read.
 #include "arx/dxf/tag_filer.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "arx/db/database.h"
@@ -11,6 +13,26 @@ namespace {
 bool IsPointCode(int code) { return acutRbKind(code) == AcRbKind::kPoint; }
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+// Whether UTF-8 `utf8` spells `wide`; markers are plain ASCII, so nothing is converted for them.
+bool SameText(std::string_view utf8, const ACHAR* wide) {
+  size_t k = 0;
+  for (; wide[k]; ++k) {
+    if (static_cast<unsigned>(wide[k]) >= 0x80) return utf8 == WideToUtf8(wide);
+    if (k >= utf8.size() || static_cast<unsigned char>(utf8[k]) != static_cast<unsigned>(wide[k])) return false;
+  }
+  return k == utf8.size();
+}
+
+// Text of the file as the process holds it, into `out` (its room kept for the next value).
+void WideText(std::string_view utf8, std::wstring& out) {
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '^') {
+      out = Utf8ToWide(dxf::DecodeControlChars(utf8));
+      return;
+    }
+  out.assign(utf8.begin(), utf8.end());
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -91,7 +113,7 @@ size_t AcDbDxfTagFiler::TagsToItem(AcDbDatabase* db, const dxf::Tags& tags, size
         if (!dxf::ParseHandle(t.value, h)) return bad("a hexadecimal handle");
         text = Utf8ToWide(dxf::TrimSpaces(t.value));
       } else {
-        text = Utf8ToWide(dxf::DecodeControlChars(t.value));
+        WideText(t.value, text);
       }
       item.resval.rstring = text.data();
       return 1;
@@ -157,7 +179,7 @@ Acad::ErrorStatus AcDbDxfTagFiler::pushBackItem() {
 bool AcDbDxfTagFiler::atSubclassData(const ACHAR* subClassName) {
   if (!tags_ || pos_ >= end_ || !subClassName) return false;
   const dxf::Tag& t = (*tags_)[pos_];
-  if (t.code != 100 || dxf::TrimSpaces(t.value) != WideToUtf8(subClassName)) return false;
+  if (t.code != 100 || !SameText(dxf::TrimSpaces(t.value), subClassName)) return false;
   last_ = pos_++;
   canPushBack_ = true;
   return true;
@@ -314,4 +336,150 @@ resbuf* DxfTagsToChain(AcDbDatabase* db, const dxf::Tags& tags, size_t begin, si
     at += used;
   }
   return head;
+}
+
+AcDbDxfReadBackFiler::AcDbDxfReadBackFiler(AcDbDatabase* db, const dxf::Tags& tags, size_t begin, size_t end)
+    : db_(db), tags_(tags), at_(begin), end_(end < tags.size() ? end : tags.size()) {}
+
+void AcDbDxfReadBackFiler::resetFilerStatus() {
+  status_ = Acad::eOk;
+  message_.clear();
+}
+
+void AcDbDxfReadBackFiler::recordError(Acad::ErrorStatus es, const std::wstring& message) {
+  if (status_ != Acad::eOk) return;
+  status_ = es;
+  message_ = message;
+}
+
+const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
+  if (otherGroups_) return nullptr;
+  if (at_ >= end_ || tags_[at_].code != code) {
+    otherGroups_ = true;
+    return nullptr;
+  }
+  const dxf::Tag* t = &tags_[at_++];
+  return differing_ ? nullptr : t;
+}
+
+// As a save writes `v` under `code` and a reader compares the two lines: the same when the
+// texts read as the same number of the code's type, or either is no such number.
+void AcDbDxfReadBackFiler::Real(int code, double v) {
+  const dxf::Tag* t = Next(code);
+  dxf::ValueType type;
+  if (!t || !dxf::TypeOfCode(code, type)) return;
+  // The saved text of a finite real reads back to it exactly; an integer group cannot read it.
+  double a;
+  if (type != dxf::ValueType::kDouble || !std::isfinite(v) || !dxf::ParseDouble(t->value, a) || a == v) return;
+  differing_ = t;
+  written_ = dxf::FormatDouble(v);
+}
+
+void AcDbDxfReadBackFiler::Integer(int code, int64_t v) {
+  const dxf::Tag* t = Next(code);
+  dxf::ValueType type;
+  if (!t || !dxf::TypeOfCode(code, type)) return;
+  bool same = true;
+  if (type == dxf::ValueType::kDouble) {
+    double a;
+    same = !dxf::ParseDouble(t->value, a) || a == static_cast<double>(v);
+  } else if (type == dxf::ValueType::kInt16 || type == dxf::ValueType::kInt32 || type == dxf::ValueType::kInt64) {
+    int64_t a;
+    same = !dxf::ParseInt(t->value, INT64_MIN, INT64_MAX, a) || a == v;
+  }
+  if (same) return;
+  differing_ = t;
+  written_ = std::to_string(v);
+}
+
+// The checks and groups of AcDbDxfTagFiler's writing, item for item.
+Acad::ErrorStatus AcDbDxfReadBackFiler::writeItem(const resbuf& item) {
+  if (status_ != Acad::eOk) return status_;
+  const int code = item.restype;
+  auto refuse = [&] {
+    return setError(Acad::eInvalidDxfCode, L"group code %d cannot be written to a drawing file", code);
+  };
+  dxf::ValueType type;
+  if (!dxf::TypeOfCode(code, type) || type == dxf::ValueType::kComment) return refuse();
+  if (IsPointCode(code)) {
+    for (int k = 0; k < 3; ++k) Real(code + 10 * k, item.resval.rpoint[k]);
+    return Acad::eOk;
+  }
+  switch (acutRbKind(code)) {
+    case AcRbKind::kString:
+      if (type == dxf::ValueType::kHandle) {
+        uint64_t h;
+        if (!dxf::ParseHandle(WideToUtf8(item.resval.rstring ? item.resval.rstring : L""), h)) return refuse();
+      }
+      Next(code);
+      return Acad::eOk;
+    case AcRbKind::kReal:
+      Real(code, item.resval.rreal);
+      return Acad::eOk;
+    case AcRbKind::kInt16:
+      Integer(code, item.resval.rint);
+      return Acad::eOk;
+    case AcRbKind::kInt32:
+      Integer(code, item.resval.rlong);
+      return Acad::eOk;
+    case AcRbKind::kInt64:
+      Integer(code, item.resval.mnInt64);
+      return Acad::eOk;
+    case AcRbKind::kName:
+    case AcRbKind::kBinary:
+      Next(code);
+      return Acad::eOk;
+    default:
+      return refuse();
+  }
+}
+
+Acad::ErrorStatus AcDbDxfReadBackFiler::writePoint2d(int code, const AcGePoint2d& value, int) {
+  if (status_ != Acad::eOk) return status_;
+  Real(code, value.x);
+  Real(code + 10, value.y);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfReadBackFiler::writeString(int code, const ACHAR* value) {
+  if (status_ != Acad::eOk) return status_;
+  dxf::ValueType type;
+  const bool known = dxf::TypeOfCode(code, type);
+  if (known && type == dxf::ValueType::kHandle) {
+    uint64_t h;
+    if (dxf::ParseHandle(WideToUtf8(value ? value : L""), h)) {
+      Next(code);
+      return Acad::eOk;
+    }
+  }
+  if (!known || type != dxf::ValueType::kString)
+    return setError(Acad::eInvalidDxfCode, L"group code %d does not hold text", code);
+  Next(code);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfReadBackFiler::writeDouble(int code, double value, int) {
+  if (status_ != Acad::eOk) return status_;
+  dxf::ValueType type;
+  if (!dxf::TypeOfCode(code, type) || type != dxf::ValueType::kDouble)
+    return setError(Acad::eInvalidDxfCode, L"group code %d does not hold a real number", code);
+  Real(code, value);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfReadBackFiler::writePoint3d(int code, const AcGePoint3d& value, int) {
+  if (status_ != Acad::eOk) return status_;
+  Real(code, value.x);
+  Real(code + 10, value.y);
+  Real(code + 20, value.z);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfReadBackFiler::writeObjectId(int code, const AcDbObjectId&) {
+  if (status_ != Acad::eOk) return status_;
+  dxf::ValueType type;
+  if (!dxf::TypeOfCode(code, type) || type != dxf::ValueType::kHandle)
+    return setError(Acad::eInvalidDxfCode, L"group code %d does not hold a reference", code);
+  Next(code);
+  return Acad::eOk;
 }

@@ -74,6 +74,56 @@ class AcDbDxfTagFiler : public AcDbDxfFiler {
   std::wstring message_;
 };
 
+// Takes what a class writes and holds it against the tags it was read from, tag by tag, without
+// writing text: whether it writes the same groups in the same order, and the first number it
+// writes otherwise than the file gave it. Texts, handles and bytes are held to their codes only.
+class AcDbDxfReadBackFiler : public AcDbDxfFiler {
+ public:
+  AcDbDxfReadBackFiler(AcDbDatabase* db, const dxf::Tags& tags, size_t begin, size_t end);
+
+  Acad::ErrorStatus filerStatus() const override { return status_; }
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  void resetFilerStatus() override;
+  AcDbDatabase* database() const override { return db_; }
+  const ACHAR* errorMessage() const override { return message_.c_str(); }
+
+  Acad::ErrorStatus readItem(resbuf*) override { return Acad::eEndOfFile; }
+  Acad::ErrorStatus pushBackItem() override { return Acad::eInvalidInput; }
+  bool atEOF() override { return true; }
+
+  Acad::ErrorStatus writeItem(const resbuf& item) override;
+  using AcDbDxfFiler::writeItem;
+  Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int precision = kDfltPrec) override;
+  Acad::ErrorStatus writeString(int code, const ACHAR* value) override;
+  Acad::ErrorStatus writeDouble(int code, double value, int precision = kDfltPrec) override;
+  Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& value, int precision = kDfltPrec) override;
+  Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) override;
+
+  // The class wrote the tags' own groups, all of them and no more.
+  bool sameGroups() const { return !otherGroups_ && at_ == end_; }
+  // The first tag whose number the class writes otherwise, or nullptr; `written()` is the value
+  // line a save would write for it.
+  const dxf::Tag* differing() const { return differing_; }
+  const std::string& written() const { return written_; }
+
+ protected:
+  void recordError(Acad::ErrorStatus es, const std::wstring& message) override;
+
+ private:
+  const dxf::Tag* Next(int code);
+  void Real(int code, double v);
+  void Integer(int code, int64_t v);
+
+  AcDbDatabase* db_;
+  const dxf::Tags& tags_;
+  size_t at_, end_;
+  bool otherGroups_ = false;
+  const dxf::Tag* differing_ = nullptr;
+  std::string written_;
+  Acad::ErrorStatus status_ = Acad::eOk;
+  std::wstring message_;
+};
+
 // Reads a chain of items (extended data, xrecord data) from tags[begin, end).
 // nullptr with `error` naming the line when a value does not fit its code.
 resbuf* DxfTagsToChain(AcDbDatabase* db, const dxf::Tags& tags, size_t begin, size_t end, std::string& error);

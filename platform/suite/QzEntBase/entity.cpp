@@ -195,7 +195,7 @@ Adesk::Boolean CQzAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
 }
 
 Adesk::Boolean CQzAcEntity::DrawBoundAndLabel(AcGiWorldDraw* mode) {
-  AcDbPolyline pl;
+  AcDbPolyline pl(8);  // room for a wall's outline, drawn for every entity of a plan
   if (GetBound(pl) && QzEntGeo::DrawPolyline(mode, pl)) return false;
   return CQzAcEntity::subWorldDraw(mode);
 }

@@ -324,6 +324,7 @@ bool CQzAcWall::MakeOutline(AcDbPolyline& out) const {
   const CGeBorder left = GetLeftBorder(), right = GetRightBorder();
   if (left.IsNull() || right.IsNull()) return CQzAcTrimableEnt::MakeOutline(out);
   std::vector<std::pair<AcGePoint3d, double>> loop;
+  loop.reserve(6);
   // Across an end, from the face end a to the face end b.
   auto across = [&](const AcGePoint3d& a, const AcGePoint3d& b, bool cap, int end) {
     if (cap) {

@@ -60,12 +60,13 @@ bool CQzAcLineEnt::RefreshStrip() const {
     same = strip_.centre[i].first.x == v[i].pt.x && strip_.centre[i].first.y == v[i].pt.y &&
            strip_.centre[i].second == v[i].bulge;
   if (same) return true;
-  AcDbPolyline built;
+  AcDbPolyline built(static_cast<unsigned>(2 * v.size() + 2));
   strip_.built = MakeOutline(built);
-  strip_.outline.clear();
-  for (const auto& w : built.vertices()) strip_.outline.emplace_back(w.pt, w.bulge);
-  strip_.centre.clear();
-  for (const auto& w : v) strip_.centre.emplace_back(w.pt, w.bulge);
+  strip_.outline.assign(built.vertices().size(), {});
+  for (size_t i = 0; i < built.vertices().size(); ++i)
+    strip_.outline[i] = {built.vertices()[i].pt, built.vertices()[i].bulge};
+  strip_.centre.assign(v.size(), {});
+  for (size_t i = 0; i < v.size(); ++i) strip_.centre[i] = {v[i].pt, v[i].bulge};
   strip_.elevation = cent_.elevation();
   strip_.left = leftWidth_;
   strip_.right = right;

@@ -199,6 +199,116 @@ TEST(DxfFile, UnknownRecordsAreWrittenBackAsRead) {
   EXPECT_NE(changed.find("  1\n  spaced text ^J kept  \n"), std::string::npos) << changed;
 }
 
+// An entity's linetype as its 6 group gives it; none, or an empty one, is BYLAYER.
+TEST(DxfFile, AnEntityTakesTheLinetypeItsGroupNames) {
+  std::string text;
+  {
+    AcDbDatabase db;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    AcDbObjectId id;
+    ASSERT_EQ(db.appendToModelSpace(id, line), Acad::eOk);
+    line->close();
+    text = Save(&db);
+  }
+  const size_t entity = text.find("100\nAcDbEntity\n", text.find("\nLINE\n"));
+  ASSERT_NE(entity, std::string::npos);
+  const size_t at = entity + std::strlen("100\nAcDbEntity\n");
+  // The saved record names none: what it reads with none is what it read before.
+  ASSERT_EQ(text.find("  6\n", entity), std::string::npos);
+  const struct {
+    const char* group;
+    const wchar_t* linetype;
+  } cases[] = {{"", L"BYLAYER"}, {"  6\nDASHED\n", L"DASHED"}, {"  6\n\n", L"BYLAYER"}, {"  6\nBYBLOCK\n", L"BYBLOCK"}};
+  for (const auto& c : cases) {
+    std::string changed = text;
+    changed.insert(at, c.group);
+    auto db = Load(changed);
+    ASSERT_TRUE(db) << c.group;
+    const auto lines = EntitiesOf<AcDbLine>(db.get());
+    ASSERT_EQ(lines.size(), 1u);
+    AcDbLine* line = Open<AcDbLine>(lines[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->linetypeName(), CString(c.linetype)) << c.group;
+    line->close();
+  }
+}
+
+// An application's entity that quietly takes some values otherwise than the file gives them.
+class VkTestClampSlab : public VkTestSlab {
+ public:
+  RX_DECLARE_RUNTIME(VkTestClampSlab);
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override {
+    Acad::ErrorStatus es = VkTestSlab::dxfInFields(filer);
+    thickness = std::max(thickness, 0.0);
+    kind = static_cast<Adesk::Int16>(kind & 7);
+    return es;
+  }
+};
+RX_DEFINE_RUNTIME(VkTestClampSlab, VkTestSlab, 29, 63, 1, L"VKTESTCLAMP", L"VornikTest")
+
+// What such an entity writes back is held against the file: a number it takes otherwise refuses
+// the drawing at that value's line; the same number spelled otherwise, or other text, does not.
+TEST(DxfFile, AnEntityThatTakesANumberOtherwiseIsRefusedAtItsLine) {
+  VkTestSlab::rxInit();
+  VkTestClampSlab::rxInit();
+  std::string intact;
+  {
+    AcDbDatabase db;
+    auto* slab = new VkTestClampSlab();
+    slab->addVertexAt(0, AcGePoint2d(10, 10), 0.0);
+    slab->addVertexAt(1, AcGePoint2d(20, 10), 0.25);
+    slab->addVertexAt(2, AcGePoint2d(20, 20), 0.0);
+    slab->name = L"B-1";
+    slab->thickness = 120.0;
+    slab->kind = 5;
+    AcDbObjectId id;
+    ASSERT_EQ(db.appendToModelSpace(id, slab), Acad::eOk);
+    slab->close();
+    intact = Save(&db);
+  }
+  struct Case {
+    const char* group;
+    const char* value;
+    const char* refusal;  // nullptr: the drawing reads
+    bool more = false;    // a group the class does not read follows its own
+  } cases[] = {
+      {" 40", "-5.5", "group 40 holds -5.5, which its class takes as 0.0"},
+      // What it writes back is laid out otherwise than the record: nothing to hold it against.
+      {" 40", "-5.5", nullptr, true},
+      {" 70", "9", "group 70 holds 9, which its class takes as 1"},
+      {" 70", "-3", "group 70 holds -3, which its class takes as 5"},
+      {" 40", "120", nullptr},
+      {" 40", " 1.2e2 ", nullptr},
+      {" 70", "+5", nullptr},
+      {"  1", "another name", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string text = intact;
+    const size_t marker = text.find("100\nVkTestSlab\n");
+    ASSERT_NE(marker, std::string::npos);
+    const size_t group = text.find(std::string("\n") + c.group + "\n", marker);
+    ASSERT_NE(group, std::string::npos) << c.group;
+    const size_t begin = group + std::strlen(c.group) + 2, end = text.find('\n', begin);
+    text.replace(begin, end - begin, c.value);
+    if (c.more) {
+      const size_t kind = text.find("\n 70\n", marker);
+      ASSERT_NE(kind, std::string::npos);
+      text.insert(text.find('\n', kind + 5) + 1, " 71\n3\n");
+    }
+    const long line = std::count(text.begin(), text.begin() + static_cast<long>(begin), '\n') + 1;
+    std::unique_ptr<AcDbDatabase> back;
+    const dxf::Status st = dxf::ReadDrawing(text, back);
+    if (!c.refusal) {
+      EXPECT_TRUE(st.ok) << c.group << " " << c.value << ": " << st.error;
+      continue;
+    }
+    EXPECT_FALSE(st.ok) << c.value;
+    EXPECT_EQ(st.error,
+              "line " + std::to_string(line) + ": the VKTESTCLAMP record cannot be read: " + c.refusal);
+  }
+  deleteAcRxClass(VkTestClampSlab::desc());
+}
+
 TEST(DxfFile, EntitiesOfAnApplicationNotLoadedSurviveASave) {
   const std::string original = Save(MakeFullDrawing().get());
   deleteAcRxClass(VkTestSlab::desc());

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -142,6 +146,80 @@ TEST(DxfTags, DoublesReadBackExactly) {
   }
   EXPECT_EQ(FormatDouble(100.0), "100.0");
   EXPECT_EQ(FormatDouble(0.5), "0.5");
+}
+
+// The tokenizer takes a real exactly when ParseDouble does, for the plain forms it checks
+// without converting and for every form beside them.
+TEST(DxfTags, RealsAreCheckedAsTheyParse) {
+  const char* const values[] = {"12", "-12.5", "+3", "3000.0", " 7 ", "0.000", "1.", ".5", "-.5", "1e5", "-",
+                                "+", "+-1", "1.2.3", "12a", "1e999", "nan", "inf", "0x10", "--1", "1 2",
+                                "123456789012345678901234567890123456789012345678901234567890.12345"};
+  for (const char* v : values) {
+    Tags tags;
+    std::string error;
+    double d;
+    const bool read =
+        TokenizeDrawing(Wrap("", std::string("  0\nSECTION\n  2\nENTITIES\n 40\n") + v + "\n  0\nENDSEC\n"), tags, error);
+    EXPECT_EQ(read, ParseDouble(v, d)) << v;
+    if (!read) {
+      EXPECT_NE(error.find("group 40 needs a real number"), std::string::npos) << error;
+    }
+  }
+}
+
+// Short values are held in the tag itself and long ones apart: each length either side of the
+// change keeps its text through tokenizing, copies, moves and assignments.
+TEST(DxfTags, ValuesOfEveryLengthKeepTheirText) {
+  const std::string values[] = {"", "7", std::string(14, 'a'), std::string(15, 'b'), std::string(16, 'c'),
+                                std::string(17, 'd'), "\xE5\xA2\x99\xE4\xBD\x93 and a wall's long name",
+                                std::string(5000, 'e')};
+  for (const std::string& v : values) {
+    Tags tags;
+    std::string error;
+    ASSERT_TRUE(TokenizeDrawing(Wrap("", "  0\nSECTION\n  2\nENTITIES\n  1\n" + v + "\n  0\nENDSEC\n"), tags, error))
+        << error;
+    const Tag* read = nullptr;
+    for (const Tag& t : tags)
+      if (t.code == 1) read = &t;
+    ASSERT_NE(read, nullptr) << v.size();
+    EXPECT_EQ(read->value.size(), v.size());
+    EXPECT_EQ(std::string(read->value), v);
+    Tag copy = *read;
+    Tag moved = std::move(copy);
+    EXPECT_EQ(std::string_view(moved.value), v);
+    Tag other(1, "x");
+    other = moved;
+    other.value = other.value.str() + "!";  // assigned from a text that outlives the old value
+    EXPECT_EQ(other.value, v + "!");
+    other = std::move(moved);
+    EXPECT_EQ(other.value, v);
+    EXPECT_EQ(other, *read);
+    other = other;  // NOLINT: assigning a tag to itself keeps it
+    EXPECT_EQ(other.value, v);
+  }
+}
+
+// Short decimals are read by a shortcut: each must give the very double a full conversion gives.
+TEST(DxfTags, ShortDecimalsReadAsAFullConversionReadsThem) {
+  std::vector<std::string> texts = {"0.1", "-0.0", "0", "-0", "5", "3000.0", "0.3", "2.675", "123456789012345",
+                                    "-99999999999999.9", "1.00000000000001", "0.000000000000001",
+                                    "1234567890123456", "9007199254740993", "4503599627370497.5"};
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 15), point = static_cast<int>(random() % (digits + 1));
+    std::string t = random() % 2 ? "-" : "";
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) t += '.';
+      t += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    double read = 0;
+    ASSERT_TRUE(ParseDouble(t, read)) << t;
+    const double full = std::strtod(t.c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&read, &full, sizeof read), 0) << t << " " << read << " " << full;
+  }
 }
 
 TEST(DxfTags, WriterRightAlignsCodes) {
