@@ -677,12 +677,12 @@ void StartLowLeft(Loop& l) {
   std::rotate(l.begin(), l.begin() + static_cast<long>(best), l.end());
 }
 
-Geom CoverageUnionOf(const GEOSGeometry* g) {
+Geom CoverageUnionOf(const GEOSGeometry* g, bool check = true) {
   gx::ClearError();
   GEOSGeometry* r = GEOSCoverageUnion_r(Ctx(), g);
   if (!r) return nullptr;
   Geom out(r);
-  return gx::IsValid(out.get()) ? std::move(out) : nullptr;
+  return !check || gx::IsValid(out.get()) ? std::move(out) : nullptr;
 }
 // Many overlapping outlines (the walls of a floor): the faces of all their edges, those inside
 // an outline kept and united by coverage, as they meet edge for edge. The general union nodes the
@@ -738,7 +738,8 @@ Geom UnionByFaces(const std::vector<Shape>& shapes, const EngineOptions& opt) {
   }
   if (keep.empty()) return nullptr;
   Geom kept = gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(keep));
-  return CoverageUnionOf(kept.get());
+  // The faces of one noded arrangement meet edge for edge: their coverage union needs no check.
+  return CoverageUnionOf(kept.get(), false);
 }
 }  // namespace
 

@@ -148,6 +148,10 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
   Shape ring = fx::S(fx::Rect(300000, 0, 310000, 10000, 900000));
   ring.holes.push_back(ReversedLoop(fx::Rect(302000, 2000, 308000, 8000, 900004)));
   const Shape inner = fx::S(fx::Rect(303000, 3000, 307000, 7000, 900008));
+  const double far = n * bay + half;
+  const Shape corner = fx::S(fx::Rect(far, far, far + 1000, far + 1000, 900012));
+  const Shape diamond = fx::S(Loop{{2000, half, 0, 900016}, {bay - half, 2000, 0, 900017}, {2000, bay - half, 0, 900018},
+                                   {half, 2000, 0, 900019}});
   struct Case {
     const char* name;
     std::vector<Shape> extra;
@@ -156,6 +160,10 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
   } cases[] = {
       {"the walls alone", {}, floor, 1, n * n},
       {"with the ring and the slab in its hole", {ring, inner}, floor + 1e8 - 36e6 + 16e6, 3, n * n + 1},
+      // Outlines that meet the walls at points only stay apart from them: a square at the floor's
+      // corner, a diamond in the first room touching its four walls.
+      {"with a square at a corner", {corner}, floor + 1e6, 2, n * n},
+      {"with a diamond in a room", {diamond}, floor + 2 * 1900.0 * 1900.0, 2, n * n},
   };
   for (const Case& c : cases) {
     std::vector<Shape> all = walls;
