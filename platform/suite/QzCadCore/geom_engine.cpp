@@ -258,7 +258,7 @@ constexpr double kSliver = 1e-6;  // mm2
 // A refitted outline and its holes as a shape: outline counter-clockwise, holes clockwise.
 // hole(i) refits the i-th of holes rings, asked only once the outline has passed.
 template <class HoleFit>
-void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out) {
+void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out, bool firstHoleOnly = false) {
   if (outer.size() < 2) return;
   Shape sh;
   sh.outer = std::move(outer);
@@ -270,17 +270,19 @@ void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out) {
     if (h.size() < 2) continue;
     if (SignedArea(h) > 0) h = ReversedLoop(h);
     if (SignedArea(h) < -kSliver) sh.holes.push_back(std::move(h));
+    if (firstHoleOnly && !sh.holes.empty()) break;
   }
   out.push_back(std::move(sh));
 }
 
 // Polygons of an engine result as shapes, refitted.
-void ShapesOf(const GEOSGeometry* g, const Sources& S, std::vector<Shape>& out) {
+void ShapesOf(const GEOSGeometry* g, const Sources& S, std::vector<Shape>& out, bool firstHoleOnly = false) {
   gx::ForEachPolygon(g, [&](const GEOSGeometry* poly) {
     std::vector<std::vector<Pt>> rings;
     gx::PolygonRings(poly, rings);
     if (rings.empty() || rings[0].size() < 3) return;
-    AddShape(Refit(rings[0], S), rings.size() - 1, [&](size_t i) { return Refit(rings[i + 1], S); }, out);
+    AddShape(Refit(rings[0], S), rings.size() - 1, [&](size_t i) { return Refit(rings[i + 1], S); }, out,
+             firstHoleOnly);
   });
 }
 
@@ -765,7 +767,7 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
     }
     const bool coverage = u != nullptr;
     if (!u) u = UnionOf(g.get(), opt.grid);
-    ShapesOf(u.get(), S, got);
+    ShapesOf(u.get(), S, got, opt.firstHoleOnly);
     if (coverage)
       for (Shape& sh : got) {
         StartLowLeft(sh.outer);

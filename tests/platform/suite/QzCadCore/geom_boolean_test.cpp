@@ -178,6 +178,36 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
   }
 }
 
+TEST(Boolean, AskedForTheFirstHoleOnlyAUnionKeepsItsOutlinesAndOneHole) {
+  // Floors of rooms between overlapping walls, small (the general union) and large (by faces).
+  for (int n : {3, 46}) {
+    constexpr double bay = 4000, half = 100;
+    std::vector<Shape> walls;
+    for (int line = 0; line <= n; ++line)
+      for (int b = 0; b < n; ++b) {
+        const double at = line * bay, from = b * bay - half, to = (b + 1) * bay + half;
+        walls.push_back(fx::S(fx::Rect(from, at - half, to, at + half, walls.size() * 4)));
+        walls.push_back(fx::S(fx::Rect(at - half, from, at + half, to, walls.size() * 4)));
+      }
+    walls.push_back(fx::S(fx::Rect(n * bay + 1000, 0, n * bay + 2000, 1000, walls.size() * 4)));
+    std::vector<Shape> all, first;
+    ASSERT_TRUE(Union(walls, all).ok) << n;
+    EngineOptions opt;
+    opt.firstHoleOnly = true;
+    ASSERT_TRUE(Union(walls, first, opt).ok) << n;
+    ASSERT_EQ(first.size(), all.size()) << n;
+    for (size_t i = 0; i < all.size(); ++i) {
+      ASSERT_EQ(first[i].outer.size(), all[i].outer.size()) << n;
+      for (size_t k = 0; k < all[i].outer.size(); ++k) {
+        EXPECT_EQ(first[i].outer[k].x, all[i].outer[k].x) << n;
+        EXPECT_EQ(first[i].outer[k].y, all[i].outer[k].y) << n;
+        EXPECT_EQ(first[i].outer[k].src, all[i].outer[k].src) << n;
+      }
+      EXPECT_EQ(first[i].holes.size(), std::min<size_t>(all[i].holes.size(), 1)) << n;
+    }
+  }
+}
+
 TEST(Boolean, EdgesKeepTheirSource) {
   // Every edge of the union lies on the input edge whose tag it carries.
   Loop slab = fx::SlabWithSemicircleEnd(0);
