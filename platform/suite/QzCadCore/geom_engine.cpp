@@ -238,6 +238,37 @@ Geom ShapeGeom(const Shape& sh, Sources& S, double sagitta) {
   return g;
 }
 
+// The rings of each shape as ShapeGeom chains them (none for a shape it leaves out), and their
+// polygons later: a union that finishes by faces never needs the polygons.
+std::vector<std::vector<std::vector<Pt>>> ShapesRings(const std::vector<Shape>& shapes, Sources& S, double sagitta) {
+  std::vector<std::vector<std::vector<Pt>>> all;
+  all.reserve(shapes.size());
+  for (const Shape& sh : shapes) {
+    std::vector<std::vector<Pt>>& rings = all.emplace_back();
+    rings.push_back(LoopChain(sh.outer, S, sagitta));
+    if (rings[0].size() < 3) {
+      rings.clear();
+      continue;
+    }
+    for (const Loop& h : sh.holes) {
+      std::vector<Pt> c = LoopChain(h, S, sagitta);
+      if (c.size() >= 3) rings.push_back(std::move(c));
+    }
+  }
+  return all;
+}
+
+Geom RingsGeom(const std::vector<std::vector<std::vector<Pt>>>& all) {
+  std::vector<Geom> parts;
+  for (const std::vector<std::vector<Pt>>& rings : all) {
+    if (rings.empty()) continue;
+    Geom g = gx::Polygon(rings);
+    if (!gx::IsValid(g.get())) g = gx::Check(GEOSMakeValid_r(Ctx(), g.get()), "repair of an input outline");
+    parts.push_back(std::move(g));
+  }
+  return gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(parts));
+}
+
 Geom ShapesGeom(const std::vector<Shape>& shapes, Sources& S, double sagitta) {
   std::vector<Geom> parts;
   for (const Shape& sh : shapes) {
@@ -752,12 +783,17 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
   std::vector<Shape> got;
   st = Guard([&] {
     Sources S;
-    Geom g = ShapesGeom(a, S, opt.sagitta);
+    const std::vector<std::vector<std::vector<Pt>>> rings = ShapesRings(a, S, opt.sagitta);
     S.Build();
+    Geom g;
+    auto input = [&] {
+      if (!g) g = RingsGeom(rings);
+      return g.get();
+    };
     // Many touching outlines side by side (slabs to merge, the rooms of a floor) need no noding:
     // the coverage union is much the faster; anything else, or what it refuses, goes the general
     // way. Its loops start at their lowest-left vertex.
-    Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    Geom u = BoxesApart(a) ? CoverageUnionOf(input()) : nullptr;
     if (!u && a.size() >= kFacesFrom) {
       try {
         u = UnionByFaces(a, opt);
@@ -766,7 +802,7 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
       }
     }
     const bool coverage = u != nullptr;
-    if (!u) u = UnionOf(g.get(), opt.grid);
+    if (!u) u = UnionOf(input(), opt.grid);
     ShapesOf(u.get(), S, got, opt.firstHoleOnly);
     if (coverage)
       for (Shape& sh : got) {
