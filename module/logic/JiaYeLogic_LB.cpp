@@ -380,11 +380,13 @@ void CJiaYeLogic_LB::BuildJiaYeOutlines(AcDbObjectId slab, AcArray<AcDbPolyline*
 
 void CJiaYeLogic_LB::FindChainStart(const CGeBorderArray& edges, int& index) {
   const int n = static_cast<int>(edges.GetSize());
+  // Only the counts matter here: one array for all the pairs.
+  AcGePoint3dArray points;
   for (int i = 0; i < n; ++i) {
     int crossed = 0;
     // Two crossings are enough to pass this edge by.
     for (int j = 0; j < n && crossed < 2; ++j) {
-      AcGePoint3dArray points;
+      points.removeAll();
       if (j != i && Crossings(edges[i], edges[j], points) > 0) ++crossed;
     }
     if (crossed < 2) {

@@ -58,9 +58,12 @@ enum class Part { kOn, kIn, kOut, kCross };
 // Where the stretches of a border lie against a loop, after cutting it at every meeting point.
 void Classify(const qzgeo::Loop& loop, const Seg& b, double tol, bool& on, bool& in, bool& out) {
   on = in = out = false;
-  std::vector<double> ts{0.0, 1.0};
+  // Buffers kept a thread: borders are classified millions of times.
+  thread_local std::vector<double> ts;
+  thread_local std::vector<Pt> pts;
+  ts.assign({0.0, 1.0});
   for (size_t i = 0; i < loop.size(); ++i) {
-    std::vector<Pt> pts;
+    pts.clear();
     qzgeo::Intersect(b, qzgeo::EdgeOf(loop, i), tol, pts);
     for (const Pt& p : pts) {
       double t = 0;
@@ -271,11 +274,25 @@ int CGeArea::IntersectWith(const CGeArea& other, double tol) const {
   return anyIn && anyOut ? 1 : 0;
 }
 
+namespace {
+// LoopOf into a loop kept by the caller.
+void LoopInto(const CGeArea& a, qzgeo::Loop& l) {
+  l.clear();
+  for (int i = 0; i < a.GetBorderCount(); ++i) {
+    const CGeBorder& b = a.GetBorder(i);
+    if (b.IsNull()) continue;
+    AcGePoint3d p = b.GetPointBegin();
+    l.push_back(qzgeo::Vtx{p.x, p.y, b.IsArc() ? b.GetBulge() : 0.0, i});
+  }
+}
+}  // namespace
+
 int CGeArea::CrossesOrCovers(const CGeArea& other, double tol) const {
   // A's borders against B's loop: a stretch inside means B crosses A (a stretch outside too) or
   // covers it (none outside); without one, B covers A exactly when nothing lies outside.
   auto oneWay = [tol](const CGeArea& a, const CGeArea& b) {
-    qzgeo::Loop l = LoopOf(b);
+    thread_local qzgeo::Loop l;
+    LoopInto(b, l);
     if (l.size() < 2) return false;
     // A straight border wholly beyond the loop's box grown by tol lies outside.
     qzgeo::Box box = qzgeo::BoxOf(l);

@@ -136,7 +136,8 @@ void CGeBorder::Reverse() {
 
 int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& points, double tol) const {
   if (null_ || other.null_) return 0;
-  std::vector<Pt> pts;
+  thread_local std::vector<Pt> pts;
+  pts.clear();
   qzgeo::Intersect(ToSeg(*this), ToSeg(other), tol, pts);
   return Append(points, pts);
 }

@@ -315,7 +315,9 @@ void Intersect(const Seg& p, const Seg& q, double tol, std::vector<Pt>& out, int
     const Box bp = BoxOf(p), bq = BoxOf(q);
     if (bp.x0 > bq.x1 + tol || bq.x0 > bp.x1 + tol || bp.y0 > bq.y1 + tol || bq.y0 > bp.y1 + tol) return;
   }
-  std::vector<Pt> cand;
+  // At most a few candidates, asked for millions of times: one buffer a thread.
+  thread_local std::vector<Pt> cand;
+  cand.clear();
   bool pa = p.IsArc(), qa = q.IsArc();
   bool overlapCase = false;
   if (!pa && !qa) {

@@ -238,6 +238,37 @@ Geom ShapeGeom(const Shape& sh, Sources& S, double sagitta) {
   return g;
 }
 
+// The rings of each shape as ShapeGeom chains them (none for a shape it leaves out), and their
+// polygons later: a union that finishes by faces never needs the polygons.
+std::vector<std::vector<std::vector<Pt>>> ShapesRings(const std::vector<Shape>& shapes, Sources& S, double sagitta) {
+  std::vector<std::vector<std::vector<Pt>>> all;
+  all.reserve(shapes.size());
+  for (const Shape& sh : shapes) {
+    std::vector<std::vector<Pt>>& rings = all.emplace_back();
+    rings.push_back(LoopChain(sh.outer, S, sagitta));
+    if (rings[0].size() < 3) {
+      rings.clear();
+      continue;
+    }
+    for (const Loop& h : sh.holes) {
+      std::vector<Pt> c = LoopChain(h, S, sagitta);
+      if (c.size() >= 3) rings.push_back(std::move(c));
+    }
+  }
+  return all;
+}
+
+Geom RingsGeom(const std::vector<std::vector<std::vector<Pt>>>& all) {
+  std::vector<Geom> parts;
+  for (const std::vector<std::vector<Pt>>& rings : all) {
+    if (rings.empty()) continue;
+    Geom g = gx::Polygon(rings);
+    if (!gx::IsValid(g.get())) g = gx::Check(GEOSMakeValid_r(Ctx(), g.get()), "repair of an input outline");
+    parts.push_back(std::move(g));
+  }
+  return gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(parts));
+}
+
 Geom ShapesGeom(const std::vector<Shape>& shapes, Sources& S, double sagitta) {
   std::vector<Geom> parts;
   for (const Shape& sh : shapes) {
@@ -258,7 +289,7 @@ constexpr double kSliver = 1e-6;  // mm2
 // A refitted outline and its holes as a shape: outline counter-clockwise, holes clockwise.
 // hole(i) refits the i-th of holes rings, asked only once the outline has passed.
 template <class HoleFit>
-void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out) {
+void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out, bool firstHoleOnly = false) {
   if (outer.size() < 2) return;
   Shape sh;
   sh.outer = std::move(outer);
@@ -270,17 +301,19 @@ void AddShape(Loop outer, size_t holes, HoleFit hole, std::vector<Shape>& out) {
     if (h.size() < 2) continue;
     if (SignedArea(h) > 0) h = ReversedLoop(h);
     if (SignedArea(h) < -kSliver) sh.holes.push_back(std::move(h));
+    if (firstHoleOnly && !sh.holes.empty()) break;
   }
   out.push_back(std::move(sh));
 }
 
 // Polygons of an engine result as shapes, refitted.
-void ShapesOf(const GEOSGeometry* g, const Sources& S, std::vector<Shape>& out) {
+void ShapesOf(const GEOSGeometry* g, const Sources& S, std::vector<Shape>& out, bool firstHoleOnly = false) {
   gx::ForEachPolygon(g, [&](const GEOSGeometry* poly) {
     std::vector<std::vector<Pt>> rings;
     gx::PolygonRings(poly, rings);
     if (rings.empty() || rings[0].size() < 3) return;
-    AddShape(Refit(rings[0], S), rings.size() - 1, [&](size_t i) { return Refit(rings[i + 1], S); }, out);
+    AddShape(Refit(rings[0], S), rings.size() - 1, [&](size_t i) { return Refit(rings[i + 1], S); }, out,
+             firstHoleOnly);
   });
 }
 
@@ -677,12 +710,12 @@ void StartLowLeft(Loop& l) {
   std::rotate(l.begin(), l.begin() + static_cast<long>(best), l.end());
 }
 
-Geom CoverageUnionOf(const GEOSGeometry* g) {
+Geom CoverageUnionOf(const GEOSGeometry* g, bool check = true) {
   gx::ClearError();
   GEOSGeometry* r = GEOSCoverageUnion_r(Ctx(), g);
   if (!r) return nullptr;
   Geom out(r);
-  return gx::IsValid(out.get()) ? std::move(out) : nullptr;
+  return !check || gx::IsValid(out.get()) ? std::move(out) : nullptr;
 }
 // Many overlapping outlines (the walls of a floor): the faces of all their edges, those inside
 // an outline kept and united by coverage, as they meet edge for edge. The general union nodes the
@@ -738,7 +771,8 @@ Geom UnionByFaces(const std::vector<Shape>& shapes, const EngineOptions& opt) {
   }
   if (keep.empty()) return nullptr;
   Geom kept = gx::Collection(GEOS_GEOMETRYCOLLECTION, std::move(keep));
-  return CoverageUnionOf(kept.get());
+  // The faces of one noded arrangement meet edge for edge: their coverage union needs no check.
+  return CoverageUnionOf(kept.get(), false);
 }
 }  // namespace
 
@@ -749,12 +783,17 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
   std::vector<Shape> got;
   st = Guard([&] {
     Sources S;
-    Geom g = ShapesGeom(a, S, opt.sagitta);
+    const std::vector<std::vector<std::vector<Pt>>> rings = ShapesRings(a, S, opt.sagitta);
     S.Build();
+    Geom g;
+    auto input = [&] {
+      if (!g) g = RingsGeom(rings);
+      return g.get();
+    };
     // Many touching outlines side by side (slabs to merge, the rooms of a floor) need no noding:
     // the coverage union is much the faster; anything else, or what it refuses, goes the general
     // way. Its loops start at their lowest-left vertex.
-    Geom u = BoxesApart(a) ? CoverageUnionOf(g.get()) : nullptr;
+    Geom u = BoxesApart(a) ? CoverageUnionOf(input()) : nullptr;
     if (!u && a.size() >= kFacesFrom) {
       try {
         u = UnionByFaces(a, opt);
@@ -763,8 +802,8 @@ OpStatus Union(const std::vector<Shape>& a, std::vector<Shape>& out, const Engin
       }
     }
     const bool coverage = u != nullptr;
-    if (!u) u = UnionOf(g.get(), opt.grid);
-    ShapesOf(u.get(), S, got);
+    if (!u) u = UnionOf(input(), opt.grid);
+    ShapesOf(u.get(), S, got, opt.firstHoleOnly);
     if (coverage)
       for (Shape& sh : got) {
         StartLowLeft(sh.outer);

@@ -21,6 +21,8 @@ struct EngineOptions {
   double sagitta = tol::kSagitta;
   double grid = tol::kGrid;
   double gapClose = tol::kGapClose;  // faces only: gaps narrower than this are closed
+  // Union only: a shape keeps at most its first hole, for callers that only ask whether it has any.
+  bool firstHoleOnly = false;
 };
 
 // The bounded faces of the arrangement of the borders: each face's outer loop counter-clockwise,

@@ -91,8 +91,11 @@ int CAreaOprFast::AnalyseAreas(const AcDbObjectIdArray& ids, CGeAreaArray& areas
     props.insert(props.end(), looseProps.begin(), looseProps.end());
     regions.insert(regions.end(), faces.begin(), faces.end());
   }
+  // The areas are the outlines; of the holes only whether there are any.
   std::vector<qzgeo::Shape> united;
-  if (st.ok && !regions.empty()) st = qzgeo::Union(regions, united);
+  qzgeo::EngineOptions opt;
+  opt.firstHoleOnly = true;
+  if (st.ok && !regions.empty()) st = qzgeo::Union(regions, united, opt);
   if (!st.ok) {
     error_ = CString(st.error.c_str());
     return 0;

@@ -148,6 +148,10 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
   Shape ring = fx::S(fx::Rect(300000, 0, 310000, 10000, 900000));
   ring.holes.push_back(ReversedLoop(fx::Rect(302000, 2000, 308000, 8000, 900004)));
   const Shape inner = fx::S(fx::Rect(303000, 3000, 307000, 7000, 900008));
+  const double far = n * bay + half;
+  const Shape corner = fx::S(fx::Rect(far, far, far + 1000, far + 1000, 900012));
+  const Shape diamond = fx::S(Loop{{2000, half, 0, 900016}, {bay - half, 2000, 0, 900017}, {2000, bay - half, 0, 900018},
+                                   {half, 2000, 0, 900019}});
   struct Case {
     const char* name;
     std::vector<Shape> extra;
@@ -156,6 +160,10 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
   } cases[] = {
       {"the walls alone", {}, floor, 1, n * n},
       {"with the ring and the slab in its hole", {ring, inner}, floor + 1e8 - 36e6 + 16e6, 3, n * n + 1},
+      // Outlines that meet the walls at points only stay apart from them: a square at the floor's
+      // corner, a diamond in the first room touching its four walls.
+      {"with a square at a corner", {corner}, floor + 1e6, 2, n * n},
+      {"with a diamond in a room", {diamond}, floor + 2 * 1900.0 * 1900.0, 2, n * n},
   };
   for (const Case& c : cases) {
     std::vector<Shape> all = walls;
@@ -167,6 +175,36 @@ TEST(Boolean, TheWallsOfALargeFloorUniteIntoOneOutlineWithARoomInEachHole) {
     for (const Shape& sh : out) holes += sh.holes.size();
     EXPECT_EQ(holes, c.holes) << c.name;
     EXPECT_NEAR(Area(out), c.area, 1e-3) << c.name;
+  }
+}
+
+TEST(Boolean, AskedForTheFirstHoleOnlyAUnionKeepsItsOutlinesAndOneHole) {
+  // Floors of rooms between overlapping walls, small (the general union) and large (by faces).
+  for (int n : {3, 46}) {
+    constexpr double bay = 4000, half = 100;
+    std::vector<Shape> walls;
+    for (int line = 0; line <= n; ++line)
+      for (int b = 0; b < n; ++b) {
+        const double at = line * bay, from = b * bay - half, to = (b + 1) * bay + half;
+        walls.push_back(fx::S(fx::Rect(from, at - half, to, at + half, walls.size() * 4)));
+        walls.push_back(fx::S(fx::Rect(at - half, from, at + half, to, walls.size() * 4)));
+      }
+    walls.push_back(fx::S(fx::Rect(n * bay + 1000, 0, n * bay + 2000, 1000, walls.size() * 4)));
+    std::vector<Shape> all, first;
+    ASSERT_TRUE(Union(walls, all).ok) << n;
+    EngineOptions opt;
+    opt.firstHoleOnly = true;
+    ASSERT_TRUE(Union(walls, first, opt).ok) << n;
+    ASSERT_EQ(first.size(), all.size()) << n;
+    for (size_t i = 0; i < all.size(); ++i) {
+      ASSERT_EQ(first[i].outer.size(), all[i].outer.size()) << n;
+      for (size_t k = 0; k < all[i].outer.size(); ++k) {
+        EXPECT_EQ(first[i].outer[k].x, all[i].outer[k].x) << n;
+        EXPECT_EQ(first[i].outer[k].y, all[i].outer[k].y) << n;
+        EXPECT_EQ(first[i].outer[k].src, all[i].outer[k].src) << n;
+      }
+      EXPECT_EQ(first[i].holes.size(), std::min<size_t>(all[i].holes.size(), 1)) << n;
+    }
   }
 }
 
