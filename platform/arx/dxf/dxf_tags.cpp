@@ -14,7 +14,10 @@
 
 namespace dxf {
 
-bool TypeOfCode(int code, ValueType& type) {
+namespace {
+
+// The tokenizer asks twice for every tag of a file: a call the library cannot have replaced.
+inline bool CodeType(int code, ValueType& type) {
   struct Range { int lo, hi; ValueType type; };
   // The ranges the file format defines; codes between them are refused.
   static constexpr Range kRanges[] = {
@@ -49,6 +52,10 @@ bool TypeOfCode(int code, ValueType& type) {
   type = static_cast<ValueType>(kTable[static_cast<size_t>(code)]);
   return true;
 }
+
+}  // namespace
+
+bool TypeOfCode(int code, ValueType& type) { return CodeType(code, type); }
 
 
 namespace {
@@ -94,6 +101,19 @@ bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out) {
   text = TrimSpaces(text);
   if (!text.empty() && text[0] == '+') text.remove_prefix(1);
   if (text.empty()) return false;
+  // Up to 18 digits cannot overflow: read in place, as nearly every integer of a file is.
+  if (text.size() <= 19) {
+    size_t k = text[0] == '-' ? 1 : 0;
+    const bool negative = k == 1;
+    if (k < text.size() && text.size() - k <= 18) {
+      int64_t v = 0;
+      for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
+      if (k == text.size()) {
+        out = negative ? -v : v;
+        return out >= min && out <= max;
+      }
+    }
+  }
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && out >= min && out <= max;
@@ -462,7 +482,7 @@ class LinePairs {
         error_ = LineError(codeAt_, "group code \"" + std::string(code_text.substr(0, 40)) + "\" is not a number");
         return false;
       }
-      if (!TypeOfCode(static_cast<int>(code_), type_)) {
+      if (!CodeType(static_cast<int>(code_), type_)) {
         error_ = LineError(codeAt_, "group code " + std::to_string(code_) + " is not a valid code");
         return false;
       }
@@ -538,7 +558,7 @@ bool CheckAndDecode(TagList& out, std::string& error) {
   for (Tag& t : out) {
     // Known valid from the first pass; asked again rather than held for every tag.
     ValueType type = ValueType::kString;
-    TypeOfCode(t.code, type);
+    CodeType(t.code, type);
     if (type != ValueType::kString) {
       // Code 5 is a handle everywhere but in old dimension styles (a block
       // name there), so the record reader checks it where it is a handle.

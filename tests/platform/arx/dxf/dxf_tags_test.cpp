@@ -222,6 +222,33 @@ TEST(DxfTags, ShortDecimalsReadAsAFullConversionReadsThem) {
   }
 }
 
+// Short integers are read in place; every text must give what the full conversion gives.
+TEST(DxfTags, IntegersReadInPlaceAsAFullConversionReadsThem) {
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+  struct Case { const char* text; int64_t min, max; bool ok; int64_t value; } cases[] = {
+      {"0", -32768, 32767, true, 0},          {" 7 ", -32768, 32767, true, 7},
+      {"+5", -32768, 32767, true, 5},         {"-0", -32768, 32767, true, 0},
+      {"007", -32768, 32767, true, 7},        {"32767", -32768, 32767, true, 32767},
+      {"32768", -32768, 32767, false, 0},     {"-32768", -32768, 32767, true, -32768},
+      {"-32769", -32768, 32767, false, 0},    {"123456789012345678", kMin, kMax, true, 123456789012345678},
+      {"-123456789012345678", kMin, kMax, true, -123456789012345678},
+      {"9223372036854775807", kMin, kMax, true, kMax}, {"-9223372036854775808", kMin, kMax, true, kMin},
+      {"9223372036854775808", kMin, kMax, false, 0},   {"99999999999999999999", kMin, kMax, false, 0},
+      {"", kMin, kMax, false, 0},             {"-", kMin, kMax, false, 0},
+      {"+", kMin, kMax, false, 0},            {"--1", kMin, kMax, false, 0},
+      {"+-1", kMin, kMax, true, -1},          {"1.5", kMin, kMax, false, 0},
+      {"1e3", kMin, kMax, false, 0},          {"12a", kMin, kMax, false, 0},
+      {"1 2", kMin, kMax, false, 0},          {"0x10", kMin, kMax, false, 0},
+  };
+  for (const Case& c : cases) {
+    int64_t v = 0;
+    EXPECT_EQ(ParseInt(c.text, c.min, c.max, v), c.ok) << '"' << c.text << '"';
+    if (c.ok) {
+      EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
 TEST(DxfTags, WriterRightAlignsCodes) {
   std::string out;
   TagWriter w(out);
