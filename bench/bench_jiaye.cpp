@@ -92,7 +92,9 @@ void BM_DrawBanJiaYeAuto(benchmark::State& state) {
     CUiDriver* previous = AfxSetUiDriver(&script);
     state.ResumeTiming();
 
+    AcEdSession::instance().beginCommand(L"DRAW_BANJIAYE_AUTO", 3);  // as cadhost runs a command
     CCmdsBanCommands::Instance()->DrawBanJiaYeAuto();
+    AcEdSession::instance().endCommand();
 
     state.PauseTiming();
     AfxSetUiDriver(previous);

@@ -10,6 +10,7 @@
 
 #include "arx/db/database.h"
 #include "arx/db/polyline.h"
+#include "arx/ed/editor_session.h"
 #include "frame/CmdsBanCommands.h"
 #include "logic/CompLogicBan.h"
 #include "module_in_process.h"
@@ -90,7 +91,11 @@ class RoofFloor {
 void BM_WjxGenAuto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
   RoofFloor floor(n, m);
-  for (auto _ : state) CCmdsBanCommands::Instance()->WjxGenAuto();
+  for (auto _ : state) {
+    AcEdSession::instance().beginCommand(L"QZ_WJX_GENAUTO", 3);  // as cadhost runs a command
+    CCmdsBanCommands::Instance()->WjxGenAuto();
+    AcEdSession::instance().endCommand();
+  }
   state.counters["slabs"] = 4.0 * n * m;
   state.counters["ridge_lines"] = floor.Ridges();
   rusage usage{};

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cwctype>
+#include <unordered_set>
 
 #include "arx/db/curves.h"
 #include "arx/db/dbimpl.h"
@@ -189,11 +190,32 @@ void AcDbDatabaseImpl::markClosed(AcDbSlot& s) {
   if (!s.isOpen()) --openObjects;
 }
 
+namespace {
+int g_limitDeferral = 0;
+std::unordered_set<AcDbDatabaseImpl*>& DeferredChecks() {
+  static auto* pending = new std::unordered_set<AcDbDatabaseImpl*>();
+  return *pending;
+}
+}  // namespace
+
+void acdbBeginLimitDeferral() { ++g_limitDeferral; }
+
+void acdbEndLimitDeferral() {
+  if (g_limitDeferral == 0 || --g_limitDeferral > 0) return;
+  // A check may erase or restore an entity, which touches no other database.
+  std::unordered_set<AcDbDatabaseImpl*> pending;
+  pending.swap(DeferredChecks());
+  for (AcDbDatabaseImpl* im : pending) im->checkDeferred();
+}
+
 void AcDbDatabaseImpl::watchLimit(AcDbSlot& s, bool added) {
   // Standard entities beyond the limit are still read back (kept as read), so only the
   // application's own are watched; that keeps opening plain curves for write cheap.
   if (!s.obj || !s.cls || s.cls->isStandardClass() || !dynamic_cast<AcDbEntity*>(s.obj)) return;
-  WriteWatch& w = beforeWrite[indexOf(s)];
+  const auto [it, fresh] = beforeWrite.try_emplace(indexOf(s));
+  // Opened again in the same command: what it held before the command's first change stays.
+  if (!fresh && g_limitDeferral > 0) return;
+  WriteWatch& w = it->second;
   w.added = added;
   w.changed = false;
   w.before.reset();
@@ -212,13 +234,46 @@ void AcDbDatabaseImpl::noteChange(AcDbSlot& s) {
 
 void AcDbDatabaseImpl::keepWithinLimit(AcDbSlot& s) {
   if (beforeWrite.empty()) return;
-  const auto it = beforeWrite.find(indexOf(s));
+  if (g_limitDeferral > 0) {
+    if (beforeWrite.count(indexOf(s))) DeferredChecks().insert(this);
+    return;
+  }
+  checkWithinLimit(indexOf(s));
+}
+
+void AcDbDatabaseImpl::checkDeferred() {
+  std::vector<Adesk::UInt32> waiting;
+  waiting.reserve(beforeWrite.size());
+  for (const auto& [slot, watch] : beforeWrite)
+    if (!slots[slot].writer) waiting.push_back(slot);
+  std::sort(waiting.begin(), waiting.end());  // told in the order the entities were made
+  for (Adesk::UInt32 slot : waiting) checkWithinLimit(slot);
+}
+
+void AcDbDatabaseImpl::checkWithinLimit(Adesk::UInt32 slot) {
+  AcDbSlot& s = slots[slot];
+  const auto it = beforeWrite.find(slot);
   if (it == beforeWrite.end()) return;
   const bool added = it->second.added, changed = it->second.changed;
   const std::unique_ptr<AcDbMemDwgFiler> before = std::move(it->second.before);
   beforeWrite.erase(it);
   if (!(added || changed) || !s.obj || s.erased || acdbFiledWithinLimit(*s.obj)) return;
   const CString what = CString(s.cls->dxfName()) + L" " + s.handle.text();
+  // A check that waited for the command's end finds the entity closed: it is written to as its
+  // close would have, and taken into the index again afterwards.
+  struct WriteFor {
+    AcDbDatabaseImpl& im;
+    AcDbSlot& s;
+    const bool was = s.writer;
+    WriteFor(AcDbDatabaseImpl& i, AcDbSlot& sl) : im(i), s(sl) { s.writer = true; }
+    ~WriteFor() {
+      s.writer = was;
+      if (!was) {
+        noteEntity(s);
+        im.planIndex.touch(im.indexOf(s));
+      }
+    }
+  } writing{*this, s};
   if (added) {
     setErasedTree(idOf(indexOf(s)), true, 0);
     acutPrintf(L"\n%s is not added: a value of it lies beyond the coordinate limit of 1e9.", what.GetString());
@@ -305,6 +360,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) : impl_(std::make_uni
 
 AcDbDatabase::~AcDbDatabase() {
   AcDbDatabaseImpl& im = *impl_;
+  DeferredChecks().erase(&im);
   im.destroying = true;
   if (im.openObjects > 0) acdbReportFault(L"database destroyed with %d object(s) still open", im.openObjects);
   for (auto& s : im.slots) {

@@ -78,6 +78,10 @@ struct AcDbDatabaseImpl {
   // coordinate limit is undone (an entity added since it was opened is erased), and the command
   // line says so.
   void keepWithinLimit(AcDbSlot& s);
+  // The check itself, for a watched slot that is no longer open for write.
+  void checkWithinLimit(Adesk::UInt32 slot);
+  // The checks that waited for the end of a command (those of slots still open for write wait on).
+  void checkDeferred();
   // Takes the layer and visibility of the slot's entity into the slot, and whether it is one
   // (null and visible for any other object).
   static void noteEntity(AcDbSlot& s);

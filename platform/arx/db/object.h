@@ -185,3 +185,9 @@ int acdbFaultCount();
 // 10 to 59 of its own data) lies within the coordinate limit a drawing file may hold: beyond it
 // the drawing would be saved and could not be opened again.
 bool acdbFiledWithinLimit(const AcDbObject& obj);
+// While a command runs, the limit check of the entities it changes waits for its end (nested
+// calls count), so an entity the command opens, changes and closes many times (a line that grows
+// by joins) is kept and checked once rather than at every close. The end checks what waited, in
+// every database, as a close would have.
+void acdbBeginLimitDeferral();
+void acdbEndLimitDeferral();

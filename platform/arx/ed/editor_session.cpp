@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "arx/db/object.h"
 #include "mfc/cstring.h"
 
 namespace {
@@ -81,10 +82,12 @@ bool AcEdSession::beginCommand(const std::wstring& name, int flags) {
   budgetReported_ = false;
   armed_ = false;
   hasKeyword_ = false;
+  acdbBeginLimitDeferral();
   return true;
 }
 
 void AcEdSession::endCommand() {
+  if (inCommand_) acdbEndLimitDeferral();
   inCommand_ = false;
   commandName_.clear();
   commandFlags_ = 0;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "arx/ed/editor_session.h"
+
 #include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzCadCore/area.h"
 #include "suite/QzEntBase/ban.h"
@@ -82,6 +84,56 @@ TEST_F(TkPubFunEntTest, AChangeBeyondTheCoordinateLimitIsUndoneWhenTheEntityIsCl
     }
     ASSERT_EQ(read.openStatus(), Acad::eOk) << c.name;
     EXPECT_EQ(read->GetPtOn3().z, c.kept ? c.z : before) << c.name;
+    EXPECT_TRUE(acdbFiledWithinLimit(*read.object())) << c.name;
+  }
+}
+
+// Inside a command the check waits for the command's end: an entity changed at several opens is
+// put back to what it held before the command's first change, and one the command added is erased.
+TEST_F(TkPubFunEntTest, InACommandAChangeBeyondTheCoordinateLimitIsUndoneWhenTheCommandEnds) {
+  struct Case {
+    const char* name;
+    bool added;      // added by the command itself
+    double zFirst;   // the change at the first open
+    double zSecond;  // the change at a second open
+    bool kept;
+  };
+  const Case cases[] = {{"opened twice, within", false, 5e8, 1e9, true},
+                        {"opened twice, beyond at the second", false, 5e8, 2e9, false},
+                        {"added, grown beyond at a second open", true, 5e8, -2e9, false}};
+  for (const Case& c : cases) {
+    transcript.clear();
+    auto* ban = new CQzAcBan();
+    ASSERT_TRUE(ban->SetBound(Rect(0, 0, 1000, 1000)));
+    ASSERT_TRUE(ban->SetComId(1));
+    AcDbObjectId id;
+    if (!c.added) {
+      ASSERT_EQ(db.appendToModelSpace(id, ban), Acad::eOk);
+      ban->close();
+    }
+    const double before = 0.0;
+    ASSERT_TRUE(AcEdSession::instance().beginCommand(L"TEST", 0));
+    if (c.added) {
+      ASSERT_EQ(db.appendToModelSpace(id, ban), Acad::eOk);
+    } else {
+      ASSERT_EQ(acdbOpenObject(ban, id, AcDb::kForWrite), Acad::eOk);
+    }
+    ban->SetPtOn(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(0, 1000, c.zFirst));
+    ban->close();
+    ASSERT_EQ(acdbOpenObject(ban, id, AcDb::kForWrite), Acad::eOk);
+    ban->SetPtOn(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(0, 1000, c.zSecond));
+    ban->close();
+    EXPECT_EQ(transcript.find("coordinate limit"), std::string::npos) << c.name << ": told before the end";
+    AcEdSession::instance().endCommand();
+    const std::string refused = c.added ? "is not added" : "keeps its former values";
+    EXPECT_EQ(transcript.find(refused) != std::string::npos, !c.kept) << c.name << ": " << transcript;
+    AcDbObjectPointer<CQzAcBan> read(id, AcDb::kForRead);
+    if (c.added && !c.kept) {
+      EXPECT_EQ(read.openStatus(), Acad::eWasErased) << c.name;
+      continue;
+    }
+    ASSERT_EQ(read.openStatus(), Acad::eOk) << c.name;
+    EXPECT_EQ(read->GetPtOn3().z, c.kept ? c.zSecond : before) << c.name;
     EXPECT_TRUE(acdbFiledWithinLimit(*read.object())) << c.name;
   }
 }
