@@ -68,16 +68,6 @@ int CloseRoofEdge(const AcDbObjectId& id) {
 // A drawn roof edge enclosing less than this (mm²) is a slip of the hand.
 constexpr double kMinRoofEdgeArea = 10.0;
 
-// The enclosed area of a polyline entity, whichever way it runs; 0 when it cannot be read.
-double EnclosedArea(const AcDbObjectId& id) {
-  TQzAcDbOpenAcTion<AcDbPolyline> guard;
-  AcDbPolyline* pl = nullptr;
-  if (guard.OpenObject(pl, id, AcDb::kForRead, false, kSource, __LINE__) != Acad::eOk) return 0.0;
-  double area = 0.0;
-  pl->getArea(area);
-  return std::fabs(area);
-}
-
 // Picks an entity until the user gives one, Enter or Esc.
 int PickOutline(AcDbObjectId& outline, AcGePoint3d& pickPoint, const wchar_t* prompt) {
   for (;;) {
@@ -174,7 +164,7 @@ int CCADInterCmnBan::InputWmEdgeFree() {
     CDrawZx draw;
     if (!draw.DoLxDraw()) return RTERROR;
     const int rc = CloseRoofEdge(draw.GetZxId());
-    if (rc != RTNORM || EnclosedArea(draw.GetZxId()) >= kMinRoofEdgeArea) return rc;
+    if (rc != RTNORM || std::fabs(QzFun::geo::GetArea(draw.GetZxId())) >= kMinRoofEdgeArea) return rc;
     // Two points, or points on one line, enclose nothing a roof could stand on.
     AfxMessageBox(L"面积过小,请重绘!", MB_OK);
     QzFun::ent::Erase(draw.GetZxId(), true);
