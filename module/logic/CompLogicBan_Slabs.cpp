@@ -625,6 +625,20 @@ bool BoxOf(const CGeArea& area, Box& box) {
 // every candidate is kept.
 namespace {
 
+// One window's search over its candidates: `traced` when it finds a region round the point,
+// `held` when that region lies well inside the window of half-width `half`.
+std::unique_ptr<CDeBound> TraceIn(const AcArray<AcDbObjectId>& near, const AcGePoint3d& pt, int centreLine,
+                                  double half, CGeArea& found, CGeAreaArray& loops, bool& traced, bool& held) {
+  auto trial = std::make_unique<CDeBound>();
+  trial->m_beamsAsCentreLines = centreLine;
+  trial->SetIncludeColumns(1);
+  trial->SetIds(near);
+  Box box;
+  traced = trial->FindBoundArea(pt, found, loops);
+  held = traced && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box);
+  return trial;
+}
+
 // The search itself; the trial that found the region comes back with its loops, so the caller
 // need not search that window again. Null when every candidate is kept.
 std::unique_ptr<CDeBound> SearchNear(const AcArray<AcDbObjectId>& candidates, const AcGePoint3d& pt, int centreLine,
@@ -650,14 +664,11 @@ std::unique_ptr<CDeBound> SearchNear(const AcArray<AcDbObjectId>& candidates, co
     // Candidates without extents go into every window.
     for (size_t i = 0; i < boxes.size(); ++i)
       if (!known[i] || window.Meets(boxes[i])) near.append(candidates[static_cast<int>(i)]);
-    auto trial = std::make_unique<CDeBound>();
-    trial->m_beamsAsCentreLines = centreLine;
-    trial->SetIncludeColumns(1);
-    trial->SetIds(near);
     CGeArea found;
     CGeAreaArray loops;
-    Box box;
-    if (trial->FindBoundArea(pt, found, loops) && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box)) {
+    bool traced = false, held = false;
+    auto trial = TraceIn(near, pt, centreLine, half, found, loops, traced, held);
+    if (held) {
       outer = found;
       inner = loops;
       return trial;
@@ -678,15 +689,11 @@ std::unique_ptr<CDeBound> SearchNearFrom(const CCompLogicBan::CandidatesNear& ca
     near.setLogicalLength(0);
     bool whole = false;
     candidates(AcDbPlanBox{window.minX, window.minY, window.maxX, window.maxY}, near, whole);
-    auto trial = std::make_unique<CDeBound>();
-    trial->m_beamsAsCentreLines = centreLine;
-    trial->SetIncludeColumns(1);
-    trial->SetIds(near);
     CGeArea found;
     CGeAreaArray loops;
-    Box box;
-    const bool traced = trial->FindBoundArea(pt, found, loops);
-    if (traced && BoxOf(found, box) && Around(pt, half - kWindowMargin).Holds(box)) {
+    bool traced = false, held = false;
+    auto trial = TraceIn(near, pt, centreLine, half, found, loops, traced, held);
+    if (held) {
       outer = found;
       inner = loops;
       return trial;
