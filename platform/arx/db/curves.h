@@ -7,6 +7,8 @@
 class AcDbLine : public AcDbCurve {
  public:
   RX_DECLARE_RUNTIME(AcDbLine);
+  // Drawn from its own fields (a derived class is not vouched for).
+  bool measuresAlone() const override { return isA() == desc(); }
   AcDbLine() = default;
   AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end);
 
@@ -53,6 +55,8 @@ class AcDbLine : public AcDbCurve {
 class AcDbCircle : public AcDbCurve {
  public:
   RX_DECLARE_RUNTIME(AcDbCircle);
+  // Drawn from its own fields (a derived class is not vouched for).
+  bool measuresAlone() const override { return isA() == desc(); }
   AcDbCircle() = default;
   AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
 
@@ -101,6 +105,8 @@ class AcDbCircle : public AcDbCurve {
 class AcDbArc : public AcDbCurve {
  public:
   RX_DECLARE_RUNTIME(AcDbArc);
+  // Drawn from its own fields (a derived class is not vouched for).
+  bool measuresAlone() const override { return isA() == desc(); }
   AcDbArc() = default;
   // Counter-clockwise about the normal from startAngle to endAngle (radians, in the arc's plane).
   AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);

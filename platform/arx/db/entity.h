@@ -95,6 +95,10 @@ class AcDbEntity : public AcDbObject {
   int graphicsModifiedCount() const { return graphicsModified_; }
 
   virtual bool isPlanar() const { return false; }
+  // Its extents and what it draws come from its own fields alone: it opens no other object and
+  // writes nothing shared while measured, so the plan index may measure many such at once. A
+  // class says so for itself only (a derived class draws what it likes).
+  virtual bool measuresAlone() const { return false; }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

@@ -3,7 +3,10 @@
 #include "arx/db/plan_index.h"
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
 #include <cmath>
+#include <thread>
 #include <utility>
 
 #include <boost/geometry/algorithms/covered_by.hpp>
@@ -98,12 +101,14 @@ void AcDbPlanIndex::forget() {
   dirty_.clear();
   unmeasured_.clear();
   tree_->rtree.clear();
+  unpacked_ = false;
+  scans_ = 0;
   followed_ = 0;
 }
 
 void AcDbPlanIndex::take(std::uint32_t slot) {
   Entry& e = entries_[slot];
-  if (e.state == kIndexed) tree_->rtree.remove(Value(ToBox(e.box), slot));
+  if (e.state == kIndexed && !unpacked_) tree_->rtree.remove(Value(ToBox(e.box), slot));
   else if (e.state == kUnmeasured) unmeasured_.erase(slot);
   e.state = kOut;
 }
@@ -125,8 +130,54 @@ AcDbPlanIndex::State AcDbPlanIndex::measure(AcDbDatabaseImpl& im, std::uint32_t 
 void AcDbPlanIndex::place(std::uint32_t slot, State state) {
   Entry& e = entries_[slot];
   e.state = state;
-  if (state == kIndexed) tree_->rtree.insert(Value(ToBox(e.box), slot));
+  if (state == kIndexed && !unpacked_) tree_->rtree.insert(Value(ToBox(e.box), slot));
   else if (state == kUnmeasured) unmeasured_.insert(slot);
+}
+
+bool AcDbPlanIndex::measuresAlone(AcDbDatabaseImpl& im, std::uint32_t slot) const {
+  const AcDbSlot& s = im.slots[slot];
+  if (entries_[slot].pos == kNoPos || !s.obj || s.erased || s.writer) return false;
+  const AcDbEntity* entity = AcDbEntity::cast(s.obj);
+  return entity && entity->measuresAlone();
+}
+
+void AcDbPlanIndex::measureAtOnce(AcDbDatabaseImpl& im, const std::vector<std::uint32_t>& slots) {
+  // Below this many, starting threads costs more than it saves.
+  constexpr size_t kAtOnce = 2048, kBlock = 256;
+  const unsigned threads = std::min(16u, std::thread::hardware_concurrency());
+  if (slots.size() < kAtOnce || threads < 2) {
+    for (std::uint32_t slot : slots) entries_[slot].state = measure(im, slot);
+    return;
+  }
+  // Open for read meanwhile, as one at a time would be; the threads change no slot.
+  for (std::uint32_t slot : slots) im.markOpened(im.slots[slot], AcDb::kForRead);
+  std::vector<char> failed(slots.size(), 0);
+  std::atomic<size_t> next{0};
+  auto run = [&] {
+    for (size_t begin; (begin = next.fetch_add(kBlock)) < slots.size();) {
+      for (size_t i = begin; i < std::min(slots.size(), begin + kBlock); ++i) {
+        Entry& e = entries_[slots[i]];
+        try {
+          e.state = Measure(*AcDbEntity::cast(im.slots[slots[i]].obj), e.box, e.drew) ? kIndexed : kUnmeasured;
+        } catch (...) {
+          failed[i] = 1;
+        }
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    try {
+      for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
+    } catch (const std::system_error&) {
+      // Fewer threads, or none: this one takes what is left.
+    }
+    run();
+  }
+  for (std::uint32_t slot : slots) im.markClosed(im.slots[slot]);
+  // Measured again one at a time, so that what it throws reaches the caller as it would have.
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (failed[i]) entries_[slots[i]].state = measure(im, slots[i]);
 }
 
 bool AcDbPlanIndex::fresh(const AcDbDatabaseImpl& im) const {
@@ -147,7 +198,7 @@ void AcDbPlanIndex::refresh(AcDbDatabaseImpl& im) {
   }
   if (!modelSpace_) return;
   const std::vector<AcDbObjectId>& list = modelSpace_->entityIds();
-  const bool first = followed_ == 0 && tree_->rtree.empty();
+  const bool first = followed_ == 0 && tree_->rtree.empty() && !unpacked_;
   for (; followed_ < list.size(); ++followed_) {
     const AcDbObjectId& id = list[followed_];
     if (id.dbSerial() != im.serial || id.slot() >= im.slots.size()) continue;
@@ -160,18 +211,20 @@ void AcDbPlanIndex::refresh(AcDbDatabaseImpl& im) {
   std::vector<std::uint32_t> work;
   work.swap(dirty_);  // a measure that writes to the database touches the next round
   if (first) {
-    // A whole drawing at once: measured, then packed in one go.
-    std::vector<Value> values;
-    values.reserve(work.size());
+    // A whole drawing at once; what measures alone after the rest, on several threads.
+    std::vector<std::uint32_t> alone;
     for (std::uint32_t slot : work) {
       Entry& e = entries_[slot];
       e.dirty = false;
-      e.state = measure(im, slot);
-      if (e.state == kIndexed) values.emplace_back(ToBox(e.box), slot);
-      else if (e.state == kUnmeasured) unmeasured_.insert(slot);
+      if (measuresAlone(im, slot)) alone.push_back(slot);
+      else e.state = measure(im, slot);
     }
-    decltype(tree_->rtree) packed(values.begin(), values.end());
-    tree_->rtree = std::move(packed);
+    measureAtOnce(im, alone);
+    for (std::uint32_t slot : work)
+      if (entries_[slot].state == kUnmeasured) unmeasured_.insert(slot);
+    // Packed when answers keep coming; a pick's few are found by a scan of the boxes.
+    unpacked_ = true;
+    scans_ = 0;
     return;
   }
   for (std::uint32_t slot : work) {
@@ -179,6 +232,16 @@ void AcDbPlanIndex::refresh(AcDbDatabaseImpl& im) {
     take(slot);
     place(slot, measure(im, slot));
   }
+}
+
+void AcDbPlanIndex::pack() {
+  std::vector<Value> values;
+  values.reserve(entries_.size());
+  for (std::uint32_t slot = 0; slot < entries_.size(); ++slot)
+    if (entries_[slot].state == kIndexed) values.emplace_back(ToBox(entries_[slot].box), slot);
+  decltype(tree_->rtree) packed(values.begin(), values.end());
+  tree_->rtree = std::move(packed);
+  unpacked_ = false;
 }
 
 void AcDbPlanIndex::meeting(AcDbDatabaseImpl& im, const AcDbPlanBox& rect, std::vector<std::uint32_t>& out,
@@ -196,11 +259,22 @@ void AcDbPlanIndex::meeting(AcDbDatabaseImpl& im, const AcDbPlanBox& rect, std::
   const AcDbPlanBox r{std::min(rect.minX, rect.maxX), std::min(rect.minY, rect.maxY), std::max(rect.minX, rect.maxX),
                       std::max(rect.minY, rect.maxY)};
   const bool finite = Finite(r);
-  const Box bounds = tree_->rtree.bounds();
-  const bool roundAll = tree_->rtree.empty() ||
-                        (r.minX <= bounds.min_corner().get<0>() && r.minY <= bounds.min_corner().get<1>() &&
-                         r.maxX >= bounds.max_corner().get<0>() && r.maxY >= bounds.max_corner().get<1>());
-  if (!finite || roundAll) {
+  // Packing a whole drawing costs as much as a few dozen scans of its boxes.
+  constexpr unsigned kScansBeforePack = 24;
+  if (finite && unpacked_ && ++scans_ > kScansBeforePack) pack();
+  if (finite && unpacked_) {
+    // Every box tested, in model-space order: what the tree and the sort below would give.
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!listed(i)) continue;
+      const Entry& e = entries_[list[i].slot()];
+      if (e.state == kUnmeasured ||
+          (e.box.minX <= r.maxX && e.box.maxX >= r.minX && e.box.minY <= r.maxY && e.box.maxY >= r.minY))
+        out.push_back(list[i].slot());
+    }
+  } else if (const Box bounds = tree_->rtree.bounds();
+             !finite || tree_->rtree.empty() ||
+             (r.minX <= bounds.min_corner().get<0>() && r.minY <= bounds.min_corner().get<1>() &&
+              r.maxX >= bounds.max_corner().get<0>() && r.maxY >= bounds.max_corner().get<1>())) {
     // Every entity: no walk down the tree (the whole floor in view, say).
     for (size_t i = 0; i < list.size(); ++i)
       if (listed(i)) out.push_back(list[i].slot());

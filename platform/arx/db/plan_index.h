@@ -57,8 +57,18 @@ class AcDbPlanIndex {
   // Measures the slot's entity into its entry's box: what it then is to the index.
   State measure(AcDbDatabaseImpl& im, std::uint32_t slot);
   void place(std::uint32_t slot, State state);
+  // The slot's entity is live, closed and measures alone.
+  bool measuresAlone(AcDbDatabaseImpl& im, std::uint32_t slot) const;
+  // Measures the slots' entities (each one that measures alone) into their entries, on several
+  // threads when there are many.
+  void measureAtOnce(AcDbDatabaseImpl& im, const std::vector<std::uint32_t>& slots);
+  // Puts every measured box into the tree at once.
+  void pack();
 
   bool active_ = false;  // set by the first answer, which measures everything
+  // Boxes measured but not in the tree yet: answers scan them until pack().
+  bool unpacked_ = false;
+  unsigned scans_ = 0;  // answers found by a scan since the boxes were measured
   std::vector<Entry> entries_;  // by slot
   std::vector<std::uint32_t> dirty_;
   std::set<std::uint32_t> unmeasured_;

@@ -16,6 +16,8 @@ class AcGeCircArc3d;
 class AcDbPolyline : public AcDbCurve {
  public:
   RX_DECLARE_RUNTIME(AcDbPolyline);
+  // Drawn from its own fields (a derived class is not vouched for).
+  bool measuresAlone() const override { return isA() == desc(); }
 
   enum SegType { kLine = 0, kArc = 1, kCoincident = 2, kPoint = 3, kEmpty = 4 };
 

@@ -724,3 +724,25 @@ CQzAcWQWBX::~CQzAcWQWBX() = default;
 
 CQzAcBanJin::CQzAcBanJin(const AcDbPolyline& line) { SetPolyCent(line); }
 CQzAcBanJin::~CQzAcBanJin() = default;
+
+// ---- measured alone ----
+
+namespace {
+// The other modules' members draw their outline and label from their own fields; a class derived
+// from one of them elsewhere is not vouched for.
+bool ForeignMeasuresAlone(const AcRxObject& ent) {
+  static const AcRxClass* const kAlone[] = {
+      CQzAcWall::desc(),     CQzAcLiang::desc(), CQzAcAnLiang::desc(), CQzAcGuoLiang::desc(),
+      CQzAcLianLiang::desc(), CQzAcQuanLiang::desc(), CQzAcPole::desc(), CQzAcDljc::desc(),
+      CQzAcTxjc::desc(),     CQzAcWQWBX::desc(), CQzAcBanJin::desc()};
+  return std::find(std::begin(kAlone), std::end(kAlone), ent.isA()) != std::end(kAlone);
+}
+}  // namespace
+
+bool CQzAcWall::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcLiang::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcPole::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcDljc::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcTxjc::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcWQWBX::measuresAlone() const { return ForeignMeasuresAlone(*this); }
+bool CQzAcBanJin::measuresAlone() const { return ForeignMeasuresAlone(*this); }

@@ -26,6 +26,7 @@ class CQzAcWall : public CQzAcTrimableEnt {
             double bulge = 0.0);
   CQzAcWall(const CQzAcWall&) = default;
   ~CQzAcWall() override;
+  bool measuresAlone() const override;
 
   double GetQH() const { return GetWidth(); }
   // The faces (a null border when the wall has no centre line), each ending where it meets a
@@ -108,6 +109,7 @@ class CQzAcLiang : public CQzAcTrimableEnt {
              double leftWidth = -1.0, double bulge = 0.0);
   CQzAcLiang(const CQzAcLiang&) = default;
   ~CQzAcLiang() override;
+  bool measuresAlone() const override;
 
   double GetHeight() const { return height_; }
   int SetHeight(double height);
@@ -162,6 +164,7 @@ class CQzAcPole : public CQzAcDotEnt {
   CQzAcPole(const AcGePoint3d& centre, double width, double length);
   CQzAcPole(const CQzAcPole&) = default;
   ~CQzAcPole() override;
+  bool measuresAlone() const override;
 };
 
 // An isolated foundation or pile cap: its plan outline given in its axes about the insertion
@@ -174,6 +177,7 @@ class CQzAcDljc : public CQzAcDotEnt {
   CQzAcDljc(const AcGePoint3d& centre, double width, double length);
   CQzAcDljc(const CQzAcDljc&) = default;
   ~CQzAcDljc() override;
+  bool measuresAlone() const override;
 };
 
 // A strip foundation along its centre line, of its width (part of it left of the line).
@@ -185,6 +189,7 @@ class CQzAcTxjc : public CQzAcTrimableEnt {
             double bulge = 0.0);
   CQzAcTxjc(const CQzAcTxjc&) = default;
   ~CQzAcTxjc() override;
+  bool measuresAlone() const override;
 
  protected:
   int DefaultBGMode() const override { return OdBGData::kBGDi; }
@@ -198,6 +203,7 @@ class CQzAcWQWBX : public CQzAcLineEnt {
   explicit CQzAcWQWBX(const AcDbPolyline& line);
   CQzAcWQWBX(const CQzAcWQWBX&) = default;
   ~CQzAcWQWBX() override;
+  bool measuresAlone() const override;
 };
 
 // A slab rebar drawn as a line, linked to its slab through the slab's "BanOfGjModel" store.
@@ -208,4 +214,5 @@ class CQzAcBanJin : public CQzAcLineEnt {
   explicit CQzAcBanJin(const AcDbPolyline& line);
   CQzAcBanJin(const CQzAcBanJin&) = default;
   ~CQzAcBanJin() override;
+  bool measuresAlone() const override;
 };

@@ -77,6 +77,9 @@ struct EditCase {
   // Weights of append, move, undo of the last move, erase, unerase, recolour, a move through
   // upgrade and downgrade of a read.
   std::vector<int> weights;
+  // Entities in the drawing before the first answer: past a few thousand they are measured on
+  // several threads.
+  int initial = 40;
 };
 void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
@@ -85,7 +88,7 @@ class PlanIndexEdits : public DbTest, public ::testing::WithParamInterface<EditC
 TEST_P(PlanIndexEdits, AnswersAsAScanAfterEveryEdit) {
   const EditCase& c = GetParam();
   plantest::Editor editor(db, c.seed);
-  for (int i = 0; i < 40; ++i) editor.Append();
+  for (int i = 0; i < c.initial; ++i) editor.Append();
   for (int step = 0; step < c.steps && !HasFailure(); ++step) {
     editor.Step(c.weights);
     const std::string when = "after edit " + std::to_string(step + 1);
@@ -101,10 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"moves_through_upgrade_and_downgrade", 13, 80, {1, 0, 1, 0, 0, 0, 4}},
                       EditCase{"erase_and_unerase", 14, 120, {1, 1, 0, 3, 3, 0, 0}},
                       EditCase{"every_edit", 15, 200, {2, 2, 1, 1, 1, 1, 1}},
-                      EditCase{"every_edit_again", 16, 200, {2, 2, 1, 1, 1, 1, 1}}),
+                      EditCase{"every_edit_again", 16, 200, {2, 2, 1, 1, 1, 1, 1}},
+                      EditCase{"every_edit_in_a_large_drawing", 17, 40, {2, 2, 1, 1, 1, 1, 1}, 6000}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 using PlanIndexTest = DbTest;
+
+TEST_F(PlanIndexTest, OnlyTheClassItselfVouchesForMeasuringAlone) {
+  // The labelled line is a line that draws more: measured beside others only if it says so.
+  EXPECT_TRUE(AcDbLine().measuresAlone());
+  EXPECT_TRUE(AcDbCircle().measuresAlone());
+  EXPECT_FALSE(VkLabelledLine().measuresAlone());
+  EXPECT_FALSE(VkBlank().measuresAlone());
+}
 
 TEST_F(PlanIndexTest, RectangleThatIsNotFiniteGivesEveryEntity) {
   const AcDbObjectId a = addLine(0, 0, 10, 0), b = addLine(500, 500, 510, 500);
@@ -127,6 +139,19 @@ TEST_F(PlanIndexTest, EntityWithoutAFiniteBoxIsInEveryAnswer) {
   EXPECT_EQ(got.within, (std::vector<bool>{true, false}));
   AcDbPlanBox box;
   EXPECT_FALSE(acdbEntityPlanBox(far, box));
+}
+
+TEST_F(PlanIndexTest, RectangleThatTouchesABoxAtItsEdgeMeetsIt) {
+  const AcDbObjectId a = addLine(0, 0, 10, 0);
+  addLine(500, 500, 510, 500);
+  AcDbPlanBox box;
+  ASSERT_TRUE(acdbEntityPlanBox(a, box));
+  // The first answers after a drawing is measured are found by a scan, later ones in the tree.
+  for (int round = 0; round < 40; ++round) {
+    EXPECT_EQ(Index(db, {box.maxX, box.maxY, box.maxX + 5, box.maxY + 5}).ids, (AcDbObjectIdArray{a})) << round;
+    EXPECT_EQ(Index(db, {box.minX - 5, box.minY - 5, box.minX, box.minY}).ids, (AcDbObjectIdArray{a})) << round;
+    EXPECT_TRUE(Index(db, {box.maxX + 1e-3, box.minY, box.maxX + 5, box.maxY}).ids.isEmpty()) << round;
+  }
 }
 
 TEST_F(PlanIndexTest, CornersInEitherOrderSpanTheSameRectangle) {
