@@ -179,11 +179,18 @@ bool LayerHoldsEntities(AcDbDatabase* db, const AcDbObjectId& layer) {
     const std::vector<AcDbObjectId> entities = record->entityIds();
     record->close();
     for (const AcDbObjectId& id : entities) {
+      // The database's copy of the layer, read without opening; an erased entity is opened.
+      AcDbObjectId on;
+      const Acad::ErrorStatus es = acdbEntityLayerId(id, on);
+      if (es == Acad::eOk) {
+        if (on == layer) return true;
+        continue;
+      }
       AcDbEntity* entity = nullptr;
-      if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead, true) != Acad::eOk) return true;
-      const bool on = entity->layerId() == layer;
+      if (es != Acad::eWasErased || acdbOpenAcDbEntity(entity, id, AcDb::kForRead, true) != Acad::eOk) return true;
+      const bool erasedOn = entity->layerId() == layer;
       entity->close();
-      if (on) return true;
+      if (erasedOn) return true;
     }
   }
   return false;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "arx/db/polyline.h"
 #include "suite/QzCadCore/border.h"
 #include "suite/QzEntBase/entity.h"
@@ -76,7 +78,10 @@ class CQzAcLineEnt : public CQzAcEntity {
   // The last strip outline and the centre line and widths it was built from: selections ask a
   // floor's members for their bounds many times over, and the strip is rebuilt only on a change.
   struct StripMemo {
-    std::vector<std::pair<AcGePoint2d, double>> centre, outline;
+    // Held inline for a straight member (two centre points, an outline of up to six), so that
+    // measuring a plan of them allocates nothing that stays.
+    boost::container::small_vector<std::pair<AcGePoint2d, double>, 2> centre;
+    boost::container::small_vector<std::pair<AcGePoint2d, double>, 6> outline;
     double elevation = 0.0, left = 0.0, right = 0.0;
     bool valid = false, built = false;
     // The outline's extents, once asked for.
