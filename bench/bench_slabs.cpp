@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -192,6 +193,19 @@ void Report(benchmark::State& state, int made, int candidates, int inView) {
   state.counters["in_view"] = inView;
 }
 
+// The bytes allocated now. The allocator's per-thread cache keeps freed small blocks that it
+// reports as in use, as many as a pick's temporaries happened to leave there; every bin of it is
+// filled first, so that two readings differ only by what is really held.
+size_t HeldBytes() {
+  constexpr int kPerBin = 7;  // the cache's default count per size
+  void* blocks[kPerBin];
+  for (size_t size = 8; size <= 1032; size += 16) {
+    for (void*& b : blocks) b = std::malloc(size);
+    for (void* b : blocks) std::free(b);
+  }
+  return mallinfo2().uordblks;
+}
+
 // A pick in a session: the floor has been shown once (one in-view selection), so the database's
 // plan index holds every entity's box.
 void BM_BanDrawPtOnePick(benchmark::State& state) {
@@ -199,8 +213,15 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
   AcArray<AcDbObjectId> shown;
   CCmdsBanCommands::Instance()->SelBoundEntsInView(shown);
   int made = 0, candidates = 0;
+  // One pick first: what the first one makes once (the project's prepared queries, the geometry
+  // library's context) is kept for the session, not per pick.
+  {
+    AcArray<AcDbObjectId> out;
+    floor.Pick(out, candidates);
+    QzFun::ent::Erase(out);
+  }
   // What the picks leave allocated (the erased slabs the database keeps among it).
-  const size_t before = mallinfo2().uordblks;
+  const size_t before = HeldBytes();
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
     made = floor.Pick(out, candidates);
@@ -208,7 +229,7 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
     QzFun::ent::Erase(out);
     state.ResumeTiming();
   }
-  const double held = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(before);
+  const double held = static_cast<double>(HeldBytes()) - static_cast<double>(before);
   state.counters["held_KB_per_pick"] = held / 1024.0 / static_cast<double>(state.iterations());
   Report(state, made, candidates, floor.InView());
 }

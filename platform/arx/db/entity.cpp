@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cwchar>
 
 #include "arx/db/curves.h"
 #include "arx/db/database.h"
@@ -146,12 +147,14 @@ Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId layerId, bool, bool allowHid
 
 ACHAR* AcDbEntity::linetype() const {
   ACHAR* out = nullptr;
-  acutNewString(linetype_.c_str(), out);
+  acutNewString(linetype_.empty() ? L"BYLAYER" : linetype_.c_str(), out);
   return out;
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* linetypeName, bool) {
-  return acdbSetField(this, linetype_, linetypeName, linetypeName && acdbIsValidSymbolName(linetypeName));
+  const bool byLayer = linetypeName && std::wcscmp(linetypeName, L"BYLAYER") == 0;
+  return acdbSetField(this, linetype_, byLayer ? L"" : linetypeName,
+                      linetypeName && acdbIsValidSymbolName(linetypeName));
 }
 
 Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
@@ -188,7 +191,7 @@ void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
   pendingLayer_.clear();
   AcDbEntityAccess::keepLayer(this);
   color_ = AcCmColor();
-  linetype_ = L"BYLAYER";
+  linetype_.clear();
   ltScale_ = 1.0;
 }
 
@@ -281,7 +284,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   if (es != Acad::eOk) return es;
   filer->writeHardPointerId(AcDbHardPointerId(layer_));
   filer->writeString(pendingLayer_.c_str());
-  filer->writeString(linetype_.c_str());
+  filer->writeString(linetype_.empty() ? L"BYLAYER" : linetype_.c_str());
   filer->writeInt16(static_cast<Adesk::Int16>(color_.colorMethod()));
   filer->writeUInt16(color_.colorIndex());
   filer->writeUInt32(color_.rgb());
@@ -317,7 +320,8 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
   layer_ = layer;
   pendingLayer_ = pending.str();
   AcDbEntityAccess::keepLayer(this);
-  linetype_ = linetype.IsEmpty() ? L"BYLAYER" : linetype.str();
+  if (linetype.IsEmpty() || linetype == L"BYLAYER") linetype_.clear();
+  else linetype_ = linetype.str();
   color_ = color;
   ltScale_ = scale;
   visibility_ = static_cast<AcDb::Visibility>(vis);
@@ -330,7 +334,8 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
   CString layerText = layerName();
   filer->writeString(AcDb::kDxfLayerName, layerText.IsEmpty() ? L"0" : layerText.GetString());
-  if (!acdbNameEqual(linetype_, L"BYLAYER")) filer->writeString(AcDb::kDxfLinetypeName, linetype_.c_str());
+  if (!linetype_.empty() && !acdbNameEqual(linetype_, L"BYLAYER"))
+    filer->writeString(AcDb::kDxfLinetypeName, linetype_.c_str());
   if (!color_.isByLayer()) {
     filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(color_.colorIndex()));
     if (color_.isByColor()) filer->writeInt32(AcDb::kDxfColorRGB, static_cast<Adesk::Int32>(color_.rgb()));
@@ -386,7 +391,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   layer_ = lid;
   pendingLayer_ = lid.isNull() ? layerText : L"";
   AcDbEntityAccess::keepLayer(this);
-  if (linetype.empty()) linetype_ = L"BYLAYER";
+  if (linetype.empty() || linetype == L"BYLAYER") linetype_.clear();
   else linetype_ = std::move(linetype);
   color_ = color;
   ltScale_ = scale;

@@ -64,7 +64,7 @@ class AcDbEntity : public AcDbObject {
 
   // "BYLAYER" unless set. A copy: free it with acutDelString.
   ACHAR* linetype() const;
-  CString linetypeName() const { return CString(linetype_); }
+  CString linetypeName() const { return CString(linetype_.empty() ? L"BYLAYER" : linetype_.c_str()); }
   Acad::ErrorStatus setLinetype(const ACHAR* linetypeName, bool doSubents = true);
   double linetypeScale() const { return ltScale_; }
   Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
@@ -124,7 +124,8 @@ class AcDbEntity : public AcDbObject {
   friend struct AcDbEntityAccess;
   AcDbObjectId layer_;
   std::wstring pendingLayer_;  // a layer name not resolved yet (read before the entity had a database)
-  std::wstring linetype_ = L"BYLAYER";
+  // Empty for BYLAYER: the name is longer than a short string holds, and nearly every entity has it.
+  std::wstring linetype_;
   AcCmColor color_;
   double ltScale_ = 1.0;
   AcDb::Visibility visibility_ = AcDb::kVisible;

@@ -42,8 +42,9 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
   v.startWidth = startWidth < 0 ? constantWidth_ : startWidth;
   v.endWidth = endWidth < 0 ? constantWidth_ : endWidth;
   v.id = vertexIdentifier;
-  // Outlines are built a vertex at a time: start with room for a few.
-  if (verts_.capacity() == 0) verts_.reserve(8);
+  // Outlines are built a vertex at a time: start with room for a rectangle, the common one (an
+  // outline kept in an entity stays at the size it was built to).
+  if (verts_.capacity() == 0) verts_.reserve(4);
   verts_.insert(verts_.begin() + index, v);
   return Acad::eOk;
 }
