@@ -117,7 +117,9 @@ void BM_DrawBanAuto(benchmark::State& state) {
   AcEdSession::instance().setTranscriptSink([](const std::string&) {});
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
+    AcEdSession::instance().beginCommand(L"DRAW_BAN_AUTO", 3);  // as cadhost runs a command
     CCompLogicBan::Instance()->DrawBanAuto(0x11, floor.members(), out);
+    AcEdSession::instance().endCommand();
     made = out.length();
     state.PauseTiming();
     QzFun::ent::Erase(out);
@@ -217,14 +219,18 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
   // library's context) is kept for the session, not per pick.
   {
     AcArray<AcDbObjectId> out;
+    AcEdSession::instance().beginCommand(L"QZ_BAN_DRAW_PT", 3);
     floor.Pick(out, candidates);
+    AcEdSession::instance().endCommand();
     QzFun::ent::Erase(out);
   }
   // What the picks leave allocated (the erased slabs the database keeps among it).
   const size_t before = HeldBytes();
   for (auto _ : state) {
     AcArray<AcDbObjectId> out;
+    AcEdSession::instance().beginCommand(L"QZ_BAN_DRAW_PT", 3);
     made = floor.Pick(out, candidates);
+    AcEdSession::instance().endCommand();
     state.PauseTiming();
     QzFun::ent::Erase(out);
     state.ResumeTiming();
@@ -246,7 +252,9 @@ void BM_BanDrawPtFirstPick(benchmark::State& state) {
       inView = floor.InView();
       AcArray<AcDbObjectId> out;
       state.ResumeTiming();
+      AcEdSession::instance().beginCommand(L"QZ_BAN_DRAW_PT", 3);
       made = floor.Pick(out, candidates);
+      AcEdSession::instance().endCommand();
       state.PauseTiming();
     }
     state.ResumeTiming();
