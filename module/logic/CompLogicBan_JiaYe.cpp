@@ -59,6 +59,11 @@ int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const Ac
 
   CJiaYeLogic_LB generator;
   generator.SetComIds(comIds);
+  // One check for all the slabs: between two slabs only new haunches come (and those the check
+  // erased), so what it read of the haunches before holds.
+  CCheckRepeat check;
+  check.SetLineBoundStyle(1);
+  check.KeepReadings();
   for (const AcDbObjectId& slab : slabs) {
     if (IsBanLean(slab) == 1) continue;
     // The beams near the slab, in the drawing's order, from its plan index: a slab never tests
@@ -84,8 +89,6 @@ int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const Ac
           if (!others.contains(other)) others.append(other);
       }
     }
-    CCheckRepeat check;
-    check.SetLineBoundStyle(1);
     check.CheckMLineRepeat(ids, others, 1, 1);
   }
   return 1;
