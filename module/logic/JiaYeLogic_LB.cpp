@@ -55,16 +55,18 @@ struct EdgeBox {
   }
 };
 
+// Straight edges whose boxes stay farther apart than twice the touch distance neither share an
+// end nor meet.
+bool Apart(const EdgeBox& a, const EdgeBox& b) {
+  const double gap = 2 * kTouchTol;
+  return a.straight && b.straight &&
+         (a.x0 > b.x1 + gap || b.x0 > a.x1 + gap || a.y0 > b.y1 + gap || b.y0 > a.y1 + gap);
+}
+
 // Edges that are not joined and cross: the count and the crossings.
 int Crossings(const CGeBorder& a, const EdgeBox& boxA, const CGeBorder& b, const EdgeBox& boxB,
               AcGePoint3dArray& points) {
-  // Straight edges whose boxes stay farther apart than the touch distance neither share an end
-  // nor meet.
-  if (boxA.straight && boxB.straight) {
-    const double gap = 2 * kTouchTol;
-    if (boxA.x0 > boxB.x1 + gap || boxB.x0 > boxA.x1 + gap || boxA.y0 > boxB.y1 + gap || boxB.y0 > boxA.y1 + gap)
-      return 0;
-  }
+  if (Apart(boxA, boxB)) return 0;
   if (a.IsJoinWith(b, kJoinTol) == 1) return 0;
   int count = 0;
   a.IntersectWith(b, count, points, kTouchTol);
@@ -333,11 +335,14 @@ int CJiaYeLogic_LB::CollectLiangBorders(AcDbObjectId slab, const AcDbObjectIdArr
 }
 
 int CJiaYeLogic_LB::SplitBordersAtCrossings(const CGeBorderArray& borders) {
+  std::vector<EdgeBox> boxes;
+  boxes.reserve(static_cast<size_t>(borders.GetSize()));
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) boxes.emplace_back(borders[i]);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
     const CGeBorder& piece = borders[i];
     AcGePoint3dArray cuts;
     for (INT_PTR j = 0; j < borders.GetSize(); ++j) {
-      if (j == i) continue;
+      if (j == i || Apart(boxes[static_cast<size_t>(i)], boxes[static_cast<size_t>(j)])) continue;
       int count = 0;
       AcGePoint3dArray points;
       piece.IntersectWith(borders[j], count, points, kTouchTol);
