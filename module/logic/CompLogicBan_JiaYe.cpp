@@ -30,13 +30,16 @@ constexpr const wchar_t* kNoHaunch = L"\n未生成梁板加腋!请检查加腋�
 // Beyond the tolerances of touching (1.0) and of lying on each other (1.0).
 constexpr double kNearMargin = 2.0;
 
-// The box of an outline grown by the margin; false when it has none.
-bool NearBox(const AcDbPolyline& outline, AcDbPlanBox& box) {
+// The box of an outline; false when it has none.
+bool BoxOf(const AcDbPolyline& outline, AcDbPlanBox& box) {
   AcDbExtents ext;
   if (outline.numVerts() == 0 || outline.getGeomExtents(ext) != Acad::eOk) return false;
-  box = AcDbPlanBox{ext.minPoint().x - kNearMargin, ext.minPoint().y - kNearMargin, ext.maxPoint().x + kNearMargin,
-                    ext.maxPoint().y + kNearMargin};
+  box = AcDbPlanBox{ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y};
   return true;
+}
+
+AcDbPlanBox Near(const AcDbPlanBox& box) {
+  return AcDbPlanBox{box.minX - kNearMargin, box.minY - kNearMargin, box.maxX + kNearMargin, box.maxY + kNearMargin};
 }
 
 // Items by the plan boxes of their outlines, in the cells of a grid they cover, for the many
@@ -44,12 +47,12 @@ bool NearBox(const AcDbPolyline& outline, AcDbPlanBox& box) {
 // box, each once.
 class BoxGrid {
  public:
-  void Add(int item, const AcDbExtents* ext) {
-    if (!ext) {
+  void Add(int item, const AcDbPlanBox* plan) {
+    if (!plan) {
       unboxed_.push_back(item);
       return;
     }
-    const AcDbPlanBox box{ext->minPoint().x, ext->minPoint().y, ext->maxPoint().x, ext->maxPoint().y};
+    const AcDbPlanBox& box = *plan;
     const size_t at = boxes_.size();
     boxes_.push_back(box);
     items_.push_back(item);
@@ -142,29 +145,29 @@ int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const Ac
     AcDbPolyline outline;
     TKPubFun::GetBound(slabs[k], outline);
     AcDbPlanBox box;
-    if (!db || !NearBox(outline, box)) continue;
+    if (!db || !BoxOf(outline, box)) continue;
     AcDbObjectIdArray meeting;
-    db->modelSpaceIdsMeeting(box, meeting);
+    db->modelSpaceIdsMeeting(Near(box), meeting);
     for (const AcDbObjectId& id : meeting)
       if (isBeam.count(id) != 0) nearOf[static_cast<size_t>(k)].append(id);
   }
-  // The haunch operation's entities by the boxes of their outlines, those made here added as
-  // they come: a new haunch can only lie on one whose outline meets its own.
+  // The haunch operation's entities by their boxes: those there before by the plan index's (as
+  // the index is not asked again once haunches come), those made here by their outlines' as they
+  // come. A new haunch can only lie on one whose outline meets its own.
   AcDbObjectIdArray haunches;
   BoxGrid haunchGrid;
-  auto addHaunch = [&](const AcDbObjectId& id, const AcDbPolyline* strip) {
-    AcDbPolyline own;
-    if (!strip && TKPubFun::GetBound(id, own)) strip = &own;
-    AcDbExtents ext;
-    const bool boxed = strip && strip->numVerts() > 0 && strip->getGeomExtents(ext) == Acad::eOk;
-    haunchGrid.Add(haunches.length(), boxed ? &ext : nullptr);
+  auto addHaunch = [&](const AcDbObjectId& id, const AcDbPlanBox* box) {
+    haunchGrid.Add(haunches.length(), box);
     haunches.append(id);
   };
-  if (haunchOp && db) {
+  if (haunchOp && db && std::find(flat.begin(), flat.end(), true) != flat.end()) {
     AcDbObjectIdArray all;
     db->modelSpaceIds(all);
-    for (const AcDbObjectId& id : all)
-      if (haunchOp->IsMyEntity(id)) addHaunch(id, nullptr);
+    for (const AcDbObjectId& id : all) {
+      if (!haunchOp->IsMyEntity(id)) continue;
+      AcDbPlanBox box;
+      addHaunch(id, acdbEntityPlanBox(id, box) ? &box : nullptr);
+    }
   }
   // One check for all the slabs: between two slabs only new haunches come (and those the check
   // erased), so what it read of the haunches before holds.
@@ -185,12 +188,12 @@ int CCompLogicBan::DrawBanJiaYeAuto(const AcArray<AcDbObjectId>& slabs, const Ac
       for (const AcDbObjectId& id : ids) {
         AcDbPolyline strip;
         AcDbPlanBox box;
-        const bool bound = TKPubFun::GetBound(id, strip) != 0;
-        if (bound && NearBox(strip, box))
-          haunchGrid.Meeting(box, [&](int i) {
+        const bool boxed = TKPubFun::GetBound(id, strip) != 0 && BoxOf(strip, box);
+        if (boxed)
+          haunchGrid.Meeting(Near(box), [&](int i) {
             if (taken.insert(haunches[i]).second) others.append(haunches[i]);
           });
-        addHaunch(id, bound ? &strip : nullptr);
+        addHaunch(id, boxed ? &box : nullptr);
       }
     }
     check.CheckMLineRepeat(ids, others, 1, 1);
