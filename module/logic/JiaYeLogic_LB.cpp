@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "arx/db/color.h"
 #include "arx/db/database.h"
@@ -39,21 +40,41 @@ bool Inside(const AcGePoint3d& pt, const AcDbPolyline& outline) {
   return CQZGeoOpr::Instance()->IsPtOut(pt, outline, 0.5) == 0;
 }
 
-// Edges that are not joined and cross: the count and the crossings.
-int Crossings(const CGeBorder& a, const CGeBorder& b, AcGePoint3dArray& points) {
-  // Straight edges whose boxes stay farther apart than the touch distance neither share an end
-  // nor meet.
-  if (!a.IsArc() && !b.IsArc() && !a.IsNull() && !b.IsNull()) {
-    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
-    const double gap = 2 * kTouchTol;
-    if (std::min(a0.x, a1.x) > std::max(b0.x, b1.x) + gap || std::min(b0.x, b1.x) > std::max(a0.x, a1.x) + gap ||
-        std::min(a0.y, a1.y) > std::max(b0.y, b1.y) + gap || std::min(b0.y, b1.y) > std::max(a0.y, a1.y) + gap)
-      return 0;
+// An edge's box, for straight edges only: boxes that stay apart tell such edges apart at once.
+struct EdgeBox {
+  bool straight = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  explicit EdgeBox(const CGeBorder& e) {
+    if (e.IsNull() || e.IsArc()) return;
+    straight = true;
+    const AcGePoint3d p = e.GetPointBegin(), q = e.GetPointEnd();
+    x0 = std::min(p.x, q.x);
+    x1 = std::max(p.x, q.x);
+    y0 = std::min(p.y, q.y);
+    y1 = std::max(p.y, q.y);
   }
+};
+
+// Straight edges whose boxes stay farther apart than twice the touch distance neither share an
+// end nor meet.
+bool Apart(const EdgeBox& a, const EdgeBox& b) {
+  const double gap = 2 * kTouchTol;
+  return a.straight && b.straight &&
+         (a.x0 > b.x1 + gap || b.x0 > a.x1 + gap || a.y0 > b.y1 + gap || b.y0 > a.y1 + gap);
+}
+
+// Edges that are not joined and cross: the count and the crossings.
+int Crossings(const CGeBorder& a, const EdgeBox& boxA, const CGeBorder& b, const EdgeBox& boxB,
+              AcGePoint3dArray& points) {
+  if (Apart(boxA, boxB)) return 0;
   if (a.IsJoinWith(b, kJoinTol) == 1) return 0;
   int count = 0;
   a.IntersectWith(b, count, points, kTouchTol);
   return count;
+}
+
+int Crossings(const CGeBorder& a, const CGeBorder& b, AcGePoint3dArray& points) {
+  return Crossings(a, EdgeBox(a), b, EdgeBox(b), points);
 }
 
 void Append(AcDbObjectIdArray& to, const AcDbObjectIdArray& from) {
@@ -314,11 +335,14 @@ int CJiaYeLogic_LB::CollectLiangBorders(AcDbObjectId slab, const AcDbObjectIdArr
 }
 
 int CJiaYeLogic_LB::SplitBordersAtCrossings(const CGeBorderArray& borders) {
+  std::vector<EdgeBox> boxes;
+  boxes.reserve(static_cast<size_t>(borders.GetSize()));
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) boxes.emplace_back(borders[i]);
   for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
     const CGeBorder& piece = borders[i];
     AcGePoint3dArray cuts;
     for (INT_PTR j = 0; j < borders.GetSize(); ++j) {
-      if (j == i) continue;
+      if (j == i || Apart(boxes[static_cast<size_t>(i)], boxes[static_cast<size_t>(j)])) continue;
       int count = 0;
       AcGePoint3dArray points;
       piece.IntersectWith(borders[j], count, points, kTouchTol);
@@ -380,6 +404,9 @@ void CJiaYeLogic_LB::BuildJiaYeOutlines(AcDbObjectId slab, AcArray<AcDbPolyline*
 
 void CJiaYeLogic_LB::FindChainStart(const CGeBorderArray& edges, int& index) {
   const int n = static_cast<int>(edges.GetSize());
+  std::vector<EdgeBox> boxes;
+  boxes.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) boxes.emplace_back(edges[i]);
   // Only the counts matter here: one array for all the pairs.
   AcGePoint3dArray points;
   for (int i = 0; i < n; ++i) {
@@ -387,7 +414,9 @@ void CJiaYeLogic_LB::FindChainStart(const CGeBorderArray& edges, int& index) {
     // Two crossings are enough to pass this edge by.
     for (int j = 0; j < n && crossed < 2; ++j) {
       points.removeAll();
-      if (j != i && Crossings(edges[i], edges[j], points) > 0) ++crossed;
+      if (j != i && Crossings(edges[i], boxes[static_cast<size_t>(i)], edges[j], boxes[static_cast<size_t>(j)],
+                              points) > 0)
+        ++crossed;
     }
     if (crossed < 2) {
       index = i;

@@ -287,6 +287,30 @@ void LoopInto(const CGeArea& a, qzgeo::Loop& l) {
 }
 }  // namespace
 
+namespace {
+// Whether straight borders and a straight loop meet, if at all, only where their boxes overlap in
+// a strip no wider than `strip` along a side of the loop's box. A point there inside the loop is
+// that near the loop, so within a tolerance of twice the strip nothing of the borders is inside.
+bool MeetOnlyAtLoopSide(const CGeBorderArray& borders, const qzgeo::Loop& l, const qzgeo::Box& loopBox,
+                        double strip) {
+  for (size_t i = 0; i < l.size(); ++i)
+    if (qzgeo::EdgeOf(l, i).IsArc()) return false;
+  qzgeo::Box a;
+  for (INT_PTR i = 0; i < borders.GetSize(); ++i) {
+    const CGeBorder& e = borders[i];
+    if (e.IsNull()) continue;
+    if (e.IsArc()) return false;
+    a.Add(P(e.GetPointBegin()));
+    a.Add(P(e.GetPointEnd()));
+  }
+  if (a.Empty()) return false;
+  const qzgeo::Box& b = loopBox;
+  const bool alongX = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) <= strip && (b.x0 >= a.x0 || b.x1 <= a.x1);
+  const bool alongY = std::min(a.y1, b.y1) - std::max(a.y0, b.y0) <= strip && (b.y0 >= a.y0 || b.y1 <= a.y1);
+  return alongX || alongY;
+}
+}  // namespace
+
 int CGeArea::CrossesOrCovers(const CGeArea& other, double tol) const {
   // A's borders against B's loop: a stretch inside means B crosses A (a stretch outside too) or
   // covers it (none outside); without one, B covers A exactly when nothing lies outside.
@@ -296,17 +320,24 @@ int CGeArea::CrossesOrCovers(const CGeArea& other, double tol) const {
     if (l.size() < 2) return false;
     // A straight border wholly beyond the loop's box grown by tol lies outside.
     qzgeo::Box box = qzgeo::BoxOf(l);
+    // Outlines that only touch along the side of the loop's box (beams ending on a slab's edge):
+    // nothing can be inside, so one border outside answers.
+    const bool noneInside = tol > 0 && MeetOnlyAtLoopSide(a.borders_, l, box, 0.5 * tol);
     box.Grow(tol + 1e-9 * (1.0 + std::fabs(tol)));
+    auto beyond = [&box](const CGeBorder& e) {
+      const AcGePoint3d p = e.GetPointBegin(), q = e.GetPointEnd();
+      return std::max(p.x, q.x) < box.x0 || std::min(p.x, q.x) > box.x1 || std::max(p.y, q.y) < box.y0 ||
+             std::min(p.y, q.y) > box.y1;
+    };
+    if (noneInside)
+      for (const CGeBorder& e : a.borders_)
+        if (!e.IsNull() && beyond(e)) return false;
     bool anyOut = false;
     for (const CGeBorder& e : a.borders_) {
       if (e.IsNull()) continue;
-      if (!e.IsArc()) {
-        const AcGePoint3d p = e.GetPointBegin(), q = e.GetPointEnd();
-        if (std::max(p.x, q.x) < box.x0 || std::min(p.x, q.x) > box.x1 || std::max(p.y, q.y) < box.y0 ||
-            std::min(p.y, q.y) > box.y1) {
-          anyOut = true;
-          continue;
-        }
+      if (!e.IsArc() && beyond(e)) {
+        anyOut = true;
+        continue;
       }
       bool on, in, out;
       Classify(l, ToSeg(e), tol, on, in, out);

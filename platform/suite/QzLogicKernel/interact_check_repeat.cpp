@@ -202,6 +202,33 @@ bool MayMeet(const Facts& a, const DrawnBox& box) {
 
 }  // namespace
 
+// An entity's drawn box and facts, each read on first need.
+struct CCheckRepeat::Readings {
+  struct Of {
+    bool boxed = false;
+    DrawnBox box;
+    std::unique_ptr<Facts> facts;
+  };
+  Of& operator[](const AcDbObjectId& id) { return byId[id]; }
+  const DrawnBox& Box(Of& of, const AcDbObjectId& id) {
+    if (!of.boxed) {
+      of.box = DrawnBoxOf(id);
+      of.boxed = true;
+    }
+    return of.box;
+  }
+  const Facts& FactsOf(Of& of, const AcDbObjectId& id) {
+    if (!of.facts) of.facts = std::make_unique<Facts>(Read(id, look));
+    return *of.facts;
+  }
+  std::unordered_map<AcDbObjectId, Of> byId;
+  Lookups look;
+};
+
+void CCheckRepeat::KeepReadings() {
+  if (!kept_) kept_ = std::make_shared<Readings>();
+}
+
 bool CCheckRepeat::Duplicates(const Facts& a, const Facts& b, int sameBg, bool lines) const {
   if (!a.ok || !b.ok || !BoxesMeet(a, b.minX, b.minY, b.maxX, b.maxY)) return false;
   if ((sameBg || bgStyle_) && a.hasBG && b.hasBG) {
@@ -230,35 +257,29 @@ bool CCheckRepeat::CheckAreaRepeat(const AcDbObjectId& id, const AcDbObjectId& o
 
 int CCheckRepeat::Check(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& others, int sameBg, int eraseStyle,
                         bool lines) {
-  // Each other entity's box and outline are read once for the whole check: a new entity meets
-  // few of them, and most pairs are told apart by their boxes alone.
-  std::vector<DrawnBox> boxes;
-  boxes.reserve(static_cast<size_t>(others.length()));
-  for (const AcDbObjectId& other : others) boxes.push_back(DrawnBoxOf(other));
-  std::vector<std::unique_ptr<Facts>> facts(boxes.size());
+  // Each other entity's box and outline are read once for the whole check (or, kept, for all
+  // checks): a new entity meets few of them, and most pairs are told apart by their boxes alone.
   // A new entity is often among the others too (the new ones checked against each other): it
   // is read once for both.
-  std::unordered_map<AcDbObjectId, size_t> atOther;
-  for (int j = others.length() - 1; j >= 0; --j) atOther[others[j]] = static_cast<size_t>(j);
-  Lookups look;
+  Readings fresh;
+  Readings& read = kept_ ? *kept_ : fresh;
+  std::vector<Readings::Of*> at;
+  at.reserve(static_cast<size_t>(others.length()));
+  for (const AcDbObjectId& other : others) {
+    Readings::Of& of = read[other];
+    read.Box(of, other);
+    at.push_back(&of);
+  }
   int found = 0;
   for (const AcDbObjectId& id : ids) {
     if (!QzFun::ent::IsObjectValid(id)) continue;
-    Facts own;
-    const auto at = atOther.find(id);
-    if (at == atOther.end()) {
-      own = Read(id, look);
-    } else if (!facts[at->second]) {
-      facts[at->second] = std::make_unique<Facts>(Read(id, look));
-    }
-    const Facts& a = at == atOther.end() ? own : *facts[at->second];
+    const Facts& a = read.FactsOf(read[id], id);
     if (!a.ok) continue;
     for (int j = 0; j < others.length(); ++j) {
       const AcDbObjectId& other = others[j];
-      if (other == id || !MayMeet(a, boxes[static_cast<size_t>(j)]) || !QzFun::ent::IsObjectValid(other)) continue;
-      std::unique_ptr<Facts>& b = facts[static_cast<size_t>(j)];
-      if (!b) b = std::make_unique<Facts>(Read(other, look));
-      if (!Duplicates(a, *b, sameBg, lines)) continue;
+      Readings::Of& of = *at[static_cast<size_t>(j)];
+      if (other == id || !MayMeet(a, of.box) || !QzFun::ent::IsObjectValid(other)) continue;
+      if (!Duplicates(a, read.FactsOf(of, other), sameBg, lines)) continue;
       repeated_.emplace_back(id, other);
       ++found;
       if (eraseStyle == 1) QzFun::ent::Erase(id, true);

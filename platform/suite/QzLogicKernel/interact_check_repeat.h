@@ -6,6 +6,7 @@
 // and the region kernel.
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,10 @@ class CCheckRepeat {
 
   // What a check reads of an entity: its outline, extents and elevations.
   struct Facts;
+  // From now on what this object's checks read of an entity (and of its component and slab) is
+  // kept for its later checks, for a caller that runs one check after another and changes no
+  // entity in between but by adding new ones; the erasures of the checks are seen all the same.
+  void KeepReadings();
 
   // (entity checked, the one it duplicates) of the checks run on this object, in order.
   const std::vector<std::pair<AcDbObjectId, AcDbObjectId>>& GetRepeated() const { return repeated_; }
@@ -62,5 +67,7 @@ class CCheckRepeat {
   int boundStyle_ = 0;
   int bgStyle_ = 0;
   int lineStyle_ = 0;
+  struct Readings;
+  std::shared_ptr<Readings> kept_;  // null unless KeepReadings was called
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> repeated_;
 };

@@ -416,10 +416,11 @@ void RandomFloor(JiaYeTest& t, std::mt19937& rng, AcArray<AcDbObjectId>& slabs) 
     }
 }
 
-TEST_F(JiaYeTest, ThePlanIndexGivesWhatTestingEveryBeamAndHaunchGives) {
-  // The automatic builder, which takes the beams and haunches near each slab from the drawing's
-  // plan index, in one drawing; in another built alike, the generator over every beam of the
-  // drawing and the duplicate check over every haunch of the operation.
+TEST_F(JiaYeTest, TheNearSearchesGiveWhatTestingEveryBeamAndHaunchGives) {
+  // The automatic builder, which takes the beams near each slab from the drawing's plan index and
+  // the haunches near each new one from the outlines it keeps, in one drawing; in another built
+  // alike, the generator over every beam of the drawing and the duplicate check over every haunch
+  // of the operation.
   auto run = [this](bool indexed) {
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);

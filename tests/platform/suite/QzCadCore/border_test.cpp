@@ -128,6 +128,32 @@ TEST(Border, ParallelAndJoined) {
   EXPECT_EQ(CGeBorder().IntersectWith(a, pts), 0) << "a null border meets nothing";
 }
 
+TEST(Border, StraightBordersMeetWithinTheToleranceOnlyWhereTheirBoxesComeThatNear) {
+  // The haunch chains pass over pairs of straight edges whose boxes stay more than twice the
+  // tolerance apart; within the tolerance the same pairs meet.
+  const CGeBorder a(P(0, 0), P(1000, 0));
+  struct Case {
+    const char* name;
+    CGeBorder b;
+    bool meet;
+  } cases[] = {
+      {"parallel, a little within", CGeBorder(P(0, 0.9), P(1000, 0.9)), true},
+      {"parallel, beyond twice", CGeBorder(P(0, 2.01), P(1000, 2.01)), false},
+      {"on, past the end, a little within", CGeBorder(P(1000.9, 0), P(2000, 0)), true},
+      {"on, past the end, beyond twice", CGeBorder(P(1002.01, 0), P(2000, 0)), false},
+      {"a tee short of it, a little within", CGeBorder(P(500, 0.9), P(500, 800)), true},
+      {"a tee short of it, beyond twice", CGeBorder(P(500, 2.01), P(500, 800)), false},
+      {"slanting off its end, beyond twice", CGeBorder(P(1002.01, 2.01), P(1800, 900)), false},
+  };
+  for (const Case& c : cases) {
+    int count = 0;
+    AcGePoint3dArray pts;
+    a.IntersectWith(c.b, count, pts, 1.0);
+    EXPECT_EQ(count > 0, c.meet) << c.name;
+    EXPECT_EQ(pts.length(), count) << c.name;
+  }
+}
+
 TEST(Border, MoveByZoomShiftsALineAndOffsetsAnArc) {
   // The upper half of the circle of radius 100 about the origin, counter-clockwise: its left
   // vector points to the centre.

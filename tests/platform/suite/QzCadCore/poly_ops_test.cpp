@@ -171,13 +171,22 @@ TEST_F(PolyOps, CrossingOrCoveringAnswersAsTheFourTestsTogether) {
       Rect(7000, 0, 8000, 1000),       Rect(0, 0, 6000, 4000),            Rect(6000, 0, 9000, 4000),
       Poly({{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}}),
       Poly({{500, 500}, {2500, 2500}, {500, 2500}}), Poly({{5, 5}, {5, 5}, {5, 5}}),
+      // Boxes that overlap only in a thin strip: beams ending on an edge or at a corner, strips
+      // reaching over an edge by less than the tolerance, thin ones inside or along an edge.
+      Rect(-6000, 1875, 0, 2125),      Rect(5850, 4000, 6150, 8000),      Rect(1000, 3999.7, 3000, 4300),
+      Rect(5999.6, 1000, 9000, 1300),  Rect(1000, 2000, 5000, 2000.3),    Rect(1000, -0.2, 3000, 0.2),
+      Rect(0, 0, 0.4, 0.4),            Rect(5999.8, -3000, 6000.2, 7000), Rect(-100, 4000, 6100, 4000.4),
+      Poly({{6000, 2000}, {7000, 1000}, {8000, 2000}, {7000, 3000}}),
+      Poly({{6000.3, 2000}, {5000, 1000}, {7000, 1000}}),
+      Poly({{-10, 4000.2}, {3000, 4000.2}, {3000, 6000}, {1500, 4000.3}, {-10, 6000}}),
+      Poly({{6000, 0}, {9000, 0, 0.4}, {9000, 4000}, {6000, 4000}}),
   };
   for (size_t i = 0; i < std::size(shapes); ++i)
     for (size_t j = 0; j < std::size(shapes); ++j) {
       CGeArea a, b;
       a.ResignFrom(shapes[i]);
       b.ResignFrom(shapes[j]);
-      for (double tol : {1e-6, 1.0}) {
+      for (double tol : {1e-6, 0.5, 1.0}) {
         const int four = a.IntersectWith(b, tol) || b.IntersectWith(a, tol) || a.IsCover(b, tol) || b.IsCover(a, tol);
         EXPECT_EQ(a.CrossesOrCovers(b, tol), four) << i << " " << j << " " << tol;
       }

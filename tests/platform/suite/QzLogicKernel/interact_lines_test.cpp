@@ -103,6 +103,41 @@ TEST_F(LinesTest, ANewHaunchLyingOnOneOfTheSameFaceIsErased) {
   EXPECT_TRUE(again.isErased());
 }
 
+TEST_F(LinesTest, OneCheckKeepingWhatItReadAnswersAsFreshOnesWhileHaunchesComeAndGo) {
+  const AcDbObjectId slab = Slab(Rect(0, 0, 6000, 4000));
+  // One after the other, as a run over many slabs checks each slab's new haunches: what the kept
+  // check read of a haunch that has since been erased holds nothing against a new one.
+  struct Step {
+    const char* name;
+    AcGePoint2d from, to;
+    bool eraseFirstAfter;  // the first haunch erased once this step is checked
+    bool erased;
+  } steps[] = {
+      {"the first", {6000, 150}, {0, 150}, false, false},
+      {"the same strip again", {6000, 150}, {0, 150}, false, true},
+      {"along half of it; then the first goes", {3000, 150}, {0, 150}, true, true},
+      {"the first strip again, all before it gone", {6000, 150}, {0, 150}, false, false},
+      {"and once more, on the one before", {6000, 150}, {0, 150}, false, true},
+      {"elsewhere", {6000, 3850}, {0, 3850}, false, false},
+  };
+  CCheckRepeat kept;
+  kept.SetLineBoundStyle(1);
+  kept.KeepReadings();
+  // Every haunch made so far is among the others, the erased ones too.
+  AcDbObjectIdArray made;
+  for (const Step& step : steps) {
+    const AcDbObjectId fresh = Haunch(41, step.from, step.to, 200, slab);
+    made.append(fresh);
+    CCheckRepeat once;
+    once.SetLineBoundStyle(1);
+    // Asked of a fresh check first, which erases nothing, then of the kept one.
+    EXPECT_EQ(once.CheckMLineRepeat(AcDbObjectIdArray{fresh}, made, 1, 0), step.erased ? 1 : 0) << step.name;
+    EXPECT_EQ(kept.CheckMLineRepeat(AcDbObjectIdArray{fresh}, made, 1, 1), step.erased ? 1 : 0) << step.name;
+    EXPECT_EQ(fresh.isErased(), step.erased) << step.name;
+    if (step.eraseFirstAfter) QzFun::ent::Erase(made[0]);
+  }
+}
+
 TEST_F(LinesTest, EntitiesOfAnyOfTheComponentTypes) {
   const AcDbObjectId slab = Slab(Rect(0, 0, 100, 100));
   const AcDbObjectId upper = Slab(Rect(0, 0, 100, 100), 2);
