@@ -215,9 +215,10 @@ void BM_BanDrawPtOnePick(benchmark::State& state) {
   AcArray<AcDbObjectId> shown;
   CCmdsBanCommands::Instance()->SelBoundEntsInView(shown);
   int made = 0, candidates = 0;
-  // One pick first: what the first one makes once (the project's prepared queries, the geometry
-  // library's context) is kept for the session, not per pick.
-  {
+  // A few picks first: what the first ones make once (the project's prepared queries, the
+  // geometry library's context, the plan index's tree, packed once answers keep coming) is kept
+  // for the session, not per pick.
+  for (int warm = 0; warm < 8; ++warm) {
     AcArray<AcDbObjectId> out;
     AcEdSession::instance().beginCommand(L"QZ_BAN_DRAW_PT", 3);
     floor.Pick(out, candidates);

@@ -17,6 +17,8 @@
 #include "suite/QzEntBase/area_ent.h"
 #include "suite/QzEntBase/jiaye.h"
 #include "suite/QzLogicKernel/bg_opr.h"
+#include "suite/QzLogicKernel/gj_op.h"
+#include "suite/QzLogicKernel/op_registry.h"
 #include "suite/QzLogicKernel/region_area_opr.h"
 #include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_fun_ent.h"
@@ -294,8 +296,35 @@ int CCheckRepeat::CheckAreaRepeat(int key, const AcDbObjectId& id, int sameBg, i
 }
 
 int CCheckRepeat::CheckAreaRepeat(int key, const AcDbObjectIdArray& ids, int sameBg, int eraseStyle) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbObjectIdArray others;
-  TKPubFun::GetObjsOfKey(acdbHostApplicationServices()->workingDatabase(), key, others);
+  // A few new outlines can repeat only what their boxes meet: the key's entities are looked for
+  // near them (the plan index holds every entity's extents), in model-space order as a scan of
+  // the whole drawing would list them. Many are checked against the whole drawing.
+  constexpr int kNearFew = 64;
+  Lookups look;
+  bool any = false;
+  AcDbPlanBox near{};
+  for (int i = 0; db && i < ids.length() && ids.length() <= kNearFew; ++i) {
+    const Facts f = Read(ids[i], look);
+    if (!f.ok) continue;
+    near = any ? AcDbPlanBox{std::min(near.minX, f.minX), std::min(near.minY, f.minY), std::max(near.maxX, f.maxX),
+                             std::max(near.maxY, f.maxY)}
+               : AcDbPlanBox{f.minX, f.minY, f.maxX, f.maxY};
+    any = true;
+  }
+  if (db && ids.length() <= kNearFew) {
+    // Nothing readable among them: no pair to find, whatever the drawing holds.
+    if (!any) return 0;
+    CGjOp* op = CRegistOpSingle::GetMe(key);
+    if (!op) return Check(ids, others, sameBg, eraseStyle);
+    AcDbObjectIdArray meeting;
+    db->modelSpaceIdsMeeting(near, meeting);
+    for (const AcDbObjectId& id : meeting)
+      if (op->IsMyEntity(id)) others.append(id);
+    return Check(ids, others, sameBg, eraseStyle);
+  }
+  TKPubFun::GetObjsOfKey(db, key, others);
   return Check(ids, others, sameBg, eraseStyle);
 }
 

@@ -2,11 +2,14 @@
 // new slab laid over an existing one but keeps neighbours.
 #include "suite/QzLogicKernel/interact_check_repeat.h"
 
+#include <string>
+
 #include "platform/suite/QzArxCore/interact_fixture.h"
 #include "suite/QzArxCore/interact_ent.h"
 #include "suite/QzEntBase/ban.h"
 #include "suite/QzLogicKernel/gj_op.h"
 #include "suite/QzLogicKernel/op_registry.h"
+#include "suite/QzLogicKernel/tk_pub_fun.h"
 #include "suite/QzLogicKernel/tk_pub_interact.h"
 
 namespace {
@@ -89,6 +92,44 @@ TEST_F(OverlapTest, DuplicateOfAnExistingSlabIsErasedItsNeighboursStay) {
     EXPECT_FALSE(a.isErased());
     QzFun::ent::Erase(fresh);
   }
+}
+
+// The key form looks only near the new outlines; it finds what a check against every slab of the
+// drawing finds, the first duplicate in drawing order included.
+TEST_F(OverlapTest, CheckingAgainstTheKeyFindsWhatCheckingAgainstEverySlabFinds) {
+  for (int i = 0; i < 30; ++i) Slab(10000 + 1000 * i, 0, 10900 + 1000 * i, 900);  // far from the new ones
+  const struct {
+    const char* name;
+    double x1, y1, x2, y2;
+  } cases[] = {
+      {"the same outline as one", 0, 0, 1000, 1000},      {"across two, the first of them found", 0, 0, 2000, 1000},
+      {"over the joint", 900, 0, 1100, 1000},             {"inside one", 250, 250, 350, 350},
+      {"touching a corner", -500, -500, 0, 0},            {"far from every slab", 5000, 5000, 6000, 6000},
+      {"the same as a far one", 12000, 0, 12900, 900},
+  };
+  int found = 0;
+  for (const auto& k : cases) {
+    for (int sameBg : {0, 1}) {
+      SCOPED_TRACE(std::string(k.name) + (sameBg ? ", same elevation" : ""));
+      const AcDbObjectId fresh = Slab(k.x1, k.y1, k.x2, k.y2);
+      AcDbObjectIdArray every;
+      TKPubFun::GetObjsOfKey(20, every);
+      CCheckRepeat byKey, byAll;
+      EXPECT_EQ(byKey.CheckAreaRepeat(20, fresh, sameBg, 0), byAll.CheckAreaRepeat(fresh, every, sameBg, 0));
+      EXPECT_EQ(byKey.GetRepeated(), byAll.GetRepeated());
+      found += static_cast<int>(byKey.GetRepeated().size());
+      const AcDbObjectId second = Slab(k.x1 + 1, k.y1, k.x2 + 1, k.y2);
+      CCheckRepeat twoByKey, twoByAll;
+      every.setLogicalLength(0);
+      TKPubFun::GetObjsOfKey(20, every);
+      // Reporting only, each new one is checked on its own.
+      EXPECT_EQ(twoByKey.CheckAreaRepeat(20, AcDbObjectIdArray{fresh, second}, sameBg, 0),
+                twoByAll.CheckAreaRepeat(fresh, every, sameBg, 0) + twoByAll.CheckAreaRepeat(second, every, sameBg, 0));
+      EXPECT_EQ(twoByKey.GetRepeated(), twoByAll.GetRepeated());
+      QzFun::ent::Erase(AcDbObjectIdArray{fresh, second});
+    }
+  }
+  EXPECT_GE(found, 6) << "the cases find duplicates";
 }
 
 TEST_F(OverlapTest, ShareToleranceAndElevationDecideADuplicate) {
