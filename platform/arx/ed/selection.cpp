@@ -329,11 +329,38 @@ std::vector<AcDbObjectId> InRectangle(const double a[3], const double b[3], bool
   double minX = std::min(a[0], b[0]), maxX = std::max(a[0], b[0]);
   double minY = std::min(a[1], b[1]), maxY = std::max(a[1], b[1]);
   std::vector<AcDbObjectId> out;
+  AcDbDatabase* db = Db();
+  if (!db) return out;
   const AcDbPlanBox rect{minX, minY, maxX, maxY};
-  for (const Candidate& c : Candidates(Reach::kInView, true, &rect)) {
-    bool hit = crossing ? c.geometry.crossesRectangle(minX, minY, maxX, maxY)
-                        : c.geometry.insideRectangle(minX, minY, maxX, maxY);
-    if (hit && (!filter || filter->eval(c.facts))) out.push_back(c.id);
+  AcDbObjectIdArray ids;
+  std::vector<bool> within;
+  db->modelSpaceIdsMeeting(rect, ids, &within);
+  const AcEdView::Window& view = AcEdView::current();
+  // What it draws lies inside the rectangle (and the view): inside it and meeting it both, with
+  // no need to draw it again (a whole plan in a window, say).
+  auto drawnInside = [&](const AcDbObjectId& id) {
+    bool draws = false;
+    AcDbPlanBox box;
+    return acdbEntityDrawsInPlan(id, draws) && draws &&
+           (!view.bounded || (acdbEntityPlanBox(id, box) && box.minX >= view.minX && box.maxX <= view.maxX &&
+                              box.minY >= view.minY && box.maxY <= view.maxY));
+  };
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+    bool hit = false;
+    if (Usable(*e, Reach::kInView)) {
+      if (within[static_cast<size_t>(i)] && drawnInside(ids[i])) {
+        hit = true;
+      } else {
+        AcEdEntityGeometry g;
+        AcEdCollectGeometry(*e, g);
+        hit = g.touchesView() && (crossing ? g.crossesRectangle(minX, minY, maxX, maxY)
+                                           : g.insideRectangle(minX, minY, maxX, maxY));
+      }
+    }
+    if (hit && (!filter || filter->eval(Facts(*e)))) out.push_back(ids[i]);
+    e->close();
   }
   return out;
 }

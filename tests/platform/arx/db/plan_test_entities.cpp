@@ -10,6 +10,7 @@
 
 RX_DEFINE_RUNTIME(VkLabelledLine, AcDbLine, 29, 63, 1, L"VKLABELLEDLINE", L"VornikTest")
 RX_DEFINE_RUNTIME(VkBlank, AcDbEntity, 29, 63, 1, L"VKBLANK", L"VornikTest")
+RX_DEFINE_RUNTIME(VkUndrawnLine, AcDbLine, 29, 63, 1, L"VKUNDRAWNLINE", L"VornikTest")
 
 Adesk::Boolean VkLabelledLine::subWorldDraw(AcGiWorldDraw* mode) {
   AcDbLine::subWorldDraw(mode);

@@ -25,6 +25,16 @@ class VkLabelledLine : public AcDbLine {
   AcGePoint3d label_;
 };
 
+// A line that draws nothing (hidden by its own rule): it has the line's extents all the same.
+class VkUndrawnLine : public AcDbLine {
+ public:
+  RX_DECLARE_RUNTIME(VkUndrawnLine);
+  using AcDbLine::AcDbLine;
+
+ protected:
+  Adesk::Boolean subWorldDraw(AcGiWorldDraw*) override { return true; }
+};
+
 // Draws nothing and has no extents.
 class VkBlank : public AcDbEntity {
  public:

@@ -103,6 +103,27 @@ TEST_P(WindowSelection, TakesWhatAScanTakes) {
   }
 }
 
+// Inside the window by its extents but drawing nothing: neither the window nor a crossing takes
+// it, while a line drawn beside it is taken.
+TEST_F(DbTest, WhatDrawsNothingIsNotTakenByAWindowRoundIt) {
+  AcEdView::reset();
+  AcEdSelection::clearAll();
+  AcDbObjectId undrawn, drawn;
+  auto* u = new VkUndrawnLine(AcGePoint3d(10, 10, 0), AcGePoint3d(90, 10, 0));
+  ASSERT_EQ(db.appendToModelSpace(undrawn, u), Acad::eOk);
+  u->close();
+  auto* d = new AcDbLine(AcGePoint3d(10, 50, 0), AcGePoint3d(90, 50, 0));
+  ASSERT_EQ(db.appendToModelSpace(drawn, d), Acad::eOk);
+  d->close();
+  for (bool bounded : {false, true}) {
+    if (bounded) AcEdView::set(-500, -500, 500, 500);
+    EXPECT_EQ(Select(false, {0, 0, 100, 100}), std::vector<AcDbObjectId>{drawn}) << bounded;
+    EXPECT_EQ(Select(true, {0, 0, 100, 100}), std::vector<AcDbObjectId>{drawn}) << bounded;
+  }
+  AcEdView::reset();
+  AcEdSelection::clearAll();
+}
+
 INSTANTIATE_TEST_SUITE_P(Drawings, WindowSelection,
                          ::testing::Values(WindowCase{"view_over_part", 21, true}, WindowCase{"view_over_part_again", 22, true},
                                            WindowCase{"unbounded_view", 23, false}),
