@@ -1,8 +1,9 @@
 // A whole floor as an estimator opens it: 182 x 182 rooms of 4 m between concrete walls, a column at
 // every node (100,101 walls and columns, about 51 MB), written once by the plan generator. Each case
 // is a whole cadhost process: the open alone, then the open and one command answered as a user
-// answers it. Counters: the time past the open (the case's time less the open's) and the peak
-// resident size of the process. After the timed runs each command runs once more with a summary,
+// answers it, three times. Counters: the time past the open (the case's shortest run less the
+// open's shortest: the machine's other work only ever adds) and the peak resident size of the
+// process. After the timed runs each command runs once more with a summary,
 // and the case fails when the command did not make what it should.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -93,9 +94,8 @@ double OpenSeconds() {
   return seconds;
 }
 
-void Counters(benchmark::State& state, double total, long peakKb) {
-  const double mean = total / static_cast<double>(state.iterations());
-  state.counters["past_open_s"] = mean - OpenSeconds();
+void Counters(benchmark::State& state, double best, long peakKb) {
+  state.counters["past_open_s"] = best - OpenSeconds();
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   state.counters["entities"] = 100101;
 }
@@ -105,7 +105,7 @@ void BM_FloorOpen(benchmark::State& state) {
     state.SkipWithError("the floor could not be written");
     return;
   }
-  double total = 0;
+  double total = 0, best = 1e9;
   long peak = 0;
   for (auto _ : state) {
     const Run run = Cadhost({});
@@ -114,14 +114,16 @@ void BM_FloorOpen(benchmark::State& state) {
       return;
     }
     total += run.seconds;
+    best = std::min(best, run.seconds);
     peak = std::max(peak, run.peakKb);
   }
   const double mean = total / static_cast<double>(state.iterations());
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
   state.counters["KB_per_entity"] = static_cast<double>(peak) / 100101.0;
   state.counters["open_s"] = mean;
+  state.counters["open_shortest_s"] = best;
 }
-BENCHMARK(BM_FloorOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FloorOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // One command on the floor: its script, and the entity type and count it must leave in the summary.
 struct Command {
@@ -171,7 +173,7 @@ void BM_FloorCommand(benchmark::State& state) {
   state.SetLabel(c.name);
   const std::string script = work.File(std::string(c.name) + ".scr", c.script);
   OpenSeconds();
-  double total = 0;
+  double best = 1e9;
   long peak = 0;
   for (auto _ : state) {
     const Run run = Cadhost({"--script", script});
@@ -179,10 +181,10 @@ void BM_FloorCommand(benchmark::State& state) {
       state.SkipWithError(run.error);
       return;
     }
-    total += run.seconds;
+    best = std::min(best, run.seconds);
     peak = std::max(peak, run.peakKb);
   }
-  Counters(state, total, peak);
+  Counters(state, best, peak);
   // The check, untimed: what the command left in the drawing.
   const std::string summary = work.dir + "/" + c.name + ".txt";
   if (Cadhost({"--script", script, "--summary", summary}).error) {
@@ -193,6 +195,6 @@ void BM_FloorCommand(benchmark::State& state) {
   state.counters["made"] = made;
   if (made < c.count) state.SkipWithError("the command made less than it should");
 }
-BENCHMARK(BM_FloorCommand)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_FloorCommand)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
