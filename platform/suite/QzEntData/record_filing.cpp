@@ -1,6 +1,7 @@
 // Strict sequential readers over the DWG and DXF filers, and the shared outline format.
 #include "suite/QzEntData/record_filing.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
@@ -8,6 +9,25 @@
 #include "arx/ge/input_limits.h"
 
 namespace QzFile {
+
+namespace {
+
+// Every value a record reads asks for its code's kind: a table made when the library is loaded.
+constexpr int kTabled = 1072;
+
+std::array<AcRbKind, kTabled> MakeKinds() {
+  std::array<AcRbKind, kTabled> t{};
+  for (int c = 0; c < kTabled; ++c) t[static_cast<size_t>(c)] = acutRbKind(c);
+  return t;
+}
+
+const std::array<AcRbKind, kTabled> kKinds = MakeKinds();
+
+inline AcRbKind KindOf(int code) {
+  return code >= 0 && code < kTabled ? kKinds[static_cast<size_t>(code)] : acutRbKind(code);
+}
+
+}  // namespace
 
 DxfIn::DxfIn(AcDbDxfFiler* filer, const ACHAR* record) : filer_(filer), record_(record ? record : L"") {
   if (!filer_) es_ = Acad::eNullObjectPointer;
@@ -21,7 +41,7 @@ bool DxfIn::Fail(const ACHAR* format, ...) {
   what.FormatV(format, args);
   va_end(args);
   es_ = Acad::eBadDxfSequence;
-  if (filer_) filer_->setError(es_, L"%s: %s", record_.GetString(), what.GetString());
+  if (filer_) filer_->setError(es_, L"%s: %s", record_, what.GetString());
   return false;
 }
 
@@ -51,7 +71,7 @@ bool DxfIn::Int(int code, int& v, int min, int max) {
   resbuf item;
   if (!Next(code, item)) return false;
   long long value = 0;
-  switch (acutRbKind(code)) {
+  switch (KindOf(code)) {
     case AcRbKind::kInt16: value = item.resval.rint; break;
     case AcRbKind::kInt32: value = item.resval.rlong; break;
     case AcRbKind::kInt64: value = item.resval.mnInt64; break;
@@ -72,7 +92,7 @@ bool DxfIn::Bool(int code, bool& v) {
 bool DxfIn::Real(int code, double& v) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kReal) return Fail(L"group %d holds no real number", code);
+  if (KindOf(code) != AcRbKind::kReal) return Fail(L"group %d holds no real number", code);
   if (!std::isfinite(item.resval.rreal)) return Fail(L"group %d is not a finite number", code);
   v = item.resval.rreal;
   return true;
@@ -85,7 +105,7 @@ bool DxfIn::Reject(int code, double v, const ACHAR* why) {
   const std::wstring shown(static_cast<const char*>(text), end);
   filer_->pushBackItem();
   es_ = Acad::eOutOfRange;
-  filer_->setError(es_, L"%s: group %d holds %s, %s", record_.GetString(), code, shown.c_str(), why);
+  filer_->setError(es_, L"%s: group %d holds %s, %s", record_, code, shown.c_str(), why);
   return false;
 }
 
@@ -113,7 +133,7 @@ bool DxfIn::Size(int code, double& v, const ACHAR* what) {
 bool DxfIn::Point(int code, AcGePoint3d& p) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kPoint) return Fail(L"group %d holds no point", code);
+  if (KindOf(code) != AcRbKind::kPoint) return Fail(L"group %d holds no point", code);
   for (double c : item.resval.rpoint)
     if (!std::isfinite(c)) return Fail(L"group %d is not a finite point", code);
   p.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
@@ -137,7 +157,7 @@ bool DxfIn::Vector(int code, AcGeVector3d& v) {
 bool DxfIn::Text(int code, CString& s) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kString) return Fail(L"group %d holds no text", code);
+  if (KindOf(code) != AcRbKind::kString) return Fail(L"group %d holds no text", code);
   s = item.resval.rstring ? item.resval.rstring : L"";
   return true;
 }
@@ -158,7 +178,7 @@ bool DxfIn::Handle(int code, AcDbHandle& h) {
 bool DxfIn::Id(int code, AcDbObjectId& id) {
   resbuf item;
   if (!Next(code, item)) return false;
-  switch (acutRbKind(code)) {
+  switch (KindOf(code)) {
     case AcRbKind::kName:
       id.setFromOldId(static_cast<Adesk::IntPtr>(item.resval.rlname[0]));
       return true;
