@@ -1,10 +1,12 @@
 // Strict sequential readers over the DWG and DXF filers, and the shared outline format.
 #include "suite/QzEntData/record_filing.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <vector>
 
 #include "arx/ge/input_limits.h"
 
@@ -329,20 +331,22 @@ bool InPolyline(DxfIn& in, AcDbPolyline& pl) {
   bool closed = false;
   double elevation = 0.0;
   if (!in.Count(90, n) || !in.Bool(70, closed) || !in.Length(38, elevation)) return false;
-  AcDbPolyline read;
+  // Held aside until all are read, so a record refused leaves the outline as it was; the
+  // count is the file's, so room is made as they come.
+  std::vector<AcDbPolyline::Vertex> read;
+  read.reserve(static_cast<size_t>(std::min(n, 64)));
   for (int i = 0; i < n; ++i) {
-    AcGePoint2d pt;
-    double bulge = 0.0, sw = 0.0, ew = 0.0;
+    AcDbPolyline::Vertex v;
     // The outline would take a negative width as another value, and write that back.
-    if (!in.Point2d(10, pt) || !in.Size(40, sw, L"a vertex width") || !in.Size(41, ew, L"a vertex width") ||
-        !in.Length(42, bulge))
+    if (!in.Point2d(10, v.pt) || !in.Size(40, v.startWidth, L"a vertex width") ||
+        !in.Size(41, v.endWidth, L"a vertex width") || !in.Length(42, v.bulge))
       return false;
-    read.addVertexAt(static_cast<unsigned>(i), pt, bulge, sw, ew);
+    read.push_back(v);
   }
   pl.reset(false, 0);
-  for (unsigned i = 0; i < read.numVerts(); ++i) {
-    const AcDbPolyline::Vertex& v = read.vertices()[i];
-    pl.addVertexAt(i, v.pt, v.bulge, v.startWidth, v.endWidth);
+  for (size_t i = 0; i < read.size(); ++i) {
+    const AcDbPolyline::Vertex& v = read[i];
+    pl.addVertexAt(static_cast<unsigned>(i), v.pt, v.bulge, v.startWidth, v.endWidth);
   }
   pl.setClosed(closed);
   pl.setElevation(elevation);
