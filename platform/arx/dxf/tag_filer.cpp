@@ -391,7 +391,7 @@ void AcDbDxfReadBackFiler::recordError(Acad::ErrorStatus es, const std::wstring&
   message_ = message;
 }
 
-const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
+inline const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
   if (otherGroups_) return nullptr;
   if (at_ >= end_ || tags_[at_].code != code) {
     otherGroups_ = true;
@@ -403,7 +403,7 @@ const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
 
 // As a save writes `v` under `code` and a reader compares the two lines: the same when the
 // texts read as the same number of the code's type, or either is no such number.
-void AcDbDxfReadBackFiler::Real(int code, double v) {
+inline void AcDbDxfReadBackFiler::Real(int code, double v) {
   const dxf::Tag* t = Next(code);
   dxf::ValueType type;
   if (!t || !TypeOf(code, type)) return;
@@ -414,7 +414,7 @@ void AcDbDxfReadBackFiler::Real(int code, double v) {
   written_ = dxf::FormatDouble(v);
 }
 
-void AcDbDxfReadBackFiler::Integer(int code, int64_t v) {
+inline void AcDbDxfReadBackFiler::Integer(int code, int64_t v) {
   const dxf::Tag* t = Next(code);
   dxf::ValueType type;
   if (!t || !TypeOf(code, type)) return;
