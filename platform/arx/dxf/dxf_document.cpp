@@ -79,8 +79,8 @@ class Parser {
       else if (name == "CLASSES") ok = ReadRecords(doc_.classes);
       else if (name == "TABLES") ok = ReadTables();
       else if (name == "BLOCKS") ok = ReadBlocks();
-      else if (name == "ENTITIES") ok = ReadRecords(doc_.entities);
-      else if (name == "OBJECTS") ok = ReadRecords(doc_.objects);
+      else if (name == "ENTITIES") ok = ReadRecords(doc_.entities, true);
+      else if (name == "OBJECTS") ok = ReadRecords(doc_.objects, true);
       else ok = ReadRaw(name);
       if (!ok) return false;
       if (i_ >= tags_.size())
@@ -162,7 +162,11 @@ class Parser {
     i_ = 0;
   }
 
-  bool ReadRecords(std::vector<Record>& into) {
+  // `large`: a section that may hold most of the file's records (entities, objects). Room is
+  // made for as many as the tags left could make, a dozen tags each, so it is not moved as it
+  // grows; room not used is never touched.
+  bool ReadRecords(std::vector<Record>& into, bool large = false) {
+    if (large) into.reserve(into.size() + (tags_.size() - i_) / 12);
     while (i_ < tags_.size() && !AtEndSec()) {
       if (tags_[i_].code != 0) return Fail(At(tags_[i_].line, "\"" + Show(tags_[i_]) + "\" outside any record"));
       Record r;

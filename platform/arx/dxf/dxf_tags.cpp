@@ -58,66 +58,22 @@ inline bool CodeType(int code, ValueType& type) {
 bool TypeOfCode(int code, ValueType& type) { return CodeType(code, type); }
 
 
-namespace {
+namespace detail {
 
-// "-123.25" with at most 15 digits: the digits as an integer and the power of ten below them
-// are both exact doubles, so one division rounds the decimal as a full conversion does.
-bool ShortDecimal(std::string_view text, double& out) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t k = !text.empty() && text[0] == '-' ? 1 : 0;
-  const bool negative = k == 1;
-  uint64_t digits = 0;
-  int count = 0, fraction = 0;
-  const size_t intStart = k;
-  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
-  if (k == intStart) return false;
-  if (k < text.size()) {
-    if (text[k] != '.') return false;
-    const size_t fracStart = ++k;
-    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
-    fraction = static_cast<int>(k - fracStart);
-    if (fraction == 0 || k != text.size()) return false;
-  }
-  if (count > 15) return false;
-  const double v = static_cast<double>(digits) / kTens[fraction];
-  out = negative ? -v : v;
-  return true;
-}
-
-}  // namespace
-
-bool ParseDouble(std::string_view text, double& out) {
-  text = TrimSpaces(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  if (ShortDecimal(text, out)) return true;
+bool ParseDoubleRest(std::string_view text, double& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out, std::chars_format::general);
   // Infinities and NaNs are not coordinates; a file holding them is damaged.
   return ec == std::errc() && p == end && std::isfinite(out);
 }
 
-bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out) {
-  text = TrimSpaces(text);
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  // Up to 18 digits cannot overflow: read in place, as nearly every integer of a file is.
-  if (text.size() <= 19) {
-    size_t k = text[0] == '-' ? 1 : 0;
-    const bool negative = k == 1;
-    if (k < text.size() && text.size() - k <= 18) {
-      int64_t v = 0;
-      for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
-      if (k == text.size()) {
-        out = negative ? -v : v;
-        return out >= min && out <= max;
-      }
-    }
-  }
+bool ParseIntRest(std::string_view text, int64_t min, int64_t max, int64_t& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && out >= min && out <= max;
 }
+
+}  // namespace detail
 
 bool ParseHandle(std::string_view text, uint64_t& out) {
   text = TrimSpaces(text);
@@ -398,32 +354,32 @@ bool PlainDecimal(std::string_view text) {
   return k > fracStart && k == text.size();
 }
 
-bool CheckValue(const Tag& t, ValueType type, std::string& error) {
-  const int vline = t.line + 1;
+bool CheckValue(int code, int line, std::string_view value, ValueType type, std::string& error) {
+  const int vline = line + 1;
   int64_t i;
   uint64_t h;
   double d;
   auto bad = [&](const char* kind) {
-    error = LineError(vline, "group " + std::to_string(t.code) + " needs " + kind + ", not \"" +
-                                 std::string(t.value.substr(0, 40)) + "\"");
+    error = LineError(vline, "group " + std::to_string(code) + " needs " + kind + ", not \"" +
+                                 std::string(value.substr(0, 40)) + "\"");
     return false;
   };
   switch (type) {
     case ValueType::kDouble:
-      return PlainDecimal(t.value) || ParseDouble(t.value, d) || bad("a real number");
+      return PlainDecimal(value) || ParseDouble(value, d) || bad("a real number");
     case ValueType::kInt16:
-      return ParseInt(t.value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), i) ||
+      return ParseInt(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), i) ||
              bad("a 16-bit integer");
     case ValueType::kInt32:
-      return ParseInt(t.value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i) ||
+      return ParseInt(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), i) ||
              bad("a 32-bit integer");
     case ValueType::kInt64:
-      return ParseInt(t.value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), i) ||
+      return ParseInt(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), i) ||
              bad("a 64-bit integer");
     case ValueType::kHandle:
-      return ParseHandle(t.value, h) || bad("a hexadecimal handle");
+      return ParseHandle(value, h) || bad("a hexadecimal handle");
     case ValueType::kBinary:
-      return IsHexBytes(t.value) || bad("hexadecimal bytes");
+      return IsHexBytes(value) || bad("hexadecimal bytes");
     case ValueType::kString:
     case ValueType::kComment:
       return true;
@@ -495,9 +451,16 @@ class LinePairs {
       sawEof_ = true;
       return false;
     }
+    NoteValue(l);
     out_.emplace_back(static_cast<int>(code_), l, codeAt_);
     return true;
   }
+
+  // What the second pass would find, worked out while each value is at hand: the first number,
+  // handle or bytes that do not fit their code (pointer groups aside, as there), and whether
+  // every text is UTF-8. When the file says it is UTF-8 and every text is, that is all.
+  const std::string& valueError() const { return valueError_; }
+  bool textsAreUtf8() const { return textsAreUtf8_; }
 
   // Every line of a whole text.
   bool Text(std::string_view text) {
@@ -512,6 +475,20 @@ class LinePairs {
       if (!Line(std::string_view(begin, static_cast<size_t>(p - begin)))) return false;
     }
     return true;
+  }
+
+  void NoteValue(std::string_view l) {
+    if (type_ != ValueType::kString) {
+      if (valueError_.empty() && !(type_ == ValueType::kHandle && code_ != 1005))
+        CheckValue(static_cast<int>(code_), codeAt_, l, type_, valueError_);
+      return;
+    }
+    if (!textsAreUtf8_) return;
+    for (char c : l)
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        textsAreUtf8_ = IsValidUtf8(l);
+        return;
+      }
   }
 
   // The lines ended: true when they made a whole drawing.
@@ -536,16 +513,24 @@ class LinePairs {
   int64_t code_ = 0;
   ValueType type_ = ValueType::kString;
   int codeAt_ = 0;
+  std::string valueError_;
+  bool textsAreUtf8_ = true;
 };
 
 // The second pass: the file's encoding from its header, every value checked against its code
 // and every text decoded to UTF-8.
 template <class TagList>
-bool CheckAndDecode(TagList& out, std::string& error) {
+bool CheckAndDecode(TagList& out, const LinePairs<TagList>& pairs, std::string& error) {
   std::string version, codepage;
   int codepageLine = 0;
   FindEncoding(out, version, codepage, codepageLine);
   const bool utf8 = VersionIsUtf8(version);
+  // Nothing to convert or decode: the first pass checked every value.
+  if (utf8 && pairs.textsAreUtf8()) {
+    if (pairs.valueError().empty()) return true;
+    error = pairs.valueError();
+    return false;
+  }
   std::unique_ptr<Converter> conv;
   if (!utf8 && !codepage.empty()) {
     conv = std::make_unique<Converter>(IconvName(codepage));
@@ -566,7 +551,7 @@ bool CheckAndDecode(TagList& out, std::string& error) {
       // put names there at times (a text style by name), which a record kept
       // as it came writes back unchanged.
       const bool pointer = type == ValueType::kHandle && t.code != 1005;
-      if (!pointer && !CheckValue(t, type, error)) return false;
+      if (!pointer && !CheckValue(t.code, t.line, t.value, type, error)) return false;
       continue;
     }
     bool ascii = true;
@@ -604,7 +589,7 @@ bool Tokenize(std::string_view text, TagList& out, std::string& error) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   LinePairs<TagList> pairs(out, error);
   pairs.Text(text);
-  return pairs.End() && CheckAndDecode(out, error);
+  return pairs.End() && CheckAndDecode(out, pairs, error);
 }
 
 }  // namespace
@@ -677,7 +662,7 @@ bool DrawingTokenizer::Finish() {
     if (!im.started && rest.substr(0, 3) == "\xEF\xBB\xBF") rest.erase(0, 3);
     if (!rest.empty()) im.pairs.Line(rest);
   }
-  return im.pairs.End() && CheckAndDecode(im.out, error_);
+  return im.pairs.End() && CheckAndDecode(im.out, im.pairs, error_);
 }
 
 }  // namespace dxf

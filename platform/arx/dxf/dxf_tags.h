@@ -144,8 +144,8 @@ using TagStream = std::deque<Tag>;
 
 // Value parsing shared by the tokenizer and the record readers. Each returns
 // false when the text is not a value of that type; spaces around it are allowed.
-bool ParseDouble(std::string_view text, double& out);
-bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out);
+inline bool ParseDouble(std::string_view text, double& out);
+inline bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out);
 bool ParseHandle(std::string_view text, uint64_t& out);
 bool IsHexBytes(std::string_view text);
 // Inline: every value of a drawing is trimmed, some several times.
@@ -154,6 +154,64 @@ inline std::string_view TrimSpaces(std::string_view text) {
   while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
   while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
   return text.substr(b, e - b);
+}
+
+// Every number of a drawing is read at least twice: the plain forms nearly all take are read
+// inline, the rest by the library's conversions.
+namespace detail {
+bool ParseDoubleRest(std::string_view text, double& out);
+bool ParseIntRest(std::string_view text, int64_t min, int64_t max, int64_t& out);
+
+// "-123.25" with at most 15 digits: the digits as an integer and the power of ten below them
+// are both exact doubles, so one division rounds the decimal as a full conversion does.
+inline bool ShortDecimal(std::string_view text, double& out) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  size_t k = !text.empty() && text[0] == '-' ? 1 : 0;
+  const bool negative = k == 1;
+  uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  const size_t intStart = k;
+  for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
+  if (k == intStart) return false;
+  if (k < text.size()) {
+    if (text[k] != '.') return false;
+    const size_t fracStart = ++k;
+    for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k, ++count) digits = digits * 10 + (text[k] - '0');
+    fraction = static_cast<int>(k - fracStart);
+    if (fraction == 0 || k != text.size()) return false;
+  }
+  if (count > 15) return false;
+  const double v = static_cast<double>(digits) / kTens[fraction];
+  out = negative ? -v : v;
+  return true;
+}
+}  // namespace detail
+
+inline bool ParseDouble(std::string_view text, double& out) {
+  text = TrimSpaces(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  return detail::ShortDecimal(text, out) || detail::ParseDoubleRest(text, out);
+}
+
+inline bool ParseInt(std::string_view text, int64_t min, int64_t max, int64_t& out) {
+  text = TrimSpaces(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  if (text.empty()) return false;
+  // Up to 18 digits cannot overflow: read in place, as nearly every integer of a file is.
+  if (text.size() <= 19) {
+    size_t k = text[0] == '-' ? 1 : 0;
+    const bool negative = k == 1;
+    if (k < text.size() && text.size() - k <= 18) {
+      int64_t v = 0;
+      for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) v = v * 10 + (text[k] - '0');
+      if (k == text.size()) {
+        out = negative ? -v : v;
+        return out >= min && out <= max;
+      }
+    }
+  }
+  return detail::ParseIntRest(text, min, max, out);
 }
 
 // Value formatting for the writer.

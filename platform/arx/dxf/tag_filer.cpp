@@ -1,6 +1,7 @@
 // The tag filer: items to tags on write, tags to items on read.
 #include "arx/dxf/tag_filer.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,8 +10,45 @@
 
 namespace {
 
+// A code's file type and item kind, asked for every tag read or held against a class's
+// writing: looked up in a table made when the library is loaded rather than worked out by
+// two calls each time.
+struct CodeKind {
+  bool valid;  // a code a drawing file may hold
+  dxf::ValueType type;
+  AcRbKind kind;
+};
+
+constexpr int kTabled = 1072;
+
+std::array<CodeKind, kTabled> MakeKinds() {
+  std::array<CodeKind, kTabled> t{};
+  for (int c = 0; c < kTabled; ++c) {
+    t[c].valid = dxf::TypeOfCode(c, t[c].type);
+    t[c].kind = acutRbKind(c);
+  }
+  return t;
+}
+
+const std::array<CodeKind, kTabled> kKinds = MakeKinds();
+
+inline CodeKind KindOf(int code) {
+  if (code >= 0 && code < kTabled) return kKinds[static_cast<size_t>(code)];
+  CodeKind k{};
+  k.valid = dxf::TypeOfCode(code, k.type);
+  k.kind = acutRbKind(code);
+  return k;
+}
+
+// The same answer as dxf::TypeOfCode.
+inline bool TypeOf(int code, dxf::ValueType& type) {
+  const CodeKind k = KindOf(code);
+  if (k.valid) type = k.type;
+  return k.valid;
+}
+
 // Codes whose x, y and z travel as code, code+10, code+20 and read as one item.
-bool IsPointCode(int code) { return acutRbKind(code) == AcRbKind::kPoint; }
+inline bool IsPointCode(int code) { return KindOf(code).kind == AcRbKind::kPoint; }
 
 std::string At(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
@@ -71,12 +109,13 @@ size_t AcDbDxfTagFiler::TagsToItem(AcDbDatabase* db, const dxf::Tags& tags, size
   const dxf::Tag& t = tags[at];
   std::memset(&item, 0, sizeof item);
   item.restype = static_cast<short>(t.code);
-  dxf::ValueType type;
-  if (!dxf::TypeOfCode(t.code, type)) {
+  const CodeKind ck = KindOf(t.code);
+  const dxf::ValueType type = ck.type;
+  if (!ck.valid) {
     error = At(t.line, "group code " + std::to_string(t.code) + " is not valid here");
     return 0;
   }
-  if (IsPointCode(t.code)) {
+  if (ck.kind == AcRbKind::kPoint) {
     double v[3] = {0, 0, 0};
     size_t used = 1;
     if (!dxf::ParseDouble(t.value, v[0])) {
@@ -107,7 +146,7 @@ size_t AcDbDxfTagFiler::TagsToItem(AcDbDatabase* db, const dxf::Tags& tags, size
     error = At(t.line + 1, "group " + std::to_string(t.code) + " needs " + kind);
     return size_t{0};
   };
-  switch (acutRbKind(t.code)) {
+  switch (ck.kind) {
     case AcRbKind::kString:
       if (type == dxf::ValueType::kHandle) {
         if (!dxf::ParseHandle(t.value, h)) return bad("a hexadecimal handle");
@@ -352,7 +391,7 @@ void AcDbDxfReadBackFiler::recordError(Acad::ErrorStatus es, const std::wstring&
   message_ = message;
 }
 
-const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
+inline const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
   if (otherGroups_) return nullptr;
   if (at_ >= end_ || tags_[at_].code != code) {
     otherGroups_ = true;
@@ -364,10 +403,10 @@ const dxf::Tag* AcDbDxfReadBackFiler::Next(int code) {
 
 // As a save writes `v` under `code` and a reader compares the two lines: the same when the
 // texts read as the same number of the code's type, or either is no such number.
-void AcDbDxfReadBackFiler::Real(int code, double v) {
+inline void AcDbDxfReadBackFiler::Real(int code, double v) {
   const dxf::Tag* t = Next(code);
   dxf::ValueType type;
-  if (!t || !dxf::TypeOfCode(code, type)) return;
+  if (!t || !TypeOf(code, type)) return;
   // The saved text of a finite real reads back to it exactly; an integer group cannot read it.
   double a;
   if (type != dxf::ValueType::kDouble || !std::isfinite(v) || !dxf::ParseDouble(t->value, a) || a == v) return;
@@ -375,10 +414,10 @@ void AcDbDxfReadBackFiler::Real(int code, double v) {
   written_ = dxf::FormatDouble(v);
 }
 
-void AcDbDxfReadBackFiler::Integer(int code, int64_t v) {
+inline void AcDbDxfReadBackFiler::Integer(int code, int64_t v) {
   const dxf::Tag* t = Next(code);
   dxf::ValueType type;
-  if (!t || !dxf::TypeOfCode(code, type)) return;
+  if (!t || !TypeOf(code, type)) return;
   bool same = true;
   if (type == dxf::ValueType::kDouble) {
     double a;
@@ -400,12 +439,12 @@ Acad::ErrorStatus AcDbDxfReadBackFiler::writeItem(const resbuf& item) {
     return setError(Acad::eInvalidDxfCode, L"group code %d cannot be written to a drawing file", code);
   };
   dxf::ValueType type;
-  if (!dxf::TypeOfCode(code, type) || type == dxf::ValueType::kComment) return refuse();
+  if (!TypeOf(code, type) || type == dxf::ValueType::kComment) return refuse();
   if (IsPointCode(code)) {
     for (int k = 0; k < 3; ++k) Real(code + 10 * k, item.resval.rpoint[k]);
     return Acad::eOk;
   }
-  switch (acutRbKind(code)) {
+  switch (KindOf(code).kind) {
     case AcRbKind::kString:
       if (type == dxf::ValueType::kHandle) {
         uint64_t h;
@@ -444,7 +483,7 @@ Acad::ErrorStatus AcDbDxfReadBackFiler::writePoint2d(int code, const AcGePoint2d
 Acad::ErrorStatus AcDbDxfReadBackFiler::writeString(int code, const ACHAR* value) {
   if (status_ != Acad::eOk) return status_;
   dxf::ValueType type;
-  const bool known = dxf::TypeOfCode(code, type);
+  const bool known = TypeOf(code, type);
   if (known && type == dxf::ValueType::kHandle) {
     uint64_t h;
     if (dxf::ParseHandle(WideToUtf8(value ? value : L""), h)) {
@@ -461,7 +500,7 @@ Acad::ErrorStatus AcDbDxfReadBackFiler::writeString(int code, const ACHAR* value
 Acad::ErrorStatus AcDbDxfReadBackFiler::writeDouble(int code, double value, int) {
   if (status_ != Acad::eOk) return status_;
   dxf::ValueType type;
-  if (!dxf::TypeOfCode(code, type) || type != dxf::ValueType::kDouble)
+  if (!TypeOf(code, type) || type != dxf::ValueType::kDouble)
     return setError(Acad::eInvalidDxfCode, L"group code %d does not hold a real number", code);
   Real(code, value);
   return Acad::eOk;
@@ -478,7 +517,7 @@ Acad::ErrorStatus AcDbDxfReadBackFiler::writePoint3d(int code, const AcGePoint3d
 Acad::ErrorStatus AcDbDxfReadBackFiler::writeObjectId(int code, const AcDbObjectId&) {
   if (status_ != Acad::eOk) return status_;
   dxf::ValueType type;
-  if (!dxf::TypeOfCode(code, type) || type != dxf::ValueType::kHandle)
+  if (!TypeOf(code, type) || type != dxf::ValueType::kHandle)
     return setError(Acad::eInvalidDxfCode, L"group code %d does not hold a reference", code);
   Next(code);
   return Acad::eOk;

@@ -1,13 +1,35 @@
 // Strict sequential readers over the DWG and DXF filers, and the shared outline format.
 #include "suite/QzEntData/record_filing.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <vector>
 
 #include "arx/ge/input_limits.h"
 
 namespace QzFile {
+
+namespace {
+
+// Every value a record reads asks for its code's kind: a table made when the library is loaded.
+constexpr int kTabled = 1072;
+
+std::array<AcRbKind, kTabled> MakeKinds() {
+  std::array<AcRbKind, kTabled> t{};
+  for (int c = 0; c < kTabled; ++c) t[static_cast<size_t>(c)] = acutRbKind(c);
+  return t;
+}
+
+const std::array<AcRbKind, kTabled> kKinds = MakeKinds();
+
+inline AcRbKind KindOf(int code) {
+  return code >= 0 && code < kTabled ? kKinds[static_cast<size_t>(code)] : acutRbKind(code);
+}
+
+}  // namespace
 
 DxfIn::DxfIn(AcDbDxfFiler* filer, const ACHAR* record) : filer_(filer), record_(record ? record : L"") {
   if (!filer_) es_ = Acad::eNullObjectPointer;
@@ -21,7 +43,7 @@ bool DxfIn::Fail(const ACHAR* format, ...) {
   what.FormatV(format, args);
   va_end(args);
   es_ = Acad::eBadDxfSequence;
-  if (filer_) filer_->setError(es_, L"%s: %s", record_.GetString(), what.GetString());
+  if (filer_) filer_->setError(es_, L"%s: %s", record_, what.GetString());
   return false;
 }
 
@@ -51,7 +73,7 @@ bool DxfIn::Int(int code, int& v, int min, int max) {
   resbuf item;
   if (!Next(code, item)) return false;
   long long value = 0;
-  switch (acutRbKind(code)) {
+  switch (KindOf(code)) {
     case AcRbKind::kInt16: value = item.resval.rint; break;
     case AcRbKind::kInt32: value = item.resval.rlong; break;
     case AcRbKind::kInt64: value = item.resval.mnInt64; break;
@@ -72,7 +94,7 @@ bool DxfIn::Bool(int code, bool& v) {
 bool DxfIn::Real(int code, double& v) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kReal) return Fail(L"group %d holds no real number", code);
+  if (KindOf(code) != AcRbKind::kReal) return Fail(L"group %d holds no real number", code);
   if (!std::isfinite(item.resval.rreal)) return Fail(L"group %d is not a finite number", code);
   v = item.resval.rreal;
   return true;
@@ -85,7 +107,7 @@ bool DxfIn::Reject(int code, double v, const ACHAR* why) {
   const std::wstring shown(static_cast<const char*>(text), end);
   filer_->pushBackItem();
   es_ = Acad::eOutOfRange;
-  filer_->setError(es_, L"%s: group %d holds %s, %s", record_.GetString(), code, shown.c_str(), why);
+  filer_->setError(es_, L"%s: group %d holds %s, %s", record_, code, shown.c_str(), why);
   return false;
 }
 
@@ -113,7 +135,7 @@ bool DxfIn::Size(int code, double& v, const ACHAR* what) {
 bool DxfIn::Point(int code, AcGePoint3d& p) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kPoint) return Fail(L"group %d holds no point", code);
+  if (KindOf(code) != AcRbKind::kPoint) return Fail(L"group %d holds no point", code);
   for (double c : item.resval.rpoint)
     if (!std::isfinite(c)) return Fail(L"group %d is not a finite point", code);
   p.set(item.resval.rpoint[0], item.resval.rpoint[1], item.resval.rpoint[2]);
@@ -137,7 +159,7 @@ bool DxfIn::Vector(int code, AcGeVector3d& v) {
 bool DxfIn::Text(int code, CString& s) {
   resbuf item;
   if (!Next(code, item)) return false;
-  if (acutRbKind(code) != AcRbKind::kString) return Fail(L"group %d holds no text", code);
+  if (KindOf(code) != AcRbKind::kString) return Fail(L"group %d holds no text", code);
   s = item.resval.rstring ? item.resval.rstring : L"";
   return true;
 }
@@ -158,7 +180,7 @@ bool DxfIn::Handle(int code, AcDbHandle& h) {
 bool DxfIn::Id(int code, AcDbObjectId& id) {
   resbuf item;
   if (!Next(code, item)) return false;
-  switch (acutRbKind(code)) {
+  switch (KindOf(code)) {
     case AcRbKind::kName:
       id.setFromOldId(static_cast<Adesk::IntPtr>(item.resval.rlname[0]));
       return true;
@@ -309,20 +331,22 @@ bool InPolyline(DxfIn& in, AcDbPolyline& pl) {
   bool closed = false;
   double elevation = 0.0;
   if (!in.Count(90, n) || !in.Bool(70, closed) || !in.Length(38, elevation)) return false;
-  AcDbPolyline read;
+  // Held aside until all are read, so a record refused leaves the outline as it was; the
+  // count is the file's, so room is made as they come.
+  std::vector<AcDbPolyline::Vertex> read;
+  read.reserve(static_cast<size_t>(std::min(n, 64)));
   for (int i = 0; i < n; ++i) {
-    AcGePoint2d pt;
-    double bulge = 0.0, sw = 0.0, ew = 0.0;
+    AcDbPolyline::Vertex v;
     // The outline would take a negative width as another value, and write that back.
-    if (!in.Point2d(10, pt) || !in.Size(40, sw, L"a vertex width") || !in.Size(41, ew, L"a vertex width") ||
-        !in.Length(42, bulge))
+    if (!in.Point2d(10, v.pt) || !in.Size(40, v.startWidth, L"a vertex width") ||
+        !in.Size(41, v.endWidth, L"a vertex width") || !in.Length(42, v.bulge))
       return false;
-    read.addVertexAt(static_cast<unsigned>(i), pt, bulge, sw, ew);
+    read.push_back(v);
   }
   pl.reset(false, 0);
-  for (unsigned i = 0; i < read.numVerts(); ++i) {
-    const AcDbPolyline::Vertex& v = read.vertices()[i];
-    pl.addVertexAt(i, v.pt, v.bulge, v.startWidth, v.endWidth);
+  for (size_t i = 0; i < read.size(); ++i) {
+    const AcDbPolyline::Vertex& v = read[i];
+    pl.addVertexAt(static_cast<unsigned>(i), v.pt, v.bulge, v.startWidth, v.endWidth);
   }
   pl.setClosed(closed);
   pl.setElevation(elevation);

@@ -24,6 +24,7 @@ constexpr int kMaxCount = 1 << 20;
 // do nothing and return false, and the filer carries the message (setError).
 class DxfIn {
  public:
+  // `record` names the record in messages; it must outlive the reader (a literal does).
   DxfIn(AcDbDxfFiler* filer, const ACHAR* record);
 
   bool ok() const { return es_ == Acad::eOk; }
@@ -58,7 +59,7 @@ class DxfIn {
   bool Reject(int code, double v, const ACHAR* why);
 
   AcDbDxfFiler* filer_;
-  CString record_;
+  const ACHAR* record_;  // for messages: a name that outlives the reader (the class's own)
   Acad::ErrorStatus es_ = Acad::eOk;
 };
 

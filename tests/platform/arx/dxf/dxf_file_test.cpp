@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "arx/dxf/raw_records.h"
+#include "arx/dxf/tag_filer.h"
 #include "dxf_test_support.h"
 
 namespace {
@@ -663,6 +664,64 @@ TEST_F(DxfSave, ASaveRemovesTheTemporariesOfKilledSavesOfItsTarget) {
   EXPECT_EQ(Contents((dir_ / ".plan.dxf.Held00").string()), "a save still running");
   EXPECT_EQ(Contents(path), Save(db.get()));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), static_cast<long>(kept.size()) + 1);
+}
+
+// Every group code a record's class reads is taken as the file format types it and as the
+// item kind of its code says: a value of that kind reads, a code no file may hold is refused.
+TEST(DxfFile, EveryGroupCodeReadsAsItsTypeAndKindSay) {
+  for (int code = -6; code < 1200; ++code) {
+    dxf::ValueType type = dxf::ValueType::kString;
+    const bool valid = dxf::TypeOfCode(code, type);
+    const AcRbKind kind = acutRbKind(code);
+    const bool handle = type == dxf::ValueType::kHandle || kind == AcRbKind::kName;
+    const std::string value = kind == AcRbKind::kBinary ? "AB" : handle ? "7A" : "7";
+    dxf::Tags tags = {{code, value, 1}, {code + 10, "2", 3}, {code + 20, "3", 5}};
+    resbuf item;
+    std::wstring text;
+    std::string bytes, error;
+    const size_t used = AcDbDxfTagFiler::TagsToItem(nullptr, tags, 0, tags.size(), item, text, bytes, error);
+    const std::string what = "group " + std::to_string(code);
+    if (!valid) {
+      EXPECT_EQ(used, 0u) << what;
+      EXPECT_NE(error.find("is not valid here"), std::string::npos) << what << ": " << error;
+      continue;
+    }
+    EXPECT_EQ(item.restype, code) << what;
+    switch (kind) {
+      case AcRbKind::kPoint:
+        ASSERT_EQ(used, 3u) << what;
+        EXPECT_EQ(item.resval.rpoint[0], 7.0) << what;
+        EXPECT_EQ(item.resval.rpoint[2], 3.0) << what;
+        break;
+      case AcRbKind::kReal:
+        ASSERT_EQ(used, 1u) << what;
+        EXPECT_EQ(item.resval.rreal, 7.0) << what;
+        break;
+      case AcRbKind::kInt16:
+        ASSERT_EQ(used, 1u) << what;
+        EXPECT_EQ(item.resval.rint, 7) << what;
+        break;
+      case AcRbKind::kInt32:
+        ASSERT_EQ(used, 1u) << what;
+        EXPECT_EQ(item.resval.rlong, 7) << what;
+        break;
+      case AcRbKind::kInt64:
+        ASSERT_EQ(used, 1u) << what;
+        EXPECT_EQ(item.resval.mnInt64, 7) << what;
+        break;
+      case AcRbKind::kString:
+        ASSERT_EQ(used, 1u) << what;
+        EXPECT_EQ(std::wstring(item.resval.rstring), Utf8ToWide(value)) << what;
+        break;
+      case AcRbKind::kName:
+      case AcRbKind::kBinary:
+        EXPECT_EQ(used, 1u) << what;
+        break;
+      default:
+        EXPECT_EQ(used, 0u) << what;
+        break;
+    }
+  }
 }
 
 }  // namespace

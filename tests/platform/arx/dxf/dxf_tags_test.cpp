@@ -72,6 +72,50 @@ TEST(DxfTags, RefusesBadLinesNamingTheLine) {
   }
 }
 
+// Of several faults in a file the one said is a bad line wherever it lies, else the first value
+// that does not fit, in a file of any version, whole or read piece by piece.
+TEST(DxfTags, TheFirstFaultOfAFileIsTheOneSaid) {
+  const std::string bad10 = " 10\n1,5\n", bad70 = " 70\n40000\n", badText = "  1\n\xC3\x28\n";
+  const std::string goodText = "  8\n\xE7\x8E\xB0\n", pointer = "330\nXYZ\n", badCode = " 1x\n1\n";
+  // `older`: the fault said in an older file, which takes bytes that are not UTF-8 as Latin-1.
+  struct Case { const char* name; std::string body; const char* error; const char* older; } cases[] = {
+      {"two bad numbers", "  0\nLINE\n" + bad70 + goodText + bad10, "line 14: group 70 needs a 16-bit integer",
+       "line 14: group 70 needs a 16-bit integer"},
+      {"a bad number, then a bad line", "  0\nLINE\n" + bad10 + badCode, "line 15: group code \"1x\"",
+       "line 15: group code \"1x\""},
+      {"a bad number after a pointer that is no handle", "  0\nLINE\n" + pointer + bad10,
+       "line 16: group 10 needs a real number", "line 16: group 10 needs a real number"},
+      {"text that is not UTF-8, then a bad number", "  0\nLINE\n" + badText + bad10,
+       "line 14: text is not valid UTF-8", "line 16: group 10 needs a real number"},
+      {"a bad number, then text that is not UTF-8", "  0\nLINE\n" + bad10 + badText,
+       "line 14: group 10 needs a real number", "line 14: group 10 needs a real number"},
+      {"good text", "  0\nLINE\n" + goodText + pointer, nullptr, nullptr},
+  };
+  for (const bool older : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string text = Wrap(std::string("  9\n$ACADVER\n  1\n") + (older ? "AC1015" : "AC1021") + "\n", c.body);
+      const std::string what = std::string(c.name) + (older ? " in an older file" : "");
+      Tags whole;
+      std::string error;
+      const bool ok = TokenizeDrawing(text, whole, error);
+      TagStream tags;
+      DrawingTokenizer tokenizer(tags);
+      tokenizer.Feed(text);
+      EXPECT_EQ(tokenizer.Finish(), ok) << what;
+      EXPECT_EQ(tokenizer.error(), error) << what;
+      const char* expected = older ? c.older : c.error;
+      EXPECT_EQ(ok, expected == nullptr) << what << ": " << error;
+      if (expected) {
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << what << ": " << error;
+        continue;
+      }
+      ASSERT_EQ(whole.size(), 8u) << what;
+      EXPECT_EQ(whole[6], Tag(8, "\xE7\x8E\xB0")) << what;
+      EXPECT_EQ(whole[7], Tag(330, "XYZ")) << what;
+    }
+  }
+}
+
 // A file read piece by piece gives the tags and the error of the whole text, wherever the
 // pieces are cut: inside a line, between the two bytes of a line end, inside the byte order mark.
 TEST(DxfTags, PiecesOfAFileGiveWhatTheWholeTextGives) {
