@@ -1,9 +1,9 @@
 // A whole floor as an estimator opens it: 182 x 182 rooms of 4 m between concrete walls, a column at
 // every node (100,101 walls and columns, about 51 MB), written once by the plan generator. Each case
 // is a whole cadhost process: the open alone, then the open and one command answered as a user
-// answers it, three times. Counters: the time past the open (the case's shortest run less the
-// open's shortest: the machine's other work only ever adds) and the peak resident size of the
-// process. After the timed runs each command runs once more with a summary,
+// answers it, three times, each beside a run of the open alone. Counters: the time past the open
+// (the case's shortest run less the shortest open beside it: the machine's other work only ever
+// adds) and the peak resident size of the process. After the timed runs each command runs once more with a summary,
 // and the case fails when the command did not make what it should.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -84,18 +84,8 @@ Run Cadhost(const std::vector<std::string>& extra) {
   return run;
 }
 
-// The open alone, three times; the shortest is what the commands' times are measured past.
-double OpenSeconds() {
-  static const double seconds = [] {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) best = std::min(best, Cadhost({}).seconds);
-    return best;
-  }();
-  return seconds;
-}
-
-void Counters(benchmark::State& state, double best, long peakKb) {
-  state.counters["past_open_s"] = best - OpenSeconds();
+void Counters(benchmark::State& state, double best, double openBest, long peakKb) {
+  state.counters["past_open_s"] = best - openBest;
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   state.counters["entities"] = 100101;
 }
@@ -172,10 +162,18 @@ void BM_FloorCommand(benchmark::State& state) {
   const Command c = Commands()[static_cast<size_t>(state.range(0))];
   state.SetLabel(c.name);
   const std::string script = work.File(std::string(c.name) + ".scr", c.script);
-  OpenSeconds();
-  double best = 1e9;
+  double best = 1e9, openBest = 1e9;
   long peak = 0;
   for (auto _ : state) {
+    // The open alone beside each run, untimed, so that both see the same machine.
+    state.PauseTiming();
+    const Run open = Cadhost({});
+    state.ResumeTiming();
+    if (open.error) {
+      state.SkipWithError(open.error);
+      return;
+    }
+    openBest = std::min(openBest, open.seconds);
     const Run run = Cadhost({"--script", script});
     if (run.error) {
       state.SkipWithError(run.error);
@@ -184,7 +182,7 @@ void BM_FloorCommand(benchmark::State& state) {
     best = std::min(best, run.seconds);
     peak = std::max(peak, run.peakKb);
   }
-  Counters(state, best, peak);
+  Counters(state, best, openBest, peak);
   // The check, untimed: what the command left in the drawing.
   const std::string summary = work.dir + "/" + c.name + ".txt";
   if (Cadhost({"--script", script, "--summary", summary}).error) {
