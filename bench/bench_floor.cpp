@@ -1,7 +1,7 @@
 // A whole floor as an estimator opens it: 182 x 182 rooms of 4 m between concrete walls, a column at
 // every node (100,101 walls and columns, about 51 MB), written once by the plan generator. Each case
 // is a whole cadhost process: the open alone, then the open and one command answered as a user
-// answers it, three times, each beside a run of the open alone. Counters: the time past the open
+// answers it, several times, each beside a run of the open alone. Counters: the time past the open
 // (the case's shortest run less the shortest open beside it: the machine's other work only ever
 // adds) and the peak resident size of the process. After the timed runs each command runs once more with a summary,
 // and the case fails when the command did not make what it should.
@@ -193,6 +193,9 @@ void BM_FloorCommand(benchmark::State& state) {
   state.counters["made"] = made;
   if (made < c.count) state.SkipWithError("the command made less than it should");
 }
-BENCHMARK(BM_FloorCommand)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The whole-plan commands three times; the one-room ones, whose time past the open is a few
+// hundredths of the open's, nine times.
+BENCHMARK(BM_FloorCommand)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FloorCommand)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 
 }  // namespace
