@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
 #include <cmath>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -169,8 +169,9 @@ void AcDbPlanIndex::measureAtOnce(AcDbDatabaseImpl& im, const std::vector<std::u
     std::vector<std::jthread> pool;
     try {
       for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
-    } catch (const std::system_error&) {
-      // Fewer threads, or none: this one takes what is left.
+    } catch (const std::exception&) {
+      // Fewer threads, or none (a thread or room for one refused): this one takes what is left,
+      // and every entity opened above is closed below.
     }
     run();
   }

@@ -300,15 +300,12 @@ bool Usable(AcDbEntity& e, Reach reach) {
   return true;
 }
 
-// With `near`, only entities whose plan box meets it are looked at: the database's index leaves
-// out those that cannot reach it.
-std::vector<Candidate> Candidates(Reach reach, bool wantGeometry, const AcDbPlanBox* near = nullptr) {
+std::vector<Candidate> Candidates(Reach reach, bool wantGeometry) {
   std::vector<Candidate> out;
   AcDbDatabase* db = Db();
   if (!db) return out;
   AcDbObjectIdArray ids;
-  if (near) db->modelSpaceIdsMeeting(*near, ids);
-  else db->modelSpaceIds(ids);
+  db->modelSpaceIds(ids);
   for (int i = 0; i < ids.length(); ++i) {
     AcDbEntity* e = nullptr;
     if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk) continue;
